@@ -1,0 +1,21 @@
+#include "ads/AdPlugin.h"
+
+#include "ads/NoAdsPlugin.h"
+
+namespace ads {
+namespace {
+
+NoAdsPlugin& standIn() {
+    static NoAdsPlugin plugin;
+    return plugin;
+}
+
+AdPlugin* installed = nullptr;
+
+}  // namespace
+
+AdPlugin& adPlugin() { return installed != nullptr ? *installed : standIn(); }
+
+void installAdPlugin(AdPlugin* plugin) { installed = plugin; }
+
+}  // namespace ads

@@ -1,0 +1,49 @@
+#include "app/GameApp.h"
+
+#include "ads/AdPlugin.h"
+#include "app/GameState.h"
+#include "app/ScreenScale.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "scenes/splash/SplashScreen.h"
+
+namespace app {
+namespace {
+// The float nearest 1/60, 0.016666668.
+constexpr float kFrameInterval = 1.0f / 60.0f;
+}  // namespace
+
+GameApp::~GameApp() = default;
+
+bool GameApp::onLaunch() {
+    ads::adPlugin().initialise();
+    engine::Engine& engine = engine::Engine::current();
+    engine.setFrameInterval(kFrameInterval);
+    engine.setDesignSize({kDesignWidth, kDesignHeight}, engine::Fit::Exact);
+    engine.runFirstScene(scenes::SplashScreen::createScene());
+    return true;
+}
+
+void GameApp::onEnterBackground() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.stopLoop();
+    engine.pause();
+    engine.audio().setEffectsVolume(0.0f);
+    engine.audio().setMusicVolume(0.0f);
+}
+
+void GameApp::onEnterForeground() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.startLoop();
+    engine.resume();
+    if (isMusic) {
+        engine.audio().setEffectsVolume(1.0f);
+        engine.audio().setMusicVolume(1.0f);
+    }
+}
+
+void GameApp::onSurfaceAttributes() {
+    engine::Engine::current().setSurfaceAttributes({8, 8, 8, 8, 24, 8});
+}
+
+}  // namespace app

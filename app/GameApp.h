@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Application.h"
+
+namespace app {
+
+// The game's application object. It keeps no game state: it configures the view, starts the
+// first scene and mutes the game while the host is in the background.
+class GameApp final : public engine::Application {
+public:
+    GameApp() = default;
+    ~GameApp() override;
+
+    // Initialises the ad plug-in, sets 60 frames a second and the 1024 x 768 exact-fit design
+    // space, and runs the splash scene. Always true.
+    bool onLaunch() override;
+    // Stops the frame loop, pauses the engine and silences effects and music (both keep their
+    // place; nothing is stored).
+    void onEnterBackground() override;
+    // Starts the loop again and resumes; with the sound on, turns both volumes back up.
+    void onEnterForeground() override;
+    // 8 bits of red, green, blue and alpha, 24 of depth, 8 of stencil.
+    void onSurfaceAttributes() override;
+};
+
+}  // namespace app

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstring>
+#include <new>
+#include <typeinfo>
+
+#include "app/ScreenScale.h"
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+// The tap sound of the game's buttons.
+inline constexpr const char* kTapSound = "Tap Button.mp3";
+
+// Whether a scene listens to the device back key.
+enum class BackKey { Ignored, Handled };
+
+// Everything the game's scene classes share, written once. A scene class derives from
+// SceneLayer<Itself>, gives its build step, and overrides the handlers it needs:
+//
+//     class SplashScreen final : public app::SceneLayer<SplashScreen> { bool build() override; ... };
+//     engine.runFirstScene(SplashScreen::createScene());
+//
+// Scenes are made only through createScene (or createLayer); each visit builds a new object.
+template <class Derived>
+class SceneLayer : public engine::Layer {
+public:
+    // The layer factory: allocates without throwing, fills the object with zero bytes, constructs
+    // it and runs its build step. Null when memory ran out or the build failed; a failed object
+    // is destroyed at once.
+    static engine::Ptr<Derived> createLayer() {
+        void* memory = ::operator new(sizeof(Derived), std::nothrow);
+        if (memory == nullptr) {
+            return nullptr;
+        }
+        std::memset(memory, 0, sizeof(Derived));
+        engine::Ptr<Derived> layer(new (memory) Derived());
+        if (!layer->build()) {
+            return nullptr;
+        }
+        return layer;
+    }
+
+    // The scene factory: a new scene whose only child is a new layer of this class. When the
+    // layer cannot be built the scene comes back empty, with a log line.
+    static engine::Ptr<engine::Scene> createScene() {
+        engine::Ptr<engine::Scene> scene = engine::Scene::create();
+        if (engine::Ptr<Derived> layer = createLayer()) {
+            scene->addChild(layer.get(), 0);
+        } else {
+            engine::log("%s: the scene's layer could not be built; the scene is empty", typeid(Derived).name());
+        }
+        return scene;
+    }
+
+    // The last touch point in this layer's space, written by the touch handlers.
+    engine::Point touchLocation;
+
+protected:
+    SceneLayer() = default;
+
+    // The build step: opens with openBuild, lays out the scene, returns true when built.
+    virtual bool build() = 0;
+
+    // Touch began stores the location and claims the touch; moved and ended store the location;
+    // cancelled does nothing. Scenes override what they add on top.
+    virtual bool onTouchBegan(const engine::Touch& touch) {
+        storeTouch(touch);
+        return true;
+    }
+    virtual void onTouchMoved(const engine::Touch& touch) { storeTouch(touch); }
+    virtual void onTouchEnded(const engine::Touch& touch) { storeTouch(touch); }
+    virtual void onTouchCancelled(const engine::Touch& touch) { (void)touch; }
+    // Reached only for the device back key, and only when the scene asked for it.
+    virtual void onBackKey() {}
+
+    // The common opening of every build step: initialise the layer, listen to touches one at a
+    // time without swallowing them, and listen to the back key when asked.
+    bool openBuild(BackKey backKey) {
+        if (!engine::Layer::init()) {
+            return false;
+        }
+        engine::Engine& engine = engine::Engine::current();
+        engine::TouchHandlers touches;
+        touches.began = [this](const engine::Touch& t) { return onTouchBegan(t); };
+        touches.moved = [this](const engine::Touch& t) { onTouchMoved(t); };
+        touches.ended = [this](const engine::Touch& t) { onTouchEnded(t); };
+        touches.cancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
+        engine.input().addTouchListener(this, std::move(touches));
+        if (backKey == BackKey::Handled) {
+            engine::KeyHandlers keys;
+            keys.released = [this](engine::KeyCode key) {
+                if (key == engine::KeyCode::Back) {
+                    onBackKey();
+                }
+            };
+            engine.input().addKeyListener(this, std::move(keys));
+        }
+        return true;
+    }
+
+    // The touch's location in this layer's space, kept in touchLocation.
+    void storeTouch(const engine::Touch& touch) { touchLocation = toNodeSpace(touch.location); }
+
+    // A node is hit when its bounding box holds the point, edges included, visible or not.
+    static bool hits(const engine::Node* node, engine::Point point) {
+        return node != nullptr && node->boundingBox().contains(point);
+    }
+    // The press guard: hit, and no action running on the button.
+    static bool pressable(const engine::Node* button, engine::Point point) {
+        return hits(button, point) && button->runningActions() == 0;
+    }
+
+    // The press pulse: squeeze to `squeeze` times the ratio scale over 0.2 s, back to `rest`
+    // times it over 0.2 s, then wait `hold` seconds (which keeps the button busy).
+    static void runPressPulse(engine::Node* button, double hold = 0.0, double squeeze = 0.9, double rest = 1.0) {
+        namespace act = engine::act;
+        std::vector<act::ActionPtr> steps;
+        steps.push_back(act::scaleTo(0.2, ratioTimes(squeeze, SCALE_RATIO_X()), ratioTimes(squeeze, SCALE_RATIO_Y())));
+        steps.push_back(act::scaleTo(0.2, ratioTimes(rest, SCALE_RATIO_X()), ratioTimes(rest, SCALE_RATIO_Y())));
+        if (hold > 0.0) {
+            steps.push_back(act::delay(hold));
+        }
+        button->runAction(act::sequence(std::move(steps)));
+    }
+    // Keeps a node busy for `seconds` without changing it.
+    static void holdBusy(engine::Node* node, double seconds) { node->runAction(engine::act::delay(seconds)); }
+
+    static engine::EffectId playEffect(const char* file) {
+        return engine::Engine::current().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    }
+    static void playTapSound() { playEffect(kTapSound); }
+
+    // The deferred action: `method` runs once after `delay` seconds, so that a press is seen and
+    // heard before the scene changes; dropped if the scene goes first.
+    void defer(void (Derived::*method)(), double delay) { scheduleOnce(method, delay); }
+
+    // The layout aid written at every touch end: the point, ready to paste into code.
+    void logTouchEnd() const {
+        engine::log("Vec2(%.3f*SCALE_RATIO_X,%.3f*SCALE_RATIO_Y));", static_cast<double>(touchLocation.x),
+                    static_cast<double>(touchLocation.y));
+    }
+};
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "assets/src/Colour.h"
+
+namespace assetgen {
+
+inline constexpr int kCaseCount = 21;
+inline constexpr int kObjectsPerCase = 10;
+inline constexpr int kDistrictCount = 7;
+inline constexpr int kMoreIconCount = 3;
+
+// Cases that end in a jigsaw: how many pieces, and whether the board shows a shadow of the
+// finished picture to place them on.
+struct PuzzleCase {
+    int caseNumber;
+    int pieces;
+    bool hasShadow;
+};
+
+inline constexpr std::array<PuzzleCase, 10> kPuzzleCases{{
+    {1, 5, false},
+    {2, 4, false},
+    {5, 4, true},
+    {7, 4, false},
+    {10, 5, false},
+    {12, 4, false},
+    {13, 4, false},
+    {15, 5, false},
+    {17, 5, true},
+    {19, 4, true},
+}};
+
+// The base colour of a case, used by its scene, folder and characters. Neighbouring cases get
+// clearly different hues.
+inline Colour caseColour(int caseNumber) {
+    return fromHsv(caseNumber * 137.5, 0.55, 0.75);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,133 @@
+#include "assets/src/Paint.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void selectFont(cairo_t* cr, const TextStyle& style) {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, style.size);
+}
+
+void strokeOutline(cairo_t* cr, Colour outline, double lineWidth) {
+    if (lineWidth > 0.0) {
+        setColour(cr, outline);
+        cairo_set_line_width(cr, lineWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
+}  // namespace
+
+void setColour(cairo_t* cr, Colour colour) {
+    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+}
+
+void roundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius) {
+    const double r = std::fmin(radius, std::fmin(width, height) / 2.0);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - r, y + r, r, -kPi / 2.0, 0.0);
+    cairo_arc(cr, x + width - r, y + height - r, r, 0.0, kPi / 2.0);
+    cairo_arc(cr, x + r, y + height - r, r, kPi / 2.0, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3.0 * kPi / 2.0);
+    cairo_close_path(cr);
+}
+
+void polygonPath(cairo_t* cr, double cx, double cy, double radius, int corners, double rotation) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < corners; ++i) {
+        const double angle = rotation + 2.0 * kPi * i / corners;
+        cairo_line_to(cr, cx + radius * std::sin(angle), cy - radius * std::cos(angle));
+    }
+    cairo_close_path(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double radius = i % 2 == 0 ? outerRadius : innerRadius;
+        const double angle = kPi * i / points;
+        cairo_line_to(cr, cx + radius * std::sin(angle), cy - radius * std::cos(angle));
+    }
+    cairo_close_path(cr);
+}
+
+void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth) {
+    setColour(cr, fill);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, outline, lineWidth);
+}
+
+void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, double y1, Colour outline,
+                          double lineWidth) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, y0, 0.0, y1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+    strokeOutline(cr, outline, lineWidth);
+}
+
+void paintVerticalGradient(cairo_t* cr, double height, Colour top, Colour bottom) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, 0.0, 0.0, height);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, gradient);
+    cairo_paint(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour centre) {
+    cairo_pattern_t* spot = cairo_pattern_create_radial(cx, cy, 0.0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(spot, 0.0, centre.r, centre.g, centre.b, centre.a);
+    cairo_pattern_add_color_stop_rgba(spot, 0.5, centre.r, centre.g, centre.b, centre.a * 0.45);
+    cairo_pattern_add_color_stop_rgba(spot, 1.0, centre.r, centre.g, centre.b, 0.0);
+    cairo_set_source(cr, spot);
+    cairo_arc(cr, cx, cy, radius, 0.0, 2.0 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(spot);
+}
+
+void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyle style) {
+    const std::string utf8(text);
+    selectFont(cr, style);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - (extents.x_bearing + extents.width / 2.0), cy - (extents.y_bearing + extents.height / 2.0));
+    cairo_text_path(cr, utf8.c_str());
+    // Outline first, fill on top, so the outline only thickens the letters outward.
+    if (style.outlineWidth > 0.0) {
+        setColour(cr, style.outline);
+        cairo_set_line_width(cr, style.outlineWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColour(cr, style.fill);
+    cairo_fill(cr);
+}
+
+void fittedText(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, TextStyle style) {
+    const std::string utf8(text);
+    selectFont(cr, style);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    const double inkWidth = extents.width + style.outlineWidth;
+    if (inkWidth > maxWidth && inkWidth > 0.0) {
+        style.size *= maxWidth / inkWidth;
+    }
+    centredText(cr, text, cx, cy, style);
+}
+
+}  // namespace assetgen

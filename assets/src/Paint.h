@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string_view>
+
+#include "assets/src/Colour.h"
+
+namespace assetgen {
+
+// Small drawing helpers shared by every picture writer. The *Path functions only build the
+// current path; the fill and stroke functions consume it.
+
+void setColour(cairo_t* cr, Colour colour);
+
+void roundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius);
+
+// A regular polygon with one corner pointing `rotation` radians clockwise from straight up.
+void polygonPath(cairo_t* cr, double cx, double cy, double radius, int corners, double rotation = 0.0);
+
+// A star with `points` tips, the first pointing straight up.
+void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points);
+
+// Fills the current path and strokes its outline on top, then clears the path.
+void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth);
+
+// As fillOutlined, with the fill running from `top` at y0 to `bottom` at y1.
+void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, double y1, Colour outline,
+                          double lineWidth);
+
+// Paints the whole picture with a vertical gradient.
+void paintVerticalGradient(cairo_t* cr, double height, Colour top, Colour bottom);
+
+// A soft round spot: `centre` colour in the middle fading to fully transparent at `radius`.
+void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour centre);
+
+struct TextStyle {
+    double size = 24.0;
+    Colour fill = colours::kWhite;
+    Colour outline = colours::kInk;
+    double outlineWidth = 0.0;  // 0 draws no outline
+    bool bold = true;
+};
+
+// Draws the text with its ink box centred on (cx, cy).
+void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyle style);
+
+// As centredText, shrinking the size until the text is at most maxWidth wide.
+void fittedText(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, TextStyle style);
+
+}  // namespace assetgen

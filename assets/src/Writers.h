@@ -1,0 +1,31 @@
+#pragma once
+
+#include "assets/src/PackFolder.h"
+
+namespace assetgen {
+
+// One function per family of pack files; main() calls them all.
+
+// Full-window backdrops, the crime scenes, the dimmer and the score panel.
+void writeScreenArt(const PackFolder& pack);
+// The main menu's title, "more apps" icons and caption.
+void writeMenuArt(const PackFolder& pack);
+// Buttons: replay, menu, play, home, share, rate, pause and the sound toggle.
+void writeButtonArt(const PackFolder& pack);
+// The end-of-case popup and its titles.
+void writePopupArt(const PackFolder& pack);
+// The hidden objects of every case and their smaller copies for the find-list panel.
+void writeHiddenObjectArt(const PackFolder& pack);
+// Case folders, map districts and clue cards.
+void writeCaseArt(const PackFolder& pack);
+// Suspects, the policeman and the jail.
+void writeCharacterArt(const PackFolder& pack);
+// Jigsaw pieces and shadow boards.
+void writePuzzleArt(const PackFolder& pack);
+// The particle textures and the three particle effect files.
+void writeParticleTextures(const PackFolder& pack);
+void writeParticleEffects(const PackFolder& pack);
+// Music and sound effects.
+void writeSounds(const PackFolder& pack);
+
+}  // namespace assetgen

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+// The game's entry into the engine: one object per process, through which the host starts the
+// game and reports that it goes to the background and comes back. The virtual slots are in
+// this order on purpose: destructor, launch, background, foreground, surface attributes.
+class Application {
+public:
+    virtual ~Application();
+
+    // Called once, when the host has made the view; runs the first scene. Returns true when the
+    // game is running.
+    virtual bool onLaunch() = 0;
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
+    // Hands the drawing-surface format to the engine (Engine::setSurfaceAttributes), where the
+    // host reads it before it makes the surface.
+    virtual void onSurfaceAttributes() = 0;
+
+    // The application object of this process, or null before the game is loaded.
+    static Application* current();
+
+protected:
+    Application();
+};
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Log.h"
+#include "engine/LogRouting.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+double Fade::darkness() const {
+    const double p = std::clamp(progress(), 0.0, 1.0);
+    return p <= 0.5 ? p * 2.0 : (1.0 - p) * 2.0;
+}
+
+Scene* Fade::shown() const { return progress() < 0.5 ? from.get() : to.get(); }
+
+Engine::Engine(const Services& services)
+    : services_(services), random_(services.randomSeed), effectsRandom_(services.randomSeed ^ 0x9e3779b9u) {
+    assert(currentEngine == nullptr && "Engine::Engine: another engine is still current");
+    currentEngine = this;
+    if (services_.log != nullptr) {
+        setLogSink(services_.log);
+    }
+}
+
+Engine::~Engine() {
+    // Scenes go first, while their nodes can still find the engine to unregister.
+    fade_.reset();
+    pending_.reset();
+    running_.reset();
+    retired_.clear();
+    if (services_.log != nullptr && logSink() == services_.log) {
+        setLogSink(nullptr);
+    }
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine != nullptr && "Engine::current: no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() { return currentEngine; }
+
+Audio& Engine::audio() const {
+    assert(services_.audio && "Engine::audio: the backend gave no audio service");
+    return *services_.audio;
+}
+KeyValueStore& Engine::store() const {
+    assert(services_.store && "Engine::store: the backend gave no store");
+    return *services_.store;
+}
+HostCalls& Engine::hostCalls() const {
+    assert(services_.hostCalls && "Engine::hostCalls: the backend gave no host-call service");
+    return *services_.hostCalls;
+}
+Pictures& Engine::pictures() const {
+    assert(services_.pictures && "Engine::pictures: the backend gave no picture service");
+    return *services_.pictures;
+}
+AssetFiles& Engine::assets() const {
+    assert(services_.assets && "Engine::assets: the backend gave no asset files");
+    return *services_.assets;
+}
+TextMeasurer& Engine::text() const {
+    assert(services_.text && "Engine::text: the backend gave no text measurer");
+    return *services_.text;
+}
+
+void Engine::createView(Size frameSize) {
+    hasView_ = true;
+    frameSize_ = frameSize;
+}
+
+void Engine::setDesignSize(Size designSize, Fit fit) {
+    designSize_ = designSize;
+    fit_ = fit;
+}
+
+Size Engine::windowSize() const {
+    if (!hasView_) {
+        return {};
+    }
+    return fit_ == Fit::Exact ? designSize_ : frameSize_;
+}
+
+Point Engine::frameToWindow(Point framePixel) const {
+    const Size window = windowSize();
+    if (frameSize_.width <= 0.0f || frameSize_.height <= 0.0f) {
+        return framePixel;
+    }
+    return {framePixel.x * window.width / frameSize_.width,
+            (frameSize_.height - framePixel.y) * window.height / frameSize_.height};
+}
+
+void Engine::runFirstScene(Ptr<Scene> scene) {
+    if (running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    if (!scene) {
+        log("Engine: no first scene to run");
+        return;
+    }
+    running_ = std::move(scene);
+    ++sceneChanges_;
+}
+
+void Engine::replaceScene(Ptr<Scene> scene) {
+    if (!scene) {
+        log("Engine: asked to show a missing scene; the running scene stays");
+        return;
+    }
+    if (fade_) {
+        // A change asked for during a fade cuts it short: its incoming scene is dropped too.
+        retired_.push_back(fade_->from);
+        retired_.push_back(fade_->to);
+        fade_.reset();
+    }
+    if (pending_) {
+        retired_.push_back(pending_);
+    }
+    pending_ = std::move(scene);
+}
+
+void Engine::replaceSceneWithFade(Ptr<Scene> scene, double seconds) {
+    if (!scene) {
+        log("Engine: asked to fade to a missing scene; the running scene stays");
+        return;
+    }
+    if (seconds <= 0.0 || !running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    if (pending_) {
+        retired_.push_back(pending_);
+        pending_.reset();
+    }
+    if (fade_) {
+        retired_.push_back(fade_->to);
+        fade_->to = std::move(scene);
+        return;
+    }
+    fade_ = std::make_unique<Fade>();
+    fade_->from = running_;
+    fade_->to = std::move(scene);
+    fade_->duration = seconds;
+}
+
+bool Engine::isLive(const Node* node) const {
+    const Scene* scene = node->scene();
+    if (scene == nullptr) {
+        return false;
+    }
+    if (fade_) {
+        return scene == fade_->to.get();
+    }
+    if (pending_) {
+        return scene == pending_.get();
+    }
+    return scene == running_.get();
+}
+
+void Engine::queueTouch(TouchPhase phase, int id, Point windowPoint) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Touch;
+    event.phase = phase;
+    event.touch = {id, windowPoint};
+    queue_.push_back(event);
+}
+
+void Engine::queueKeyRelease(KeyCode key) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::KeyReleased;
+    event.key = key;
+    queue_.push_back(event);
+}
+
+void Engine::frame() {
+    if (ended_) {
+        return;
+    }
+    ++frames_;
+    dispatchInput();
+
+    const double dt = paused_ ? 0.0 : static_cast<double>(frameInterval_);
+    if (!paused_) {
+        ++timedFrames_;
+        time_ += dt;
+        auto live = [this](const Node* node) { return isLive(node); };
+        scheduler_.runDue(time_, live);
+        actions_.advance(time_, live);
+        runFrameUpdates(dt);
+    }
+    settleSceneChange(dt);
+    retired_.clear();
+}
+
+void Engine::dispatchInput() {
+    // Events that arrive while these are handled wait for the next frame.
+    std::deque<InputEvent> events;
+    events.swap(queue_);
+    for (const InputEvent& event : events) {
+        // During a fade or once a change is pending, no scene takes input.
+        if (!running_ || fade_ || pending_ || ended_) {
+            continue;
+        }
+        Ptr<Scene> target = running_;
+        input_.deliver(event, *target);
+    }
+}
+
+void Engine::addFrameUpdate(Node* owner, std::function<void(double)> update) {
+    owner->registered_ = true;
+    frameUpdates_.push_back({owner, std::move(update), false});
+}
+
+void Engine::runFrameUpdates(double dt) {
+    updating_ = true;
+    const std::size_t count = frameUpdates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!frameUpdates_[i].dropped && isLive(frameUpdates_[i].owner)) {
+            const auto update = frameUpdates_[i].update;
+            update(dt);
+        }
+    }
+    updating_ = false;
+    std::erase_if(frameUpdates_, [](const FrameUpdate& entry) { return entry.dropped; });
+}
+
+void Engine::settleSceneChange(double dt) {
+    if (fade_) {
+        fade_->elapsed += dt;
+        if (fade_->elapsed + 1e-6 >= fade_->duration) {
+            retired_.push_back(std::move(fade_->from));
+            Ptr<Scene> next = std::move(fade_->to);
+            fade_.reset();
+            takeScene(std::move(next));
+        }
+        return;
+    }
+    if (pending_) {
+        Ptr<Scene> next = std::move(pending_);
+        pending_.reset();
+        takeScene(std::move(next));
+    }
+}
+
+void Engine::takeScene(Ptr<Scene> scene) {
+    if (running_) {
+        retired_.push_back(std::move(running_));
+    }
+    running_ = std::move(scene);
+    ++sceneChanges_;
+}
+
+void Engine::forget(Node* node) {
+    scheduler_.dropAll(node);
+    actions_.dropAll(node);
+    input_.dropAll(node);
+    for (FrameUpdate& entry : frameUpdates_) {
+        entry.dropped = entry.dropped || entry.owner == node;
+    }
+    if (!updating_) {
+        std::erase_if(frameUpdates_, [](const FrameUpdate& entry) { return entry.dropped; });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ActionRunner.h"
+#include "engine/Counted.h"
+#include "engine/Geometry.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "engine/Services.h"
+#include "engine/SurfaceAttributes.h"
+
+namespace engine {
+
+class Scene;
+
+// How the design space is stretched over the frame.
+enum class Fit {
+    // No design size set: the window is the frame itself.
+    None,
+    // The design space fills the whole frame, stretched on each axis on its own: no borders,
+    // nothing cut off, and the game always sees a window of the design size.
+    Exact,
+};
+
+// A scene change in progress through black: the old scene fades out over the first half, the new
+// one in over the second.
+struct Fade {
+    Ptr<Scene> from;
+    Ptr<Scene> to;
+    double duration = 0.0;
+    double elapsed = 0.0;
+
+    // 0 at the start, 1 at the end.
+    double progress() const { return duration > 0.0 ? elapsed / duration : 1.0; }
+    // How dark the screen is: 0 at both ends, 1 at half time.
+    double darkness() const;
+    // The scene to draw now: the old one during the first half, the new one after.
+    Scene* shown() const;
+};
+
+// The engine: view, frame loop, running scene and the services of the backend. One engine is
+// current at a time; the host makes it, installs it and keeps it alive while the game runs.
+//
+// One frame: queued input is dispatched to the running scene; engine time advances by the frame
+// interval (unless paused); due scheduled calls run; actions and per-frame updates advance; a
+// pending scene change or fade moves on. Drawing is the backend's business, after the frame.
+class Engine {
+public:
+    explicit Engine(const Services& services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the game runs on. Asserts that one exists.
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    // --- services --------------------------------------------------------------------------
+    Audio& audio() const;
+    KeyValueStore& store() const;
+    HostCalls& hostCalls() const;
+    Pictures& pictures() const;
+    AssetFiles& assets() const;
+    TextMeasurer& text() const;
+    Random& random() { return random_; }
+    // A second stream for effects such as particles, so that how many particles were drawn
+    // never changes what the game's own random numbers are.
+    Random& effectsRandom() { return effectsRandom_; }
+
+    // --- surface and view ------------------------------------------------------------------
+    void setSurfaceAttributes(const SurfaceAttributes& attributes) { surfaceAttributes_ = attributes; }
+    const SurfaceAttributes& surfaceAttributes() const { return surfaceAttributes_; }
+    // The host makes the view once its surface exists; frameSize is in pixels.
+    void createView(Size frameSize);
+    bool hasView() const { return hasView_; }
+    void setFrameSize(Size frameSize) { frameSize_ = frameSize; }
+    Size frameSize() const { return frameSize_; }
+    void setDesignSize(Size designSize, Fit fit);
+    // What the game sees: the design size under exact fit, the frame size without one.
+    Size windowSize() const;
+    // A frame pixel (origin top left, y down) as a window point (origin bottom left, y up).
+    Point frameToWindow(Point framePixel) const;
+    void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    float frameInterval() const { return frameInterval_; }
+
+    // --- scenes ----------------------------------------------------------------------------
+    void runFirstScene(Ptr<Scene> scene);
+    // The change happens at the end of the current frame; from now on the old scene takes no
+    // input and its calls and actions stop. A later request in the same frame wins.
+    void replaceScene(Ptr<Scene> scene);
+    // The same through a fade of `seconds`. Neither scene takes input during the fade; the new
+    // scene's calls and actions run from the moment it was built.
+    void replaceSceneWithFade(Ptr<Scene> scene, double seconds);
+    Scene* runningScene() const { return running_.get(); }
+    const Fade* fade() const { return fade_ ? fade_.get() : nullptr; }
+    // Counts scene changes that took effect, so a host can tell when a new scene shows.
+    std::uint64_t sceneChanges() const { return sceneChanges_; }
+
+    // --- loop ------------------------------------------------------------------------------
+    void stopLoop() { loopRunning_ = false; }
+    void startLoop() { loopRunning_ = true; }
+    bool loopRunning() const { return loopRunning_ && !ended_; }
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool paused() const { return paused_; }
+    // Ends the application after the current frame; the host then exits normally.
+    void end() { ended_ = true; }
+    bool ended() const { return ended_; }
+
+    // Runs one frame of the frame interval. Hosts call it only while loopRunning().
+    void frame();
+    // Engine time in seconds: frames that ran unpaused, times the frame interval.
+    double time() const { return time_; }
+    std::uint64_t frameCount() const { return frames_; }
+
+    // --- input -----------------------------------------------------------------------------
+    // Queued now, dispatched at the start of the next frame.
+    void queueTouch(TouchPhase phase, int id, Point windowPoint);
+    void queueKeyRelease(KeyCode key);
+    std::size_t queuedEvents() const { return queue_.size(); }
+
+    // --- what nodes register ---------------------------------------------------------------
+    Scheduler& scheduler() { return scheduler_; }
+    ActionRunner& actions() { return actions_; }
+    Input& input() { return input_; }
+    // A call made every frame with the engine time that passed, while the owner is live.
+    void addFrameUpdate(Node* owner, std::function<void(double)> update);
+    // Forgets everything a node registered; nodes call it as they die.
+    void forget(Node* node);
+
+    // Whether a node's calls, actions and updates run: it belongs to the running scene and no
+    // change away from it is pending, or to the scene that is coming in.
+    bool isLive(const Node* node) const;
+
+private:
+    struct FrameUpdate {
+        Node* owner = nullptr;
+        std::function<void(double)> update;
+        bool dropped = false;
+    };
+
+    void dispatchInput();
+    void runFrameUpdates(double dt);
+    void settleSceneChange(double dt);
+    void takeScene(Ptr<Scene> scene);
+
+    Services services_;
+    Random random_;
+    Random effectsRandom_;
+    SurfaceAttributes surfaceAttributes_;
+    bool hasView_ = false;
+    Size frameSize_;
+    Size designSize_;
+    Fit fit_ = Fit::None;
+    float frameInterval_ = 1.0f / 60.0f;
+
+    Ptr<Scene> running_;
+    Ptr<Scene> pending_;
+    std::unique_ptr<Fade> fade_;
+    std::vector<Ptr<Scene>> retired_;
+    std::uint64_t sceneChanges_ = 0;
+
+    bool loopRunning_ = true;
+    bool paused_ = false;
+    bool ended_ = false;
+    double time_ = 0.0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t timedFrames_ = 0;
+
+    std::deque<InputEvent> queue_;
+    Scheduler scheduler_;
+    ActionRunner actions_;
+    Input input_;
+    std::vector<FrameUpdate> frameUpdates_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "engine/LogRouting.h"
+
+namespace engine {
+namespace {
+
+LogSink* currentSink = nullptr;
+
+std::string formatList(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) {
+        return {};
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1u);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+void route(LogPriority priority, const char* tag, const std::string& message) {
+    if (currentSink != nullptr) {
+        currentSink->write(priority, tag, message);
+    } else {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+}
+
+}  // namespace
+
+void setLogSink(LogSink* sink) { currentSink = sink; }
+LogSink* logSink() { return currentSink; }
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string message = formatList(format, args);
+    va_end(args);
+    route(LogPriority::Debug, "", message);
+}
+
+void logTagged(LogPriority priority, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string message = formatList(format, args);
+    va_end(args);
+    route(priority, tag, message);
+}
+
+std::string format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatList(format, args);
+    va_end(args);
+    return text;
+}
+
+void StderrLog::write(LogPriority, const std::string&, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+// Where sprites learn the size of their picture files. One picture pixel is one window point.
+class Pictures {
+public:
+    virtual ~Pictures() = default;
+
+    // The picture's size, or nothing when the file is missing or not a picture.
+    virtual std::optional<Size> pictureSize(const std::string& file) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+}
+
+void Scheduler::schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay,
+                         double interval) {
+    if (isScheduled(owner, key)) {
+        return;
+    }
+    entries_.push_back({owner, std::move(key), std::move(call), now + delay, interval, nextOrder_++, false});
+}
+
+void Scheduler::unschedule(const Node* owner, const std::string& key) {
+    for (Entry& entry : entries_) {
+        if (!entry.cancelled && entry.owner == owner && entry.key == key) {
+            entry.cancelled = true;
+        }
+    }
+    compact();
+}
+
+bool Scheduler::isScheduled(const Node* owner, const std::string& key) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return !entry.cancelled && entry.owner == owner && entry.key == key;
+    });
+}
+
+void Scheduler::dropAll(const Node* owner) {
+    for (Entry& entry : entries_) {
+        if (entry.owner == owner) {
+            entry.cancelled = true;
+        }
+    }
+    compact();
+}
+
+void Scheduler::runDue(double now, const IsLive& isLive) {
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if (!entry.cancelled && entry.due <= now + kTimeEpsilon && isLive(entry.owner)) {
+            due.push_back(i);
+        }
+    }
+    std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+        const Entry& x = entries_[a];
+        const Entry& y = entries_[b];
+        return x.due != y.due ? x.due < y.due : x.order < y.order;
+    });
+
+    running_ = true;
+    for (const std::size_t index : due) {
+        // An earlier call may have unscheduled this one or let its owner go. Entries are only
+        // marked, never moved, while this loop runs, so the index still names the same call.
+        if (entries_[index].cancelled) {
+            continue;
+        }
+        std::function<void()> call = entries_[index].call;
+        if (entries_[index].interval > 0.0) {
+            entries_[index].due += entries_[index].interval;
+        } else {
+            entries_[index].cancelled = true;
+        }
+        call();
+    }
+    running_ = false;
+    compact();
+}
+
+std::size_t Scheduler::pendingCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.cancelled; }));
+}
+
+void Scheduler::compact() {
+    if (running_) {
+        return;
+    }
+    std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/Sprite.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Pictures.h"
+
+namespace engine {
+
+Ptr<Sprite> Sprite::create(const std::string& pictureFile) {
+    Ptr<Sprite> sprite(new Sprite());
+    sprite->setPicture(pictureFile);
+    return sprite;
+}
+
+void Sprite::setPicture(const std::string& pictureFile) {
+    picture_ = pictureFile;
+    const std::optional<Size> size = Engine::current().pictures().pictureSize(pictureFile);
+    if (!size) {
+        log("Sprite: missing picture \"%s\"", pictureFile.c_str());
+        setContentSize({});
+        return;
+    }
+    setContentSize(*size);
+}
+
+}  // namespace engine

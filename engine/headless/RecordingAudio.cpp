@@ -1,0 +1,40 @@
+#include "engine/headless/RecordingAudio.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RecordingAudio::playMusic(const std::string& file, bool loop) {
+    music_ = file;
+    calls_.push_back({AudioCall::Kind::PlayMusic, file, loop, 0.0f, 0});
+}
+
+void RecordingAudio::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    calls_.push_back({AudioCall::Kind::MusicVolume, {}, false, musicVolume_, 0});
+}
+
+EffectId RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float) {
+    const EffectId id = nextId_++;
+    calls_.push_back({AudioCall::Kind::PlayEffect, file, loop, 0.0f, id});
+    return id;
+}
+
+void RecordingAudio::stopEffect(EffectId id) { calls_.push_back({AudioCall::Kind::StopEffect, {}, false, 0.0f, id}); }
+
+void RecordingAudio::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    calls_.push_back({AudioCall::Kind::EffectsVolume, {}, false, effectsVolume_, 0});
+}
+
+std::vector<std::string> RecordingAudio::effectsPlayed() const {
+    std::vector<std::string> files;
+    for (const AudioCall& call : calls_) {
+        if (call.kind == AudioCall::Kind::PlayEffect) {
+            files.push_back(call.file);
+        }
+    }
+    return files;
+}
+
+}  // namespace engine

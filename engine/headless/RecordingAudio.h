@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+namespace engine {
+
+// One request made of the sound service, with the engine time at which it was made.
+struct AudioCall {
+    enum class Kind { PlayMusic, MusicVolume, PlayEffect, StopEffect, EffectsVolume };
+    Kind kind = Kind::PlayEffect;
+    std::string file;   // PlayMusic, PlayEffect
+    bool loop = false;  // PlayMusic, PlayEffect
+    float volume = 0.0f;  // MusicVolume, EffectsVolume
+    EffectId id = 0;      // PlayEffect (the id handed out), StopEffect (the id asked for)
+};
+
+// Sound without a sound card: every request is recorded, volumes are kept, effect ids handed
+// out from 1 upwards.
+class RecordingAudio final : public Audio {
+public:
+    void playMusic(const std::string& file, bool loop) override;
+    void setMusicVolume(float volume) override;
+    float musicVolume() const override { return musicVolume_; }
+
+    EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void stopEffect(EffectId id) override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return effectsVolume_; }
+
+    const std::vector<AudioCall>& calls() const { return calls_; }
+    // The files of every effect played, in order.
+    std::vector<std::string> effectsPlayed() const;
+    const std::string& music() const { return music_; }
+    void clear() { calls_.clear(); }
+
+private:
+    std::vector<AudioCall> calls_;
+    std::string music_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    EffectId nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Where the game keeps its saved data, decided from the environment alone:
+//   $XDG_DATA_HOME/appName       when XDG_DATA_HOME is an absolute path,
+//   $HOME/.local/share/appName   else when HOME is an absolute path,
+//   <current folder>/appName-data otherwise.
+// Relative or empty values of either variable are ignored, as the XDG rules ask. The folder is
+// not created here; FileStore::flush creates it when it first saves.
+std::filesystem::path defaultDataFolder(const std::string& appName);
+
+}  // namespace engine

@@ -1,0 +1,316 @@
+#include "engine/posix/FileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+static_assert(std::numeric_limits<int>::digits == 31, "values are stored as 32-bit signed ints");
+
+// A save file is a handful of short lines; anything this large is not ours.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+bool isKeyByte(unsigned char byte) { return byte >= 0x20u && byte != 0x7Fu && byte != '='; }
+
+bool isValidKey(std::string_view key) {
+    if (key.empty()) {
+        return false;
+    }
+    for (const char c : key) {
+        if (!isKeyByte(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The key with control bytes spelled out, for log lines.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20u || byte == 0x7Fu) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(byte));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string describeErrno(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+using Values = std::map<std::string, int, std::less<>>;
+
+// Parses the whole file. On success fills `values` and returns nothing; otherwise returns why
+// the text is not a save file (and `values` is to be discarded).
+std::optional<std::string> parse(std::string_view text, Values& values) {
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        // Bytes first: a file of zeros (what some file systems leave after a crash) has no line
+        // break either, and "not text" says more about it.
+        for (const char c : line) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20u || byte == 0x7Fu) {
+                return format("line %zu holds byte 0x%02x, which is not text", lineNumber, static_cast<unsigned>(byte));
+            }
+        }
+        if (end == std::string_view::npos) {
+            return format("line %zu has no line break (torn write)", lineNumber);
+        }
+        text.remove_prefix(end + 1);
+
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            return format("line %zu has no '='", lineNumber);
+        }
+        const std::string_view key = line.substr(0, equals);
+        const std::string_view digits = line.substr(equals + 1);
+        if (key.empty()) {
+            return format("line %zu has an empty key", lineNumber);
+        }
+        std::int32_t value = 0;
+        const char* first = digits.data();
+        const char* last = digits.data() + digits.size();
+        const auto [stop, error] = std::from_chars(first, last, value);
+        if (error == std::errc::result_out_of_range) {
+            return format("line %zu has a value outside the 32-bit range", lineNumber);
+        }
+        if (error != std::errc{} || stop != last || digits.empty()) {
+            return format("line %zu has a value that is not a decimal integer", lineNumber);
+        }
+        if (!values.emplace(std::string(key), static_cast<int>(value)).second) {
+            return format("line %zu repeats the key '%s'", lineNumber, std::string(key).c_str());
+        }
+    }
+    return std::nullopt;
+}
+
+enum class ReadResult { Absent, Read, Failed };
+
+// Reads the whole file into `text`. `problem` says why on Failed.
+ReadResult readFile(const std::filesystem::path& path, std::string& text, std::string& problem) {
+    // O_NONBLOCK keeps a FIFO in the file's place from hanging the game; regular files ignore it.
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        // ENOTDIR: some folder on the way is a file, so there is no save file either; flush
+        // reports the unusable folder when it tries to write.
+        if (error == ENOENT || error == ENOTDIR) {
+            return ReadResult::Absent;
+        }
+        problem = "cannot open: " + describeErrno(error);
+        return ReadResult::Failed;
+    }
+
+    ReadResult result = ReadResult::Read;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        problem = "cannot stat: " + describeErrno(errno);
+        result = ReadResult::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "not a regular file";
+        result = ReadResult::Failed;
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                problem = "cannot read: " + describeErrno(errno);
+                result = ReadResult::Failed;
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+            if (text.size() > kMaxFileBytes) {
+                problem = format("larger than %zu bytes", kMaxFileBytes);
+                result = ReadResult::Failed;
+                break;
+            }
+        }
+    }
+    // A failed close after a read loses nothing.
+    ::close(fd);
+    return result;
+}
+
+// Writes all of `data`, resuming after partial writes and signals. Returns 0 or an errno value.
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t wrote = ::write(fd, data.data(), data.size());
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (wrote == 0) {
+            // Not expected from a regular file; without this the loop would spin forever.
+            return EIO;
+        }
+        data.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return 0;
+}
+
+int fsyncPath(const std::filesystem::path& folder) {
+    int fd = -1;
+    do {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+void logSaveFailure(const std::filesystem::path& target, const char* step, const std::string& reason) {
+    log("FileStore: could not save %s (%s: %s); values kept in memory", target.c_str(), step, reason.c_str());
+}
+
+}  // namespace
+
+FileStore::FileStore(std::filesystem::path folder, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)) {
+    assert(!fileName_.empty() && "FileStore::FileStore: fileName must not be empty");
+    load();
+}
+
+std::filesystem::path FileStore::path() const { return folder_ / fileName_; }
+
+void FileStore::load() {
+    const std::filesystem::path file = path();
+    std::string text;
+    std::string problem;
+    switch (readFile(file, text, problem)) {
+        case ReadResult::Absent:
+            return;
+        case ReadResult::Failed:
+            break;
+        case ReadResult::Read: {
+            Values parsed;
+            if (std::optional<std::string> reason = parse(text, parsed)) {
+                problem = std::move(*reason);
+            } else {
+                values_ = std::move(parsed);
+                return;
+            }
+            break;
+        }
+    }
+    log("FileStore: ignoring unusable save file %s (%s); every value reads as 0 until the next save",
+        file.c_str(), problem.c_str());
+}
+
+int FileStore::getInt(const std::string& key) const {
+    assert(isValidKey(key) && "FileStore::getInt: key must be non-empty, without '=' or control bytes");
+    const auto found = values_.find(key);
+    return found == values_.end() ? 0 : found->second;
+}
+
+void FileStore::setInt(const std::string& key, int value) {
+    assert(isValidKey(key) && "FileStore::setInt: key must be non-empty, without '=' or control bytes");
+    if (!isValidKey(key)) {
+        // Only reached with assertions compiled out: storing the key would corrupt the file.
+        log("FileStore::setInt: ignoring invalid key '%s'", printable(key).c_str());
+        return;
+    }
+    values_[key] = value;
+}
+
+bool FileStore::flush() {
+    const std::filesystem::path target = path();
+
+    std::string content;
+    for (const auto& [key, value] : values_) {
+        content += key;
+        content += '=';
+        content += std::to_string(value);
+        content += '\n';
+    }
+
+    // An empty folder means the working folder, which exists already.
+    const std::filesystem::path folder = folder_.empty() ? std::filesystem::path(".") : folder_;
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) {
+        logSaveFailure(target, "create folder", folderError.message());
+        return false;
+    }
+
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+
+    int fd = -1;
+    do {
+        fd = ::open(temporary.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        logSaveFailure(target, "create temporary file", describeErrno(errno));
+        return false;
+    }
+
+    const char* failedStep = nullptr;
+    int error = writeAll(fd, content);
+    if (error != 0) {
+        failedStep = "write temporary file";
+    } else if (::fsync(fd) != 0) {
+        error = errno;
+        failedStep = "fsync temporary file";
+    }
+    // On Linux the descriptor is gone after close() whatever it returns, and EINTR after a
+    // successful fsync loses no data; any other close error may mean the data never arrived.
+    if (::close(fd) != 0 && errno != EINTR && failedStep == nullptr) {
+        error = errno;
+        failedStep = "close temporary file";
+    }
+    if (failedStep == nullptr && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        failedStep = "rename temporary file";
+    }
+    if (failedStep != nullptr) {
+        ::unlink(temporary.c_str());
+        logSaveFailure(target, failedStep, describeErrno(error));
+        return false;
+    }
+
+    // The new content is in place; without this the rename itself may not survive a power cut.
+    error = fsyncPath(folder);
+    if (error != 0) {
+        logSaveFailure(target, "fsync folder", describeErrno(error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "host/HeadlessHost.h"
+
+#include <cassert>
+
+#include "app/LibraryEntry.h"
+#include "engine/Application.h"
+#include "engine/LogRouting.h"
+#include "engine/Scene.h"
+
+namespace host {
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : assets_(options.assets),
+      pictures_(options.assets),
+      log_(options.echoLog),
+      text_(assets_),
+      frame_(options.frame) {
+    engine::Services services;
+    services.audio = &audio_;
+    services.hostCalls = &hostCalls_;
+    services.pictures = &pictures_;
+    services.assets = &assets_;
+    services.text = &text_;
+    services.log = &log_;
+    services.randomSeed = options.seed;
+    // The store may log while it loads (a corrupt save), so the log is routed first.
+    engine::setLogSink(&log_);
+    store_ = std::make_unique<engine::FileStore>(options.dataFolder);
+    services.store = store_.get();
+    engine_ = std::make_unique<engine::Engine>(services);
+    ads::installAdPlugin(&ads_);
+}
+
+HeadlessHost::~HeadlessHost() {
+    engine_.reset();
+    ads::installAdPlugin(nullptr);
+}
+
+void HeadlessHost::boot() {
+    casebookLibraryEntry(nullptr);
+    engine::Application* app = engine::Application::current();
+    assert(app != nullptr && "HeadlessHost::boot: the library entry made no application");
+    app->onSurfaceAttributes();
+    surface_ = engine_->surfaceAttributes();
+    engine_->createView(frame_);
+    app->onLaunch();
+}
+
+void HeadlessHost::step(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        clock_.tick(engine_->frameInterval());
+        if (engine_->loopRunning()) {
+            engine_->frame();
+        }
+    }
+}
+
+void HeadlessHost::advance(double seconds) { step(engine::VirtualClock::framesIn(seconds, engine_->frameInterval())); }
+
+void HeadlessHost::queueTouch(engine::TouchPhase phase, engine::Point point, int touchId) {
+    engine_->queueTouch(phase, touchId, point);
+}
+
+void HeadlessHost::press(engine::Point point, int touchId) { queueTouch(engine::TouchPhase::Began, point, touchId); }
+void HeadlessHost::move(engine::Point point, int touchId) { queueTouch(engine::TouchPhase::Moved, point, touchId); }
+void HeadlessHost::release(engine::Point point, int touchId) { queueTouch(engine::TouchPhase::Ended, point, touchId); }
+void HeadlessHost::cancel(engine::Point point, int touchId) {
+    queueTouch(engine::TouchPhase::Cancelled, point, touchId);
+}
+
+void HeadlessHost::tap(engine::Point point) {
+    press(point);
+    release(point);
+    step();
+}
+
+void HeadlessHost::drag(engine::Point from, engine::Point to, double seconds) {
+    press(from);
+    step();
+    const std::int64_t frames = std::max<std::int64_t>(1, engine::VirtualClock::framesIn(seconds, frameInterval()));
+    for (std::int64_t i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        step();
+    }
+    release(to);
+    step();
+}
+
+void HeadlessHost::back() { releaseKey(engine::KeyCode::Back); }
+
+void HeadlessHost::releaseKey(engine::KeyCode key) {
+    engine_->queueKeyRelease(key);
+    step();
+}
+
+void HeadlessHost::background() {
+    if (engine::Application* app = engine::Application::current()) {
+        app->onEnterBackground();
+    }
+}
+
+void HeadlessHost::foreground() {
+    if (engine::Application* app = engine::Application::current()) {
+        app->onEnterForeground();
+    }
+}
+
+}  // namespace host

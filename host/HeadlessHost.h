@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "ads/RecordingAdPlugin.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/FolderAssets.h"
+#include "engine/headless/CapturedLog.h"
+#include "engine/headless/PngHeaderPictures.h"
+#include "engine/headless/RecordingAudio.h"
+#include "engine/headless/RecordingHostCalls.h"
+#include "engine/headless/TrueTypeMeasurer.h"
+#include "engine/headless/VirtualClock.h"
+#include "engine/posix/FileStore.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace host {
+
+struct HeadlessOptions {
+    std::filesystem::path assets;
+    std::filesystem::path dataFolder;
+    std::uint32_t seed = 1;
+    // Copy every log line to standard error as it is written.
+    bool echoLog = false;
+    // The host's frame in pixels; the game still sees its design size.
+    engine::Size frame{1024.0f, 768.0f};
+};
+
+// Hosts the game on the headless backend, the way a device host does: loads it through its
+// library entry, asks for the surface attributes, makes the view and calls the launch hook. Time
+// moves only when told, in whole frames of the frame interval. Touch points are window points.
+class HeadlessHost {
+public:
+    explicit HeadlessHost(const HeadlessOptions& options);
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    // Loads and launches the game: library entry, surface attributes, view, launch hook.
+    void boot();
+
+    // --- time ------------------------------------------------------------------------------
+    // Runs `frames` host frames. While the game's frame loop is stopped (in the background)
+    // the host's time still passes but the game runs no frame.
+    void step(std::int64_t frames = 1);
+    // Runs the frames that make up `seconds`, to the nearest frame.
+    void advance(double seconds);
+
+    // --- input -----------------------------------------------------------------------------
+    // Each queues one event, handled in the next frame.
+    void press(engine::Point point, int touchId = 0);
+    void move(engine::Point point, int touchId = 0);
+    void release(engine::Point point, int touchId = 0);
+    void cancel(engine::Point point, int touchId = 0);
+    // Press and release at one point, handled in one frame.
+    void tap(engine::Point point);
+    // Press, a move every frame along the straight line, release: `seconds` long.
+    void drag(engine::Point from, engine::Point to, double seconds);
+    // The device back key, released; handled in one frame.
+    void back();
+    void releaseKey(engine::KeyCode key);
+    // Reports the host going to the background and coming back, as a device does.
+    void background();
+    void foreground();
+
+    // --- what can be looked at ---------------------------------------------------------------
+    engine::Engine& engine() { return *engine_; }
+    bool ended() const { return engine_->ended(); }
+    engine::Scene* runningScene() const { return engine_->runningScene(); }
+    // The running scene's layer as the scene class T, or null when another scene runs.
+    template <class T>
+    T* layer() const;
+    engine::RecordingAudio& audio() { return audio_; }
+    engine::RecordingHostCalls& hostCalls() { return hostCalls_; }
+    ads::RecordingAdPlugin& ads() { return ads_; }
+    engine::CapturedLog& log() { return log_; }
+    engine::FileStore& store() { return *store_; }
+    const engine::SurfaceAttributes& surfaceAttributes() const { return surface_; }
+    const engine::VirtualClock& clock() const { return clock_; }
+    float frameInterval() const { return engine_->frameInterval(); }
+
+private:
+    void queueTouch(engine::TouchPhase phase, engine::Point point, int touchId);
+
+    engine::FolderAssets assets_;
+    engine::PngHeaderPictures pictures_;
+    engine::RecordingAudio audio_;
+    engine::RecordingHostCalls hostCalls_;
+    engine::CapturedLog log_;
+    engine::TrueTypeMeasurer text_;
+    std::unique_ptr<engine::FileStore> store_;
+    ads::RecordingAdPlugin ads_;
+    engine::VirtualClock clock_;
+    engine::Size frame_;
+    engine::SurfaceAttributes surface_{};
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+template <class T>
+T* HeadlessHost::layer() const {
+    engine::Scene* scene = runningScene();
+    if (scene == nullptr || scene->children().empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<T*>(scene->children().front().get());
+}
+
+}  // namespace host

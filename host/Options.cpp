@@ -1,0 +1,105 @@
+#include "host/Options.h"
+
+#include <charconv>
+
+namespace host {
+namespace {
+
+template <class Int>
+bool readInt(const std::string& text, Int& out) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool readWindow(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    return readInt(text.substr(0, x), width) && readInt(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--script") {
+            const std::string* file = value("a script file");
+            if (file == nullptr) {
+                return std::nullopt;
+            }
+            options.script = *file;
+        } else if (arg == "--data-dir") {
+            const std::string* folder = value("a folder");
+            if (folder == nullptr) {
+                return std::nullopt;
+            }
+            options.dataFolder = *folder;
+        } else if (arg == "--assets") {
+            const std::string* folder = value("a folder");
+            if (folder == nullptr) {
+                return std::nullopt;
+            }
+            options.assets = *folder;
+        } else if (arg == "--seed") {
+            const std::string* number = value("a number");
+            if (number == nullptr) {
+                return std::nullopt;
+            }
+            if (!readInt(*number, options.seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *number + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--window") {
+            const std::string* size = value("a size such as 1024x768");
+            if (size == nullptr) {
+                return std::nullopt;
+            }
+            if (!readWindow(*size, options.windowWidth, options.windowHeight)) {
+                error = "--window needs WIDTHxHEIGHT between 64 and 16384, not \"" + *size + "\"";
+                return std::nullopt;
+            }
+            options.windowGiven = true;
+        } else {
+            error = "unknown argument \"" + arg + "\" (try --help)";
+            return std::nullopt;
+        }
+    }
+    if (options.headless && !options.script) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string usage() {
+    return "usage: casebook [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n"
+           "                [--window WxH] [--fullscreen]\n"
+           "  --headless       run on the virtual clock without a window (needs --script)\n"
+           "  --script FILE    play a script of commands (wait, tap, press, move, release, drag,\n"
+           "                   back, background, foreground, screenshot, quit)\n"
+           "  --data-dir DIR   where the save file lives (default: the XDG data folder)\n"
+           "  --assets DIR     the asset pack (default: the assets folder beside the program)\n"
+           "  --seed N         seed of the random source (default 1)\n"
+           "  --window WxH     window size in pixels (default 1024x768)\n"
+           "  --fullscreen     start in fullscreen\n";
+}
+
+}  // namespace host

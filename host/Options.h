@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The command line of `casebook`.
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dataFolder;  // default: the platform's data folder
+    std::optional<std::filesystem::path> assets;      // default: "assets" beside the program
+    std::uint32_t seed = 1;
+    int windowWidth = 1024;
+    int windowHeight = 768;
+    bool windowGiven = false;
+    bool fullscreen = false;
+    bool help = false;
+};
+
+// Reads the arguments (without the program name). On a bad one, gives nothing and a one-line
+// reason in `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+// The usage text for --help.
+std::string usage();
+
+}  // namespace host

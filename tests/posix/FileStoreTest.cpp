@@ -1,0 +1,388 @@
+#include "engine/posix/FileStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "tests/posix/PosixTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using casebook::test::CapturedLog;
+using casebook::test::readBytes;
+using casebook::test::TempFolder;
+using casebook::test::writeBytes;
+
+bool isPresent(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+class FileStoreTest : public ::testing::Test {
+protected:
+    fs::path saveFile() const { return temp.path() / "save.txt"; }
+
+    TempFolder temp;
+    CapturedLog log;
+};
+
+// ---- ordinary use ----------------------------------------------------------------------------
+
+TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
+    engine::FileStore store(temp.path());
+    EXPECT_EQ(store.getInt("CompleteLevel"), 0);
+    EXPECT_EQ(store.getInt("NeverSet"), 0);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(isPresent(saveFile()));
+    EXPECT_EQ(store.path(), saveFile());
+}
+
+TEST_F(FileStoreTest, ValuesSurviveARestart) {
+    {
+        engine::FileStore store(temp.path());
+        store.setInt("CompleteLevel", 7);
+        store.setInt("HintsUsed", 3);
+        store.setInt("Volume", 80);
+        ASSERT_TRUE(store.flush());
+    }
+    engine::FileStore restarted(temp.path());
+    EXPECT_EQ(restarted.getInt("CompleteLevel"), 7);
+    EXPECT_EQ(restarted.getInt("HintsUsed"), 3);
+    EXPECT_EQ(restarted.getInt("Volume"), 80);
+    EXPECT_EQ(restarted.getInt("NeverSet"), 0);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
+    const std::vector<int> values = {0, 1, -1, 9, 10, -10, 123456789, -987654321, INT_MAX, INT_MAX - 1, INT_MIN,
+                                     INT_MIN + 1};
+    {
+        engine::FileStore store(temp.path());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            store.setInt("k" + std::to_string(i), values[i]);
+        }
+        ASSERT_TRUE(store.flush());
+    }
+    engine::FileStore restarted(temp.path());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(restarted.getInt("k" + std::to_string(i)), values[i]) << "value " << values[i];
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
+    engine::FileStore store(temp.path());
+    store.setInt("b", 2);
+    store.setInt("CompleteLevel", 5);
+    store.setInt("a", -3);
+    store.setInt("Zoom", INT_MIN);
+    store.setInt("b", 20);  // a second set replaces, never adds a line
+    store.setInt("Level\xc3\xa9", 1);
+    ASSERT_TRUE(store.flush());
+    // Byte order: upper case before lower case, UTF-8 after ASCII.
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=5\nLevel\xc3\xa9=1\nZoom=-2147483648\na=-3\nb=20\n");
+    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
+}
+
+TEST_F(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
+    engine::FileStore store(temp.path());
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(saveFile()), "");
+    engine::FileStore restarted(temp.path());
+    EXPECT_EQ(restarted.getInt("CompleteLevel"), 0);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
+    engine::FileStore store(temp.path());
+    store.setInt("CompleteLevel", 3);
+    EXPECT_EQ(store.getInt("CompleteLevel"), 3);
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
+    EXPECT_EQ(engine::FileStore(temp.path()).getInt("CompleteLevel"), 2);
+
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
+    // Loaded keys are written back along with new ones.
+    store.setInt("Other", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\nOther=1\n");
+}
+
+TEST_F(FileStoreTest, FlushCreatesMissingFolders) {
+    const fs::path folder = temp.path() / "a" / "b" / "c";
+    engine::FileStore store(folder);
+    store.setInt("CompleteLevel", 4);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(folder / "save.txt"), "CompleteLevel=4\n");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FileStoreTest, UsesTheGivenFileName) {
+    engine::FileStore store(temp.path(), "profile.txt");
+    EXPECT_EQ(store.path(), temp.path() / "profile.txt");
+    store.setInt("CompleteLevel", 6);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(temp.path() / "profile.txt"), "CompleteLevel=6\n");
+    EXPECT_FALSE(isPresent(saveFile()));
+    EXPECT_EQ(engine::FileStore(temp.path()).getInt("CompleteLevel"), 0);
+    EXPECT_EQ(engine::FileStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
+}
+
+TEST_F(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
+    // What a writer killed mid-write leaves: longer than the next content, and not valid.
+    ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmp", "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
+    engine::FileStore store(temp.path());
+    EXPECT_EQ(store.getInt("CompleteLevel"), 2);
+    EXPECT_TRUE(log.lines.empty());
+
+    store.setInt("CompleteLevel", 3);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
+    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// Files the store never writes itself but must still accept, e.g. after a hand edit.
+struct AcceptedCase {
+    const char* name;
+    std::string bytes;
+    std::map<std::string, int> values;
+};
+
+TEST_F(FileStoreTest, AcceptsEveryWellFormedFile) {
+    const std::vector<AcceptedCase> cases = {
+        {"empty file", "", {}},
+        {"unsorted keys", "b=1\na=2\n", {{"a", 2}, {"b", 1}}},
+        {"leading zeros", "CompleteLevel=007\n", {{"CompleteLevel", 7}}},
+        {"negative zero", "CompleteLevel=-0\n", {{"CompleteLevel", 0}}},
+        {"space inside a key", "Best Time=12\n", {{"Best Time", 12}}},
+        {"UTF-8 key", "Niveau\xc3\xa9=4\n", {{"Niveau\xc3\xa9", 4}}},
+        {"both int32 ends", "hi=2147483647\nlo=-2147483648\n", {{"hi", INT_MAX}, {"lo", INT_MIN}}},
+    };
+    for (const AcceptedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
+        log.lines.clear();
+        engine::FileStore store(temp.path());
+        EXPECT_TRUE(log.lines.empty()) << (log.lines.empty() ? "" : log.lines.front());
+        for (const auto& [key, value] : c.values) {
+            EXPECT_EQ(store.getInt(key), value) << key;
+        }
+    }
+}
+
+// ---- files that are not save files -----------------------------------------------------------
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // a fragment of the log line that says what is wrong
+};
+
+std::vector<CorruptCase> corruptCases() {
+    std::string huge;
+    while (huge.size() <= (2u << 20)) {
+        huge += "k" + std::to_string(huge.size()) + "=1\n";
+    }
+    return {
+        {"garbage bytes", std::string("\x89PNG\r\n\x1a\n\xff\xfe\x00\x10", 12), "not text"},
+        {"binary zeros", std::string(64, '\0'), "not text"},
+        {"line without '='", "CompleteLevel 3\n", "no '='"},
+        {"blank line", "Alpha=1\n\nCompleteLevel=3\n", "line 2 has no '='"},
+        {"word for a value", "CompleteLevel=three\n", "not a decimal integer"},
+        {"number then junk", "CompleteLevel=3x\n", "not a decimal integer"},
+        {"plus sign", "CompleteLevel=+3\n", "not a decimal integer"},
+        {"space before the value", "CompleteLevel= 3\n", "not a decimal integer"},
+        {"empty value", "CompleteLevel=\n", "not a decimal integer"},
+        {"just above INT_MAX", "CompleteLevel=2147483648\n", "32-bit range"},
+        {"just below INT_MIN", "CompleteLevel=-2147483649\n", "32-bit range"},
+        {"far out of range", "CompleteLevel=99999999999999999999999\n", "32-bit range"},
+        {"torn last line", "Alpha=1\nCompleteLevel=1", "torn"},
+        {"torn in the key", "Alpha=1\nComple", "torn"},
+        {"empty key", "Alpha=1\n=5\n", "empty key"},
+        {"CRLF line ends", "CompleteLevel=3\r\n", "not text"},
+        {"NUL inside a value", std::string("CompleteLevel=3\0\n", 17), "not text"},
+        {"repeated key", "CompleteLevel=1\nCompleteLevel=2\n", "repeats"},
+        {"larger than any save", huge, "larger than"},
+    };
+}
+
+TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlush) {
+    for (const CorruptCase& c : corruptCases()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
+        log.lines.clear();
+
+        engine::FileStore store(temp.path());
+        // Nothing of a bad file is believed, not even its well-formed first lines.
+        EXPECT_EQ(store.getInt("CompleteLevel"), 0);
+        EXPECT_EQ(store.getInt("Alpha"), 0);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+
+        store.setInt("CompleteLevel", 4);
+        EXPECT_EQ(readBytes(saveFile()), c.bytes) << "the bad file must stay as it was until a flush";
+
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
+        EXPECT_EQ(engine::FileStore(temp.path()).getInt("CompleteLevel"), 4);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
+// ---- storage that cannot be written ----------------------------------------------------------
+
+TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues) {
+    ASSERT_TRUE(writeBytes(temp.path() / "plain-file", "not a folder\n"));
+    const std::vector<std::pair<const char*, fs::path>> folders = {
+        {"folder under a regular file", temp.path() / "plain-file" / "data"},
+        {"file where the folder should be", temp.path() / "plain-file"},
+        {"inside /proc", "/proc"},
+        {"new folder under /proc", "/proc/casebook-no-such-folder/data"},
+    };
+    for (const auto& [name, folder] : folders) {
+        SCOPED_TRACE(name);
+        log.lines.clear();
+        engine::FileStore store(folder);
+        EXPECT_TRUE(log.lines.empty()) << "a save file that cannot exist is simply absent";
+        store.setInt("CompleteLevel", 9);
+
+        EXPECT_FALSE(store.flush());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(store.path().string()), std::string::npos) << log.lines[0];
+        EXPECT_EQ(store.getInt("CompleteLevel"), 9);
+        EXPECT_FALSE(isPresent(folder / "save.txt.tmp"));
+
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(store.getInt("CompleteLevel"), 9);
+    }
+    EXPECT_EQ(readBytes(temp.path() / "plain-file"), "not a folder\n");
+
+    log.lines.clear();
+    engine::FileStore writable(temp.path() / "fresh");
+    writable.setInt("CompleteLevel", 9);
+    EXPECT_TRUE(writable.flush());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
+    const fs::path blocker = temp.path() / "blocker";
+    ASSERT_TRUE(writeBytes(blocker, "x"));
+    engine::FileStore store(blocker / "data");
+    store.setInt("CompleteLevel", 12);
+    ASSERT_FALSE(store.flush());
+
+    std::error_code error;
+    ASSERT_TRUE(fs::remove(blocker, error)) << error.message();
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(engine::FileStore(blocker / "data").getInt("CompleteLevel"), 12);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
+    if (!isPresent("/dev/full")) {
+        GTEST_SKIP() << "/dev/full is needed to make writes fail";
+    }
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=1\n"));
+    // The temporary file opens fine but every write to it fails with ENOSPC.
+    std::error_code error;
+    fs::create_symlink("/dev/full", temp.path() / "save.txt.tmp", error);
+    ASSERT_FALSE(error) << error.message();
+
+    engine::FileStore store(temp.path());
+    store.setInt("CompleteLevel", 2);
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("No space left on device"), std::string::npos) << log.lines[0];
+    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
+    EXPECT_TRUE(isPresent("/dev/full"));
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
+}
+
+TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
+    // rename() cannot put a file over a non-empty folder.
+    std::error_code error;
+    fs::create_directories(saveFile() / "inside", error);
+    ASSERT_FALSE(error) << error.message();
+
+    engine::FileStore store(temp.path());
+    EXPECT_EQ(store.getInt("CompleteLevel"), 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
+
+    store.setInt("CompleteLevel", 3);
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("rename"), std::string::npos) << log.lines[1];
+    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
+    EXPECT_TRUE(fs::is_directory(saveFile() / "inside", error));
+    EXPECT_EQ(store.getInt("CompleteLevel"), 3);
+}
+
+// ---- keys the file format cannot hold ----------------------------------------------------------
+
+const std::vector<std::pair<const char*, std::string>> kBadKeys = {
+    {"empty", ""},
+    {"contains '='", "a=b"},
+    {"line feed", "two\nlines"},
+    {"carriage return", "two\rlines"},
+    {"NUL byte", std::string("a\0b", 3)},
+};
+
+#ifndef NDEBUG
+
+TEST(FileStoreKeyDeathTest, BadKeysAssertNamingTheFunction) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder temp;
+    for (const auto& [name, key] : kBadKeys) {
+        SCOPED_TRACE(name);
+        EXPECT_DEATH(
+            {
+                engine::FileStore store(temp.path());
+                store.setInt(key, 1);
+            },
+            "FileStore::setInt: key must");
+        EXPECT_DEATH(
+            {
+                engine::FileStore store(temp.path());
+                (void)store.getInt(key);
+            },
+            "FileStore::getInt: key must");
+    }
+}
+
+#else
+
+TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
+    engine::FileStore store(temp.path());
+    store.setInt("CompleteLevel", 1);
+    for (const auto& [name, key] : kBadKeys) {
+        SCOPED_TRACE(name);
+        log.lines.clear();
+        store.setInt(key, 5);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(store.getInt(key), 0);
+    }
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
+}
+
+#endif
+
+}  // namespace
