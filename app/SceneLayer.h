@@ -39,7 +39,12 @@ public:
         if (memory == nullptr) {
             return nullptr;
         }
+        // Zero bytes first, then value-initialisation, which zeroes every member the class
+        // does not initialise itself (scene classes keep their constructors defaulted for
+        // this). The empty asm keeps the optimiser from dropping the fill as a store to an
+        // object whose life has not begun yet.
         std::memset(memory, 0, sizeof(Derived));
+        asm volatile("" : : "r"(memory) : "memory");
         engine::Ptr<Derived> layer(new (memory) Derived());
         if (!layer->build()) {
             return nullptr;

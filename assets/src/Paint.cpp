@@ -118,12 +118,18 @@ void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextS
     cairo_fill(cr);
 }
 
-void fittedText(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, TextStyle style) {
+double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
     const std::string utf8(text);
+    cairo_save(cr);
     selectFont(cr, style);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, utf8.c_str(), &extents);
-    const double inkWidth = extents.width + style.outlineWidth;
+    cairo_restore(cr);
+    return extents.width;
+}
+
+void fittedText(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, TextStyle style) {
+    const double inkWidth = textWidth(cr, text, style) + style.outlineWidth;
     if (inkWidth > maxWidth && inkWidth > 0.0) {
         style.size *= maxWidth / inkWidth;
     }

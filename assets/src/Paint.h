@@ -42,6 +42,9 @@ struct TextStyle {
     bool bold = true;
 };
 
+// Width of the text's ink box in that style.
+double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style);
+
 // Draws the text with its ink box centred on (cx, cy).
 void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyle style);
 

@@ -348,7 +348,6 @@ const std::vector<std::pair<const char*, std::string>> kBadKeys = {
 #ifndef NDEBUG
 
 TEST(FileStoreKeyDeathTest, BadKeysAssertNamingTheFunction) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder temp;
     for (const auto& [name, key] : kBadKeys) {
         SCOPED_TRACE(name);

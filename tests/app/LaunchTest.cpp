@@ -1,0 +1,72 @@
+// Start-up as a host performs it, and the view the game gets.
+
+#include <gtest/gtest.h>
+
+#include "app/GameApp.h"
+#include "app/LibraryEntry.h"
+#include "app/ScreenScale.h"
+#include "scenes/splash/SplashScreen.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+using Call = ads::RecordingAdPlugin::Call;
+
+TEST(Launch, TheLibraryEntryWritesOneDebugLineTaggedMainBeforeAnythingElse) {
+    GameHarness game;
+    ASSERT_FALSE(game.log().lines().empty());
+    const auto& first = game.log().lines().front();
+    EXPECT_EQ(first.tag, "main");
+    EXPECT_EQ(first.priority, engine::LogPriority::Debug);
+    EXPECT_NE(first.text.find("casebookLibraryEntry"), std::string::npos);
+    EXPECT_EQ(game.log().count(first.text), 1);
+}
+
+TEST(Launch, TheHostIsAskedForEightBitColourTwentyFourBitDepthAndEightBitStencil) {
+    GameHarness game;
+    EXPECT_EQ(game.surfaceAttributes(), (engine::SurfaceAttributes{8, 8, 8, 8, 24, 8}));
+}
+
+TEST(Launch, TheAdPluginIsInitialisedFirstAndOnce) {
+    GameHarness game;
+    ASSERT_FALSE(game.ads().calls().empty());
+    EXPECT_EQ(game.ads().calls().front().kind, Call::Kind::Initialise);
+    EXPECT_EQ(game.ads().count(Call::Kind::Initialise), 1);
+}
+
+TEST(Launch, TheGameRunsAtSixtyFramesASecondWithTheSplashAsItsFirstScene) {
+    GameHarness game;
+    EXPECT_EQ(game.engine().frameInterval(), 0.016666668f);
+    EXPECT_NE(game.layer<scenes::SplashScreen>(), nullptr);
+    EXPECT_EQ(game.engine().fade(), nullptr);
+}
+
+TEST(Launch, EveryFrameShapeShowsTheGameAWindowOfTheDesignSize) {
+    const engine::Size frames[] = {{1024, 768}, {1920, 1080}, {800, 1280}, {2560, 1600}, {640, 480}};
+    for (const engine::Size frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        HarnessOptions options;
+        options.frame = frame;
+        GameHarness game(options);
+        EXPECT_EQ(game.engine().windowSize(), (engine::Size{1024, 768}));
+        EXPECT_EQ(SCALE_RATIO_X(), 1.0f);
+        EXPECT_EQ(SCALE_RATIO_Y(), 1.0f);
+        // The corners of the frame are the corners of the design space.
+        EXPECT_EQ(game.engine().frameToWindow({0, 0}), (engine::Point{0, 768}));
+        EXPECT_EQ(game.engine().frameToWindow({frame.width, frame.height}), (engine::Point{1024, 0}));
+    }
+}
+
+TEST(Launch, LoadingTheLibraryAgainReplacesTheOneApplicationObject) {
+    GameHarness game;
+    app::GameApp* first = app::gameApp();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(engine::Application::current(), first);
+    casebookLibraryEntry(nullptr);
+    EXPECT_NE(app::gameApp(), nullptr);
+    EXPECT_EQ(engine::Application::current(), app::gameApp());
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// What every scene class gets from the shared pattern: the factories, the build opening, touch
+// location, the back key and the press guard. Driven through the harness's real input path with
+// small scenes of the test's own.
+
+#include <gtest/gtest.h>
+
+#include "app/SceneLayer.h"
+#include "engine/Sprite.h"
+#include "scenes/menu/MainScreen.h"
+#include "scenes/splash/SplashScreen.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+
+class FailingBuild final : public app::SceneLayer<FailingBuild> {
+public:
+    static inline int destroyed = 0;
+    ~FailingBuild() override { ++destroyed; }
+
+private:
+    friend class app::SceneLayer<FailingBuild>;
+    FailingBuild() = default;
+    bool build() override { return openBuild(app::BackKey::Handled) && false; }
+};
+
+// Members the build step leaves alone must come out of the factory as zero.
+class UntouchedMembers final : public app::SceneLayer<UntouchedMembers> {
+public:
+    int counter;
+    bool flag;
+    engine::Sprite* sprite;
+    engine::Point point;
+    float values[4];
+
+private:
+    friend class app::SceneLayer<UntouchedMembers>;
+    UntouchedMembers() = default;
+    bool build() override { return openBuild(app::BackKey::Ignored); }
+};
+
+// One guarded button at the menu's Play position, acting as the menu's buttons do.
+class GuardedButton final : public app::SceneLayer<GuardedButton> {
+public:
+    engine::Sprite* button;
+    int presses;
+    int backKeys;
+
+private:
+    friend class app::SceneLayer<GuardedButton>;
+    GuardedButton() = default;
+
+    bool build() override {
+        if (!openBuild(app::BackKey::Handled)) {
+            return false;
+        }
+        engine::Ptr<engine::Sprite> made = engine::Sprite::create("Hb_Play.png");
+        made->setPosition(app::designPoint(317, 267));
+        app::setRatioScale(*made);
+        addChild(made.get());
+        button = made.get();
+        return true;
+    }
+    bool onTouchBegan(const engine::Touch& touch) override {
+        storeTouch(touch);
+        if (pressable(button, touchLocation)) {
+            ++presses;
+            holdBusy(button, 3.0);
+            playTapSound();
+            runPressPulse(button, 1.5);
+        }
+        return true;
+    }
+    void onBackKey() override { ++backKeys; }
+};
+
+template <class Scene>
+Scene& show(GameHarness& game) {
+    game.engine().replaceScene(Scene::createScene());
+    game.step();
+    return game.expectScene<Scene>();
+}
+
+TEST(LayerFactory, AFailedBuildGivesNothingAndLeavesNoObjectBehind) {
+    GameHarness game;
+    FailingBuild::destroyed = 0;
+    EXPECT_EQ(FailingBuild::createLayer().get(), nullptr);
+    EXPECT_EQ(FailingBuild::destroyed, 1);
+}
+
+TEST(LayerFactory, AFailedBuildLeavesTheSceneEmptyWithALogLine) {
+    GameHarness game;
+    const std::size_t before = game.log().lines().size();
+    engine::Ptr<engine::Scene> scene = FailingBuild::createScene();
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->children().empty());
+    EXPECT_EQ(game.log().lines().size(), before + 1);
+}
+
+TEST(LayerFactory, GivesNothingWhenTheLayerBaseCannotInitialise) {
+    HarnessOptions options;
+    options.boot = false;  // no view yet, so a layer has no window to span
+    GameHarness game(options);
+    EXPECT_EQ(scenes::SplashScreen::createLayer().get(), nullptr);
+    EXPECT_EQ(scenes::MainScreen::createLayer().get(), nullptr);
+}
+
+TEST(LayerFactory, MembersTheBuildLeavesAloneStartAtZero) {
+    GameHarness game;
+    engine::Ptr<UntouchedMembers> layer = UntouchedMembers::createLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->counter, 0);
+    EXPECT_FALSE(layer->flag);
+    EXPECT_EQ(layer->sprite, nullptr);
+    EXPECT_EQ(layer->point, (engine::Point{0, 0}));
+    EXPECT_EQ(layer->touchLocation, (engine::Point{0, 0}));
+    for (float value : layer->values) {
+        EXPECT_EQ(value, 0.0f);
+    }
+    // The layer spans the window with its corner at the origin.
+    EXPECT_EQ(layer->contentSize(), (engine::Size{1024, 768}));
+    EXPECT_EQ(layer->boundingBox().origin, (engine::Point{0, 0}));
+}
+
+TEST(SceneFactory, MakesASceneWhoseOnlyChildIsTheLayer) {
+    GameHarness game;
+    engine::Ptr<engine::Scene> scene = GuardedButton::createScene();
+    ASSERT_EQ(scene->children().size(), 1u);
+    EXPECT_NE(dynamic_cast<GuardedButton*>(scene->children().front().get()), nullptr);
+    EXPECT_EQ(scene->children().front()->zOrder(), 0);
+}
+
+TEST(PressGuard, TwoQuickTapsOnAGuardedButtonActOnce) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    game.tap({317, 267});
+    game.advance(0.1);
+    game.tap({317, 267});
+    EXPECT_EQ(scene.presses, 1);
+    EXPECT_EQ(game.audio().effectsPlayed(), (std::vector<std::string>{"Tap Button.mp3"}));
+}
+
+TEST(PressGuard, TheButtonActsAgainOnceEveryActionOnItHasEnded) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    game.tap({317, 267});
+    game.advance(2.9);
+    game.tap({317, 267});
+    EXPECT_EQ(scene.presses, 1) << "the 3 s hold still runs";
+    game.advance(0.2);
+    game.tap({317, 267});
+    EXPECT_EQ(scene.presses, 2);
+}
+
+TEST(PressGuard, APressIsDecidedOnTouchBeganEvenIfTheTouchIsDraggedOff) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    game.drag({317, 267}, {900, 700}, 0.3);
+    EXPECT_EQ(scene.presses, 1);
+    game.advance(4.0);
+    game.drag({900, 700}, {317, 267}, 0.3);
+    EXPECT_EQ(scene.presses, 1) << "a touch that only ends on the button does not press it";
+}
+
+TEST(PressGuard, TheBoxEdgesCountAndJustOutsideDoesNot) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    const engine::Rect box = scene.button->boundingBox();
+    game.tap({box.maxX() + 0.5f, box.maxY()});
+    EXPECT_EQ(scene.presses, 0);
+    game.tap({box.maxX(), box.maxY()});
+    EXPECT_EQ(scene.presses, 1);
+}
+
+TEST(PressPulse, SqueezesOverAFifthOfASecondAndIsBackAtRestAfterTwo) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    game.tap({317, 267});  // the frame of the tap is the pulse's first step
+    game.step(11);
+    EXPECT_EQ(scene.button->scaleX(), 0.9f);
+    EXPECT_EQ(scene.button->scaleY(), 0.9f);
+    game.step(12);
+    EXPECT_EQ(scene.button->scaleX(), 1.0f);
+    EXPECT_EQ(scene.button->runningActions(), 2) << "the pulse's hold and the 3 s delay";
+}
+
+TEST(TouchLocation, IsTheTouchInTheLayersOwnSpace) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    game.press({100.25f, 200.5f});
+    game.step();
+    EXPECT_EQ(scene.touchLocation, (engine::Point{100.25f, 200.5f}));
+    game.move({400, 300});
+    game.step();
+    EXPECT_EQ(scene.touchLocation, (engine::Point{400, 300}));
+    game.release({410, 310});
+    game.step();
+    EXPECT_EQ(scene.touchLocation, (engine::Point{410, 310}));
+}
+
+TEST(TouchEnd, WritesThePointAsALineToPasteIntoCode) {
+    GameHarness game;
+    game.advance(0.5);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    game.tap({12.5f, 700.25f});
+    EXPECT_TRUE(game.log().contains("Vec2(12.500*SCALE_RATIO_X,700.250*SCALE_RATIO_Y));"));
+}
+
+TEST(BackKey, ReachesTheSceneOnlyForTheBackKey) {
+    GameHarness game;
+    GuardedButton& scene = show<GuardedButton>(game);
+    for (const engine::KeyCode other : {engine::KeyCode::Enter, engine::KeyCode::Space, engine::KeyCode::Other}) {
+        game.releaseKey(other);
+    }
+    EXPECT_EQ(scene.backKeys, 0);
+    game.back();
+    EXPECT_EQ(scene.backKeys, 1);
+}
+
+TEST(BackKey, OnTheMainMenuEndsTheApplication) {
+    GameHarness game;
+    game.advance(0.5);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    game.back();
+    EXPECT_TRUE(game.ended());
+    const std::uint64_t frames = game.engine().frameCount();
+    game.advance(1.0);
+    EXPECT_EQ(game.engine().frameCount(), frames) << "no frame runs after the end";
+}
+
+}  // namespace

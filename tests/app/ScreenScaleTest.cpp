@@ -1,0 +1,54 @@
+// The scale ratios and the design-space conversions.
+
+#include <gtest/gtest.h>
+
+#include "app/ScreenScale.h"
+#include "engine/Sprite.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+struct RatioCase {
+    engine::Size window;
+    float x;
+    float y;
+};
+
+TEST(ScaleRatios, DivideByTheDesignSideThatMatchesTheOrientation) {
+    const RatioCase cases[] = {
+        {{1024, 768}, 1.0f, 1.0f},   {{768, 1024}, 1.0f, 1.0f},  {{2048, 1536}, 2.0f, 2.0f},
+        {{1536, 2048}, 2.0f, 2.0f},  {{1280, 768}, 1.25f, 1.0f}, {{512, 384}, 0.5f, 0.5f},
+        {{1024, 1024}, 1.0f, 1.0f},
+    };
+    for (const RatioCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height);
+        EXPECT_EQ(app::scaleRatioX(c.window), c.x);
+        EXPECT_EQ(app::scaleRatioY(c.window), c.y);
+    }
+}
+
+TEST(ScaleRatios, OnTheGamesWindowDesignNumbersAreEnginePositions) {
+    GameHarness game;
+    EXPECT_EQ(app::designPoint(317, 267), (engine::Point{317, 267}));
+    EXPECT_EQ(app::windowCentre(), (engine::Point{512, 384}));
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create("Hb_Play.png");
+    app::setRatioScale(*sprite, 0.8);
+    EXPECT_EQ(sprite->scaleX(), 0.8f);
+    EXPECT_EQ(sprite->scaleY(), 0.8f);
+}
+
+TEST(ScaleRatios, AreReadAfreshFromThePortraitWindow) {
+    GameHarness game;
+    game.engine().setDesignSize({768, 1024}, engine::Fit::Exact);
+    EXPECT_EQ(SCALE_RATIO_X(), 1.0f);
+    EXPECT_EQ(SCALE_RATIO_Y(), 1.0f);
+    EXPECT_EQ(app::windowCentre(), (engine::Point{384, 512}));
+    game.engine().setDesignSize({1536, 2048}, engine::Fit::Exact);
+    EXPECT_EQ(SCALE_RATIO_X(), 2.0f);
+    EXPECT_EQ(app::designPoint(100, 50), (engine::Point{200, 100}));
+    EXPECT_EQ(app::ratioTimes(0.9, SCALE_RATIO_Y()), 1.8f);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The casebook program itself, run as a separate process: exit codes and what it writes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+ProgramRun runCasebook(const std::string& arguments) {
+    const std::string command = std::string("'") + CASEBOOK_PROGRAM + "' " + arguments + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class CasebookProgram : public testing::Test {
+protected:
+    std::string writeScript(const std::string& text) {
+        const std::filesystem::path file = folder.path() / "script.txt";
+        std::ofstream(file) << text;
+        return "'" + file.string() + "'";
+    }
+    std::string dataDir() const { return "--data-dir '" + (folder.path() / "data").string() + "'"; }
+
+    testing_support::TempFolder folder;
+};
+
+TEST_F(CasebookProgram, RunsAHeadlessScriptToItsEndAndExitsWithZero) {
+    const ProgramRun run = runCasebook("--headless " + dataDir() + " --script " +
+                                writeScript("wait 0.6\ntap 12.5 700.25\nwait 0.1\n"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    // The log goes to standard error exactly as formatted: the menu's touch-end line.
+    EXPECT_NE(run.output.find("Vec2(12.500*SCALE_RATIO_X,700.250*SCALE_RATIO_Y));\n"), std::string::npos) << run.output;
+}
+
+TEST_F(CasebookProgram, EndsWithZeroWhenTheGameEndsItselfBeforeTheScriptDoes) {
+    const ProgramRun run = runCasebook("--headless " + dataDir() + " --script " +
+                                writeScript("wait 0.6\nback\ntap 12.5 700.25\n"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Vec2("), std::string::npos) << "nothing runs after the end";
+}
+
+TEST_F(CasebookProgram, ABadScriptLineExitsWithTwoAndNamesTheLine) {
+    const ProgramRun run = runCasebook("--headless " + dataDir() + " --script " + writeScript("wait 1\n\njump 3 4\n"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("script.txt:3:"), std::string::npos) << run.output;
+}
+
+TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
+    for (const char* arguments : {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt"}) {
+        SCOPED_TRACE(arguments);
+        const ProgramRun run = runCasebook(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+}  // namespace

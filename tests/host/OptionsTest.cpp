@@ -1,0 +1,50 @@
+// The command line of the casebook program.
+
+#include <gtest/gtest.h>
+
+#include "host/Options.h"
+
+namespace {
+
+TEST(Options, ReadsEverySetting) {
+    std::string error;
+    const auto options = host::parseOptions({"--headless", "--script", "play.txt", "--data-dir", "/tmp/d", "--assets",
+                                             "pack", "--seed", "42", "--window", "800x600", "--fullscreen"},
+                                            error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->script, std::filesystem::path("play.txt"));
+    EXPECT_EQ(options->dataFolder, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(options->assets, std::filesystem::path("pack"));
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->windowWidth, 800);
+    EXPECT_EQ(options->windowHeight, 600);
+    EXPECT_TRUE(options->fullscreen);
+}
+
+TEST(Options, NoArgumentsMeanTheWindowedGameWithDefaults) {
+    std::string error;
+    const auto options = host::parseOptions({}, error);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_FALSE(options->headless);
+    EXPECT_FALSE(options->script.has_value());
+    EXPECT_EQ(options->windowWidth, 1024);
+    EXPECT_EQ(options->windowHeight, 768);
+}
+
+TEST(Options, RefusesBadArgumentsWithAOneLineReason) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},       {"--script"},          {"--seed", "-1"},         {"--seed", "12x"},
+        {"--window", "800"}, {"--window", "8x8"}, {"--window", "99999x600"}, {"--headless"},
+        {"--data-dir"},    {"play.txt"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        std::string error;
+        EXPECT_FALSE(host::parseOptions(args, error).has_value());
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace

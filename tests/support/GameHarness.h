@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "app/GameState.h"
+#include "host/HeadlessHost.h"
+#include "support/TempFolder.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+    std::uint32_t seed = 1;
+    // Start the game at once (library entry, surface attributes, view, launch hook).
+    bool boot = true;
+    // A save file to find in the data folder before the game starts; empty for a new player.
+    std::string saveFile;
+    engine::Size frame{1024.0f, 768.0f};
+};
+
+// Holds the data folder so that it exists (with any save file in it) before the host that
+// stores into it; and puts the shared state back to its start values, as a process start does.
+struct HarnessData {
+    explicit HarnessData(const HarnessOptions& options) {
+        app::restoreStartValues();
+        if (!options.saveFile.empty()) {
+            std::ofstream(data.path() / "save.txt") << options.saveFile;
+        }
+    }
+    TempFolder data;
+};
+
+// The game on the headless backend, started as a host starts it, in a data folder of its own
+// that is removed afterwards. Each harness is a new process as far as the game can tell: the
+// shared state starts from its start values.
+class GameHarness : private HarnessData, public host::HeadlessHost {
+public:
+    explicit GameHarness(const HarnessOptions& options = {})
+        : HarnessData(options), host::HeadlessHost(hostOptions(data.path(), options)) {
+        if (options.boot) {
+            boot();
+        }
+    }
+
+    const std::filesystem::path& dataFolder() const { return data.path(); }
+    std::filesystem::path saveFile() const { return data.path() / "save.txt"; }
+    // The save file's text on disk, or empty when there is none.
+    std::string saveFileText() const {
+        std::ifstream in(saveFile());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // A running scene's layer of class T; fails the test when another scene runs.
+    template <class T>
+    T& expectScene() {
+        T* found = layer<T>();
+        if (found == nullptr) {
+            ADD_FAILURE() << "the running scene is not a " << typeid(T).name();
+            std::abort();
+        }
+        return *found;
+    }
+
+private:
+    static host::HeadlessOptions hostOptions(const std::filesystem::path& folder, const HarnessOptions& options) {
+        host::HeadlessOptions made;
+        made.assets = CASEBOOK_ASSETS_DIR;
+        made.dataFolder = folder;
+        made.seed = options.seed;
+        made.frame = options.frame;
+        return made;
+    }
+};
+
+}  // namespace testing_support
