@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 #include <typeinfo>
 
 #include "app/ScreenScale.h"
@@ -17,6 +18,9 @@ namespace app {
 
 // The tap sound of the game's buttons.
 inline constexpr const char* kTapSound = "Tap Button.mp3";
+
+// "scenes::SplashScreen" rather than the compiler's mangled name, for log lines.
+std::string readableTypeName(const std::type_info& type);
 
 // Whether a scene listens to the device back key.
 enum class BackKey { Ignored, Handled };
@@ -59,7 +63,8 @@ public:
         if (engine::Ptr<Derived> layer = createLayer()) {
             scene->addChild(layer.get(), 0);
         } else {
-            engine::log("%s: the scene's layer could not be built; the scene is empty", typeid(Derived).name());
+            engine::log("%s: the scene's layer could not be built; the scene is empty",
+                        readableTypeName(typeid(Derived)).c_str());
         }
         return scene;
     }

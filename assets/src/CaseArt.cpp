@@ -83,7 +83,7 @@ void writeClueCard(const PackFolder& pack, int caseNumber) {
     fillOutlined(cr, colours::kPaper, shade(colours::kPaper, -0.55), 5.0);
     roundedRectPath(cr, 6.0, 6.0, 588.0, 80.0, 22.0);
     fillOutlined(cr, caseColour(caseNumber), shade(caseColour(caseNumber), -0.6), 5.0);
-    cairo_arc(cr, 300.0, 24.0, 12.0, 0.0, 2.0 * kPi);
+    cairo_arc(cr, 40.0, 46.0, 12.0, 0.0, 2.0 * kPi);
     fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.0);
 
     TextStyle heading;

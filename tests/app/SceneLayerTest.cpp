@@ -96,7 +96,8 @@ TEST(LayerFactory, AFailedBuildLeavesTheSceneEmptyWithALogLine) {
     engine::Ptr<engine::Scene> scene = FailingBuild::createScene();
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->children().empty());
-    EXPECT_EQ(game.log().lines().size(), before + 1);
+    ASSERT_EQ(game.log().lines().size(), before + 1);
+    EXPECT_NE(game.log().lines().back().text.find("FailingBuild"), std::string::npos) << "the line names the scene";
 }
 
 TEST(LayerFactory, GivesNothingWhenTheLayerBaseCannotInitialise) {

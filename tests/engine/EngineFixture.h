@@ -1,0 +1,245 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/FolderAssets.h"
+#include "engine/Layer.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/headless/CapturedLog.h"
+#include "engine/headless/PngHeaderPictures.h"
+#include "engine/headless/RecordingAudio.h"
+#include "engine/headless/RecordingHostCalls.h"
+#include "engine/headless/TrueTypeMeasurer.h"
+
+namespace enginetest {
+
+// The frame interval the game runs at: the float nearest 1/60, 0.016666668 s.
+inline constexpr float kFrameInterval = 1.0f / 60.0f;
+inline constexpr engine::Size kWindow{1024.0f, 768.0f};
+
+// A picture the fixture writes into its asset folder.
+struct PictureFile {
+    const char* name;
+    engine::Size size;
+};
+
+inline constexpr PictureFile kWide{"Wide.png", {200.0f, 90.0f}};
+inline constexpr PictureFile kSquare{"Square.png", {64.0f, 64.0f}};
+inline constexpr PictureFile kBackdrop{"Backdrop.png", {1024.0f, 768.0f}};
+
+// A fresh folder under the system's temporary folder holding PNG files that are only a header
+// (signature and IHDR width and height: all a header reader looks at). Removed at the end.
+class PictureFolder {
+public:
+    explicit PictureFolder(std::initializer_list<PictureFile> pictures) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "casebook-engine-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        path_ = pattern;
+        for (const PictureFile& picture : pictures) {
+            write(picture);
+        }
+    }
+    ~PictureFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    static void putBigEndian(unsigned char* at, std::uint32_t value) {
+        at[0] = static_cast<unsigned char>(value >> 24);
+        at[1] = static_cast<unsigned char>(value >> 16);
+        at[2] = static_cast<unsigned char>(value >> 8);
+        at[3] = static_cast<unsigned char>(value);
+    }
+
+    void write(const PictureFile& picture) const {
+        std::array<unsigned char, 24> header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+        putBigEndian(header.data() + 16, static_cast<std::uint32_t>(picture.size.width));
+        putBigEndian(header.data() + 20, static_cast<std::uint32_t>(picture.size.height));
+        std::ofstream out(path_ / picture.name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+        if (!out) {
+            std::abort();
+        }
+    }
+
+    std::filesystem::path path_;
+};
+
+// What happened, and on which engine frame: the thread through a test's call-backs.
+struct Journal {
+    struct Entry {
+        std::string what;
+        std::uint64_t frame = 0;
+    };
+
+    void note(std::string what) {
+        const engine::Engine* engine = engine::Engine::currentOrNull();
+        entries.push_back({std::move(what), engine != nullptr ? engine->frameCount() : 0});
+    }
+    // The frames on which `what` was noted, in order.
+    std::vector<std::uint64_t> framesOf(const std::string& what) const {
+        std::vector<std::uint64_t> frames;
+        for (const Entry& entry : entries) {
+            if (entry.what == what) {
+                frames.push_back(entry.frame);
+            }
+        }
+        return frames;
+    }
+    std::vector<std::string> whats() const {
+        std::vector<std::string> all;
+        for (const Entry& entry : entries) {
+            all.push_back(entry.what);
+        }
+        return all;
+    }
+    int count(const std::string& what) const { return static_cast<int>(framesOf(what).size()); }
+
+    std::vector<Entry> entries;
+};
+
+// A node with methods to schedule. Each call notes "<name>.tick" or "<name>.tock" in the
+// journal (then runs the hook, if any); its end notes "<name>.gone".
+class Probe : public engine::Node {
+public:
+    static engine::Ptr<Probe> create(Journal& journal, std::string name) {
+        return engine::Ptr<Probe>(new Probe(journal, std::move(name)));
+    }
+
+    void tick() {
+        journal_.note(name_ + ".tick");
+        if (onTick) {
+            onTick();
+        }
+    }
+    void tock() {
+        journal_.note(name_ + ".tock");
+        if (onTock) {
+            onTock();
+        }
+    }
+
+    std::function<void()> onTick;
+    std::function<void()> onTock;
+
+protected:
+    Probe(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    ~Probe() override { journal_.note(name_ + ".gone"); }
+
+private:
+    Journal& journal_;
+    std::string name_;
+};
+
+// The engine on headless services, as a host sets it up: a 1024 x 768 view with an exact fit,
+// a frame interval of 1/60 s and a running scene. Its asset folder holds header-only pictures
+// of known sizes (kWide, kSquare, kBackdrop). Everything is undone when the test ends.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture()
+        : folder({kWide, kSquare, kBackdrop}),
+          assets(folder.path()),
+          pictures(folder.path()),
+          text(assets),
+          engine(servicesFor(*this)) {
+        engine.createView(kWindow);
+        engine.setDesignSize(kWindow, engine::Fit::Exact);
+        engine.setFrameInterval(kFrameInterval);
+        engine.runFirstScene(engine::Scene::create());
+    }
+
+    engine::Scene& scene() const { return *engine.runningScene(); }
+
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.frame();
+        }
+    }
+
+    // Runs frames until `done` holds after a frame; the number of that frame, or 0 when it did
+    // not hold within `limit` frames.
+    std::uint64_t runUntil(const std::function<bool()>& done, int limit = 100000) {
+        for (int i = 0; i < limit; ++i) {
+            engine.frame();
+            if (done()) {
+                return engine.frameCount();
+            }
+        }
+        return 0;
+    }
+
+    // What a host does for `count` turns of its loop: run a frame only while the loop runs.
+    void hostTurns(int count) {
+        for (int i = 0; i < count; ++i) {
+            if (engine.loopRunning()) {
+                engine.frame();
+            }
+        }
+    }
+
+    // Adds a node to `parent` (the running scene by default) and hands back a plain pointer;
+    // the parent owns it.
+    template <class T>
+    T* add(engine::Ptr<T> node, int zOrder = 0, engine::Node* parent = nullptr) {
+        (parent != nullptr ? parent : &scene())->addChild(node.get(), zOrder);
+        return node.get();
+    }
+    engine::Sprite* addSprite(const PictureFile& picture, engine::Point position, int zOrder = 0,
+                              engine::Node* parent = nullptr) {
+        engine::Sprite* sprite = add(engine::Sprite::create(picture.name), zOrder, parent);
+        sprite->setPosition(position);
+        return sprite;
+    }
+    Probe* addProbe(const std::string& name, engine::Node* parent = nullptr) {
+        return add(Probe::create(journal, name), 0, parent);
+    }
+
+    // Declared before the engine, so that it outlives every node the engine lets go.
+    Journal journal;
+    PictureFolder folder;
+    engine::FolderAssets assets;
+    engine::PngHeaderPictures pictures;
+    engine::RecordingAudio audio;
+    engine::RecordingHostCalls hostCalls;
+    engine::CapturedLog log;
+    engine::TrueTypeMeasurer text;
+    engine::Engine engine;
+
+private:
+    static engine::Services servicesFor(EngineFixture& self) {
+        engine::Services services;
+        services.audio = &self.audio;
+        services.hostCalls = &self.hostCalls;
+        services.pictures = &self.pictures;
+        services.assets = &self.assets;
+        services.text = &self.text;
+        services.log = &self.log;
+        services.randomSeed = 20240611u;
+        return services;
+    }
+};
+
+}  // namespace enginetest
