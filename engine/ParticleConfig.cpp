@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstddef>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -13,83 +15,74 @@
 namespace engine {
 namespace {
 
-// Far beyond any sensible setting; keeps every value representable as a float and an int.
+// Far beyond any sensible setting.
 constexpr double kLargestMagnitude = 1e9;
 // One emitter's particles all live in memory at once.
 constexpr int kMaxParticlesLimit = 1000000;
 
+// A numeric key and the field it fills. Values outside [low, high] are refused; the default
+// bounds keep every value representable as a float and an int, so the casts are safe.
+template <class T>
 struct NumberKey {
     const char* name;
-    bool required;
-    // Stores the value in its field; false when the value is out of range for that field.
-    bool (*store)(ParticleConfig&, double);
+    T* (*field)(ParticleConfig&);
+    bool required = false;
+    double low = -kLargestMagnitude;
+    double high = kLargestMagnitude;
 };
 
-// Field setters for the table below; false means out of range. Magnitudes beyond
-// kLargestMagnitude are refused before these run, so the float and int casts are safe.
-bool setInt(int& field, double value, int low, int high) {
-    if (value < low || value > high) {
-        return false;
-    }
-    field = static_cast<int>(value);
-    return true;
-}
-bool setFloat(float& field, double value) {
-    field = static_cast<float>(value);
-    return true;
-}
-bool setDouble(double& field, double value) {
-    field = value;
-    return true;
-}
-bool setNonNegative(double& field, double value) {
-    field = value;
-    return value >= 0.0;
-}
+// Short, to keep the tables one key a line.
+using C = ParticleConfig;
 
-const NumberKey kNumberKeys[] = {
-    {"maxParticles", true, [](ParticleConfig& c, double v) { return setInt(c.maxParticles, v, 0, kMaxParticlesLimit); }},
-    {"duration", true, [](ParticleConfig& c, double v) { return setDouble(c.duration, v); }},
-    {"emissionRate", false, [](ParticleConfig& c, double v) { return setNonNegative(c.emissionRate, v); }},
-    {"emitterType", false, [](ParticleConfig& c, double v) { return setInt(c.emitterType, v, 0, 1000); }},
-    {"angle", false, [](ParticleConfig& c, double v) { return setFloat(c.angle, v); }},
-    {"angleVariance", false, [](ParticleConfig& c, double v) { return setFloat(c.angleVariance, v); }},
-    {"speed", false, [](ParticleConfig& c, double v) { return setFloat(c.speed, v); }},
-    {"speedVariance", false, [](ParticleConfig& c, double v) { return setFloat(c.speedVariance, v); }},
-    {"sourcePositionx", false, [](ParticleConfig& c, double v) { return setFloat(c.sourcePosition.x, v); }},
-    {"sourcePositiony", false, [](ParticleConfig& c, double v) { return setFloat(c.sourcePosition.y, v); }},
-    {"sourcePositionVariancex", false, [](ParticleConfig& c, double v) { return setFloat(c.sourcePositionVariance.x, v); }},
-    {"sourcePositionVariancey", false, [](ParticleConfig& c, double v) { return setFloat(c.sourcePositionVariance.y, v); }},
-    {"gravityx", false, [](ParticleConfig& c, double v) { return setFloat(c.gravity.x, v); }},
-    {"gravityy", false, [](ParticleConfig& c, double v) { return setFloat(c.gravity.y, v); }},
-    {"radialAcceleration", false, [](ParticleConfig& c, double v) { return setFloat(c.radialAcceleration, v); }},
-    {"radialAccelVariance", false, [](ParticleConfig& c, double v) { return setFloat(c.radialAccelVariance, v); }},
-    {"tangentialAcceleration", false, [](ParticleConfig& c, double v) { return setFloat(c.tangentialAcceleration, v); }},
-    {"tangentialAccelVariance", false, [](ParticleConfig& c, double v) { return setFloat(c.tangentialAccelVariance, v); }},
-    {"particleLifespan", true, [](ParticleConfig& c, double v) { return setNonNegative(c.particleLifespan, v); }},
-    {"particleLifespanVariance", false, [](ParticleConfig& c, double v) { return setDouble(c.particleLifespanVariance, v); }},
-    {"startParticleSize", true, [](ParticleConfig& c, double v) { return setFloat(c.startParticleSize, v); }},
-    {"startParticleSizeVariance", false, [](ParticleConfig& c, double v) { return setFloat(c.startParticleSizeVariance, v); }},
-    {"finishParticleSize", false, [](ParticleConfig& c, double v) { return setFloat(c.finishParticleSize, v); }},
-    {"finishParticleSizeVariance", false, [](ParticleConfig& c, double v) { return setFloat(c.finishParticleSizeVariance, v); }},
-    {"startColorRed", false, [](ParticleConfig& c, double v) { return setFloat(c.startColor.r, v); }},
-    {"startColorGreen", false, [](ParticleConfig& c, double v) { return setFloat(c.startColor.g, v); }},
-    {"startColorBlue", false, [](ParticleConfig& c, double v) { return setFloat(c.startColor.b, v); }},
-    {"startColorAlpha", false, [](ParticleConfig& c, double v) { return setFloat(c.startColor.a, v); }},
-    {"startColorVarianceRed", false, [](ParticleConfig& c, double v) { return setFloat(c.startColorVariance.r, v); }},
-    {"startColorVarianceGreen", false, [](ParticleConfig& c, double v) { return setFloat(c.startColorVariance.g, v); }},
-    {"startColorVarianceBlue", false, [](ParticleConfig& c, double v) { return setFloat(c.startColorVariance.b, v); }},
-    {"startColorVarianceAlpha", false, [](ParticleConfig& c, double v) { return setFloat(c.startColorVariance.a, v); }},
-    {"finishColorRed", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColor.r, v); }},
-    {"finishColorGreen", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColor.g, v); }},
-    {"finishColorBlue", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColor.b, v); }},
-    {"finishColorAlpha", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColor.a, v); }},
-    {"finishColorVarianceRed", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColorVariance.r, v); }},
-    {"finishColorVarianceGreen", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColorVariance.g, v); }},
-    {"finishColorVarianceBlue", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColorVariance.b, v); }},
-    {"finishColorVarianceAlpha", false, [](ParticleConfig& c, double v) { return setFloat(c.finishColorVariance.a, v); }},
-    {"blendFuncSource", false, [](ParticleConfig& c, double v) { return setInt(c.blendFuncSource, v, 0, 0xFFFF); }},
-    {"blendFuncDestination", false, [](ParticleConfig& c, double v) { return setInt(c.blendFuncDestination, v, 0, 0xFFFF); }},
+const NumberKey<int> kIntKeys[] = {
+    {"maxParticles", [](C& c) { return &c.maxParticles; }, true, 0, kMaxParticlesLimit},
+    {"emitterType", [](C& c) { return &c.emitterType; }, false, 0, 1000},
+    {"blendFuncSource", [](C& c) { return &c.blendFuncSource; }, false, 0, 0xFFFF},
+    {"blendFuncDestination", [](C& c) { return &c.blendFuncDestination; }, false, 0, 0xFFFF},
+};
+
+const NumberKey<double> kDoubleKeys[] = {
+    {"duration", [](C& c) { return &c.duration; }, true},
+    {"emissionRate", [](C& c) { return &c.emissionRate; }, false, 0.0},
+    {"particleLifespan", [](C& c) { return &c.particleLifespan; }, true, 0.0},
+    {"particleLifespanVariance", [](C& c) { return &c.particleLifespanVariance; }},
+};
+
+const NumberKey<float> kFloatKeys[] = {
+    {"angle", [](C& c) { return &c.angle; }},
+    {"angleVariance", [](C& c) { return &c.angleVariance; }},
+    {"speed", [](C& c) { return &c.speed; }},
+    {"speedVariance", [](C& c) { return &c.speedVariance; }},
+    {"sourcePositionx", [](C& c) { return &c.sourcePosition.x; }},
+    {"sourcePositiony", [](C& c) { return &c.sourcePosition.y; }},
+    {"sourcePositionVariancex", [](C& c) { return &c.sourcePositionVariance.x; }},
+    {"sourcePositionVariancey", [](C& c) { return &c.sourcePositionVariance.y; }},
+    {"gravityx", [](C& c) { return &c.gravity.x; }},
+    {"gravityy", [](C& c) { return &c.gravity.y; }},
+    {"radialAcceleration", [](C& c) { return &c.radialAcceleration; }},
+    {"radialAccelVariance", [](C& c) { return &c.radialAccelVariance; }},
+    {"tangentialAcceleration", [](C& c) { return &c.tangentialAcceleration; }},
+    {"tangentialAccelVariance", [](C& c) { return &c.tangentialAccelVariance; }},
+    {"startParticleSize", [](C& c) { return &c.startParticleSize; }, true},
+    {"startParticleSizeVariance", [](C& c) { return &c.startParticleSizeVariance; }},
+    {"finishParticleSize", [](C& c) { return &c.finishParticleSize; }},
+    {"finishParticleSizeVariance", [](C& c) { return &c.finishParticleSizeVariance; }},
+    {"startColorRed", [](C& c) { return &c.startColor.r; }},
+    {"startColorGreen", [](C& c) { return &c.startColor.g; }},
+    {"startColorBlue", [](C& c) { return &c.startColor.b; }},
+    {"startColorAlpha", [](C& c) { return &c.startColor.a; }},
+    {"startColorVarianceRed", [](C& c) { return &c.startColorVariance.r; }},
+    {"startColorVarianceGreen", [](C& c) { return &c.startColorVariance.g; }},
+    {"startColorVarianceBlue", [](C& c) { return &c.startColorVariance.b; }},
+    {"startColorVarianceAlpha", [](C& c) { return &c.startColorVariance.a; }},
+    {"finishColorRed", [](C& c) { return &c.finishColor.r; }},
+    {"finishColorGreen", [](C& c) { return &c.finishColor.g; }},
+    {"finishColorBlue", [](C& c) { return &c.finishColor.b; }},
+    {"finishColorAlpha", [](C& c) { return &c.finishColor.a; }},
+    {"finishColorVarianceRed", [](C& c) { return &c.finishColorVariance.r; }},
+    {"finishColorVarianceGreen", [](C& c) { return &c.finishColorVariance.g; }},
+    {"finishColorVarianceBlue", [](C& c) { return &c.finishColorVariance.b; }},
+    {"finishColorVarianceAlpha", [](C& c) { return &c.finishColorVariance.a; }},
 };
 
 // A whole decimal number with optional surrounding white space, or nothing.
@@ -124,10 +117,12 @@ std::optional<double> numberOf(pugi::xml_node value) {
     return parseNumber(value.text().get());
 }
 
+using Entries = std::map<std::string, pugi::xml_node, std::less<>>;
+
 // Each <key> of the dictionary with the element that follows it; an empty node when the key has
 // no value. A repeated key keeps its last value.
-std::map<std::string, pugi::xml_node, std::less<>> entriesOf(pugi::xml_node dict) {
-    std::map<std::string, pugi::xml_node, std::less<>> entries;
+Entries entriesOf(pugi::xml_node dict) {
+    Entries entries;
     for (pugi::xml_node node = dict.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element || std::string_view(node.name()) != "key") {
             continue;
@@ -142,6 +137,37 @@ std::map<std::string, pugi::xml_node, std::less<>> entriesOf(pugi::xml_node dict
         entries[node.text().get()] = value;
     }
     return entries;
+}
+
+// Fills the fields of `keys` from `entries`; false, with the reason in `error`, on the first bad one.
+template <class T, std::size_t N>
+bool readNumbers(const NumberKey<T> (&keys)[N], const Entries& entries, ParticleConfig& config,
+                 std::string& error) {
+    for (const NumberKey<T>& key : keys) {
+        const auto found = entries.find(std::string_view(key.name));
+        if (found == entries.end()) {
+            if (key.required) {
+                error = format("missing key \"%s\"", key.name);
+                return false;
+            }
+            continue;
+        }
+        if (!found->second) {
+            error = format("key \"%s\" has no value", key.name);
+            return false;
+        }
+        const std::optional<double> value = numberOf(found->second);
+        if (!value) {
+            error = format("key \"%s\" is not a number", key.name);
+            return false;
+        }
+        if (*value < key.low || *value > key.high) {
+            error = format("key \"%s\" is out of range (%g)", key.name, *value);
+            return false;
+        }
+        *key.field(config) = static_cast<T>(*value);
+    }
+    return true;
 }
 
 }  // namespace
@@ -162,28 +188,9 @@ std::optional<ParticleConfig> readParticleConfig(const std::string& xmlText, std
     const auto entries = entriesOf(dict);
 
     ParticleConfig config;
-    for (const NumberKey& key : kNumberKeys) {
-        const auto found = entries.find(std::string_view(key.name));
-        if (found == entries.end()) {
-            if (key.required) {
-                error = format("missing key \"%s\"", key.name);
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (!found->second) {
-            error = format("key \"%s\" has no value", key.name);
-            return std::nullopt;
-        }
-        const std::optional<double> value = numberOf(found->second);
-        if (!value) {
-            error = format("key \"%s\" is not a number", key.name);
-            return std::nullopt;
-        }
-        if (std::abs(*value) > kLargestMagnitude || !key.store(config, *value)) {
-            error = format("key \"%s\" is out of range (%g)", key.name, *value);
-            return std::nullopt;
-        }
+    if (!readNumbers(kIntKeys, entries, config, error) || !readNumbers(kDoubleKeys, entries, config, error) ||
+        !readNumbers(kFloatKeys, entries, config, error)) {
+        return std::nullopt;
     }
 
     if (const auto texture = entries.find(std::string_view("textureFileName")); texture != entries.end()) {

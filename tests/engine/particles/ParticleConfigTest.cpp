@@ -143,7 +143,9 @@ TEST(ParticleConfig, EmissionRateIsGivenOrDerivedFromCapAndLifespan) {
         {"derived 10 / 1 s", {}, 10.0},
         {"derived 50 / 2 s", {{"maxParticles", integer(50)}, {"particleLifespan", real(2)}}, 25.0},
         {"derived 10 / 0.4 s", {{"particleLifespan", real(0.4)}}, 25.0},
-        {"given wins", {{"maxParticles", integer(50)}, {"particleLifespan", real(2)}, {"emissionRate", real(7)}}, 7.0},
+        {"given wins",
+         {{"maxParticles", integer(50)}, {"particleLifespan", real(2)}, {"emissionRate", real(7)}},
+         7.0},
         {"given zero", {{"emissionRate", real(0)}}, 0.0},
         {"given with lifespan 0", {{"particleLifespan", real(0)}, {"emissionRate", real(3)}}, 3.0},
     };
@@ -159,8 +161,12 @@ TEST(ParticleConfig, AcceptsEveryValueKindForNumbers) {
         float angle;
     };
     const std::vector<Case> cases = {
-        {"<real>12.5</real>", 12.5f},  {"<real>-1e1</real>", -10.0f},     {"<integer>12</integer>", 12.0f},
-        {"<string>12.5</string>", 12.5f}, {"<string> +3 </string>", 3.0f}, {"<true/>", 1.0f},
+        {"<real>12.5</real>", 12.5f},
+        {"<real>-1e1</real>", -10.0f},
+        {"<integer>12</integer>", 12.0f},
+        {"<string>12.5</string>", 12.5f},
+        {"<string> +3 </string>", 3.0f},
+        {"<true/>", 1.0f},
         {"<false/>", 0.0f},
     };
     for (const Case& c : cases) {
@@ -214,13 +220,16 @@ TEST(ParticleConfig, RefusesBadFilesWithAReason) {
         {"empty number", changed({{"speed", "<real></real>"}}), "\"speed\" is not a number"},
         {"not a finite number", changed({{"speed", "<real>nan</real>"}}), "\"speed\" is not a number"},
         {"infinite number", changed({{"gravityy", "<real>inf</real>"}}), "\"gravityy\" is not a number"},
-        {"a date for a number", changed({{"angle", "<date>2024-01-01T00:00:00Z</date>"}}), "\"angle\" is not a number"},
+        {"a date for a number", changed({{"angle", "<date>2024-01-01T00:00:00Z</date>"}}),
+         "\"angle\" is not a number"},
         {"negative cap", changed({{"maxParticles", integer(-1)}}), "\"maxParticles\" is out of range"},
         {"huge cap", changed({{"maxParticles", integer(20000000)}}), "\"maxParticles\" is out of range"},
-        {"negative lifespan", changed({{"particleLifespan", real(-1)}}), "\"particleLifespan\" is out of range"},
+        {"negative lifespan", changed({{"particleLifespan", real(-1)}}),
+         "\"particleLifespan\" is out of range"},
         {"negative rate", changed({{"emissionRate", real(-5)}}), "\"emissionRate\" is out of range"},
         {"absurd magnitude", changed({{"speed", real(1e20)}}), "\"speed\" is out of range"},
-        {"texture name not a string", changed({{"textureFileName", real(3)}}), "\"textureFileName\" is not a string"},
+        {"texture name not a string", changed({{"textureFileName", real(3)}}),
+         "\"textureFileName\" is not a string"},
         {"no rate to derive", changed({{"particleLifespan", real(0)}}), "emissionRate"},
     };
     for (const Case& c : cases) {

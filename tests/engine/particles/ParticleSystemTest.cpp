@@ -27,9 +27,8 @@ using particletest::with;
 
 // Emits 20 particles a second forever, each living 1 s, flying right at 10 points a second.
 Entries steadyKeys() {
-    return with(requiredKeys(), {{"maxParticles", integer(1000)},
-                                 {"emissionRate", real(20)},
-                                 {"speed", real(10)}});
+    return with(requiredKeys(),
+                {{"maxParticles", integer(1000)}, {"emissionRate", real(20)}, {"speed", real(10)}});
 }
 
 // Every variance set, so that each draw shows in the result.
@@ -62,7 +61,8 @@ Entries scatteredKeys() {
 }
 
 bool sameParticles(const std::vector<Particle>& a, const std::vector<Particle>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Particle& p, const Particle& q) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const Particle& p, const Particle& q) {
                return p.position == q.position && p.size == q.size && p.color.r == q.color.r &&
                       p.color.a == q.color.a && p.lifetime == q.lifetime;
            });
@@ -104,8 +104,10 @@ TEST(ParticleSystem, BrokenFilesGiveAnEmitterThatNeverEmits) {
 
 TEST(ParticleSystem, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(with(
-        steadyKeys(), {{"sourcePositionx", real(160)}, {"sourcePositiony", real(240)}, {"textureFileName", text("fire.png")}}));
+    const Ptr<ParticleSystem> system =
+        world.emitter(with(steadyKeys(), {{"sourcePositionx", real(160)},
+                                          {"sourcePositiony", real(240)},
+                                          {"textureFileName", text("fire.png")}}));
 
     EXPECT_TRUE(world.log.lines.empty());
     EXPECT_TRUE(system->isActive());
@@ -118,7 +120,8 @@ TEST(ParticleSystem, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
 
 TEST(ParticleSystem, OtherEmitterTypesAreLoggedAndRunAsGravity) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(with(steadyKeys(), {{"emitterType", integer(1)}}), "ring.plist");
+    const Ptr<ParticleSystem> system =
+        world.emitter(with(steadyKeys(), {{"emitterType", integer(1)}}), "ring.plist");
     ASSERT_EQ(world.log.lines.size(), 1u);
     EXPECT_NE(world.log.lines[0].find("ring.plist"), std::string::npos) << world.log.lines[0];
     EXPECT_NE(world.log.lines[0].find("type 1"), std::string::npos) << world.log.lines[0];
@@ -129,13 +132,14 @@ TEST(ParticleSystem, OtherEmitterTypesAreLoggedAndRunAsGravity) {
 TEST(ParticleSystem, EmitsAtTheDerivedRateCarryingFractionsAcrossFrames) {
     // No emissionRate: 120 particles / 4 s = 30 a second, one every other frame at 60 Hz.
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(120)},
-                                                                           {"particleLifespan", real(4)}}));
+    const Ptr<ParticleSystem> system =
+        world.emitter(with(requiredKeys(), {{"maxParticles", integer(120)}, {"particleLifespan", real(4)}}));
     struct Step {
         int frame;
         std::size_t alive;
     };
-    const std::vector<Step> steps = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {59, 29}, {60, 30}, {121, 60}, {180, 90}};
+    const std::vector<Step> steps = {{1, 0},   {2, 1},   {3, 1},    {4, 2},
+                                     {59, 29}, {60, 30}, {121, 60}, {180, 90}};
     int frame = 0;
     for (const Step& step : steps) {
         world.run(step.frame - frame);
@@ -157,8 +161,9 @@ TEST(ParticleSystem, WaitsForItsSceneToBeLive) {
 
 TEST(ParticleSystem, NeverHoldsMoreThanMaxParticles) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(with(
-        requiredKeys(), {{"maxParticles", integer(5)}, {"emissionRate", real(600)}, {"particleLifespan", real(0.5)}}));
+    const Ptr<ParticleSystem> system = world.emitter(
+        with(requiredKeys(),
+             {{"maxParticles", integer(5)}, {"emissionRate", real(600)}, {"particleLifespan", real(0.5)}}));
     std::size_t most = 0;
     for (int frame = 0; frame < 120; ++frame) {
         world.run(1);
@@ -192,8 +197,8 @@ TEST(ParticleSystem, DurationEndsEmissionAndTheParticlesDieOut) {
 TEST(ParticleSystem, AFrameThatOvershootsTheDurationEmitsOnlyUpToIt) {
     // 10 a second for 0.5 s in 0.3 s frames: 3 by 0.3 s, then 5 in all, not 6.
     ParticleWorld world(1, 0.3f);
-    const Ptr<ParticleSystem> system =
-        world.emitter(with(steadyKeys(), {{"duration", real(0.5)}, {"emissionRate", real(10)}, {"particleLifespan", real(5)}}));
+    const Ptr<ParticleSystem> system = world.emitter(with(
+        steadyKeys(), {{"duration", real(0.5)}, {"emissionRate", real(10)}, {"particleLifespan", real(5)}}));
     world.run(1);
     EXPECT_EQ(system->particles().size(), 3u);
     EXPECT_TRUE(system->isActive());
@@ -286,8 +291,10 @@ TEST(ParticleSystem, GravityThrowsAParticleAlongTheClosedFormArc) {
         const Particle& particle = system->particles()[0];
         const double t = particle.age;
         EXPECT_NEAR(t, 0.1 * (frame - 1), 1e-5);
-        EXPECT_NEAR(particle.position.x, speed * std::cos(radians) * t + 0.5 * gx * t * t, 1e-2) << "t = " << t;
-        EXPECT_NEAR(particle.position.y, speed * std::sin(radians) * t + 0.5 * gy * t * t, 1e-2) << "t = " << t;
+        EXPECT_NEAR(particle.position.x, speed * std::cos(radians) * t + 0.5 * gx * t * t, 1e-2)
+            << "t = " << t;
+        EXPECT_NEAR(particle.position.y, speed * std::sin(radians) * t + 0.5 * gy * t * t, 1e-2)
+            << "t = " << t;
     }
 }
 
@@ -311,13 +318,14 @@ TEST(ParticleSystem, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ParticleWorld world(1, 0.1f);
-        const Ptr<ParticleSystem> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
-                                                                               {"emissionRate", real(10)},
-                                                                               {"duration", real(0.1)},
-                                                                               {"particleLifespan", real(10)},
-                                                                               {"speed", real(100)},
-                                                                               {"radialAcceleration", real(c.radial)},
-                                                                               {"tangentialAcceleration", real(c.tangential)}}));
+        const Ptr<ParticleSystem> system =
+            world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
+                                                {"emissionRate", real(10)},
+                                                {"duration", real(0.1)},
+                                                {"particleLifespan", real(10)},
+                                                {"speed", real(100)},
+                                                {"radialAcceleration", real(c.radial)},
+                                                {"tangentialAcceleration", real(c.tangential)}}));
         world.run(11);
         ASSERT_EQ(system->particles().size(), 1u);
         const Particle& particle = system->particles()[0];
@@ -325,7 +333,8 @@ TEST(ParticleSystem, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius)
         EXPECT_EQ(sign(particle.position.x - 100.0 * t), c.xAgainstFree) << particle.position.x;
         EXPECT_EQ(sign(particle.position.y), c.ySign) << particle.position.y;
         // Whatever the direction, an acceleration of 60 cannot take it further than ½·60·t².
-        EXPECT_LE(std::hypot(particle.position.x - 100.0 * t, particle.position.y), 0.5 * 60.0 * t * t + 1e-3);
+        EXPECT_LE(std::hypot(particle.position.x - 100.0 * t, particle.position.y),
+                  0.5 * 60.0 * t * t + 1e-3);
     }
 }
 
@@ -364,8 +373,10 @@ TEST(ParticleSystem, SizeAndColourRunFromStartToFinishOverTheLife) {
 
 TEST(ParticleSystem, AFinishSizeOfMinusOneKeepsEachParticlesStartSize) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(with(
-        steadyKeys(), {{"startParticleSize", real(10)}, {"startParticleSizeVariance", real(5)}, {"finishParticleSize", real(-1)}}));
+    const Ptr<ParticleSystem> system =
+        world.emitter(with(steadyKeys(), {{"startParticleSize", real(10)},
+                                          {"startParticleSizeVariance", real(5)},
+                                          {"finishParticleSize", real(-1)}}));
     world.run(10);
     const std::vector<Particle> young = system->particles();
     world.run(40);

@@ -25,9 +25,13 @@ inline std::string real(double value) {
     return text;
 }
 
-inline std::string integer(long long value) { return "<integer>" + std::to_string(value) + "</integer>"; }
+inline std::string integer(long long value) {
+    return "<integer>" + std::to_string(value) + "</integer>";
+}
 
-inline std::string text(const std::string& value) { return "<string>" + value + "</string>"; }
+inline std::string text(const std::string& value) {
+    return "<string>" + value + "</string>";
+}
 
 inline std::string plist(const Entries& entries) {
     std::string xml =
@@ -92,7 +96,8 @@ struct ParticleWorld {
     }
 
     // Stores `entries` as `file` and adds an emitter of it to the scene.
-    engine::Ptr<engine::ParticleSystem> emitter(const Entries& entries, const std::string& file = "test.plist") {
+    engine::Ptr<engine::ParticleSystem> emitter(const Entries& entries,
+                                                const std::string& file = "test.plist") {
         assets.files[file] = plist(entries);
         engine::Ptr<engine::ParticleSystem> system = engine::ParticleSystem::create(file);
         scene->addChild(system.get());

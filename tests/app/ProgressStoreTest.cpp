@@ -1,0 +1,57 @@
+// The game's store as the game starts with it: the save file in the data folder.
+
+#include <gtest/gtest.h>
+
+#include "app/GameState.h"
+#include "scenes/menu/MainScreen.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+
+HarnessOptions withSave(const std::string& text) {
+    HarnessOptions options;
+    options.saveFile = text;
+    return options;
+}
+
+TEST(ProgressStore, ANewPlayerHasNoProgressAndNoFile) {
+    GameHarness game;
+    EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 0);
+    EXPECT_FALSE(std::filesystem::exists(game.saveFile()));
+}
+
+TEST(ProgressStore, ReadsTheProgressASaveFileHolds) {
+    GameHarness game(withSave("CompleteLevel=4\n"));
+    EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 4);
+}
+
+TEST(ProgressStore, AFlushWritesThePlainTextFileThatTheNextStartReads) {
+    std::filesystem::path folder;
+    {
+        GameHarness game;
+        game.store().setInt(app::kCompleteLevelKey, 9);
+        ASSERT_TRUE(game.store().flush());
+        EXPECT_EQ(game.saveFileText(), "CompleteLevel=9\n");
+        engine::FileStore again(game.dataFolder());
+        EXPECT_EQ(again.getInt(app::kCompleteLevelKey), 9);
+    }
+}
+
+TEST(ProgressStore, AGarbageSaveReadsAsNoProgressWithOneLineAndTheGamePlaysOn) {
+    const std::string garbage = "\x89PNG\r\n\x1a\nnot a save at all";
+    GameHarness game(withSave(garbage));
+    EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 0);
+    int mentions = 0;
+    for (const auto& line : game.log().lines()) {
+        mentions += line.text.find("save.txt") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(mentions, 1);
+    game.advance(0.5);
+    EXPECT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    EXPECT_EQ(game.saveFileText(), garbage) << "left in place until the next save";
+}
+
+}  // namespace
