@@ -150,6 +150,7 @@ void Engine::replaceSceneWithFade(Ptr<Scene> scene, double seconds) {
     fade_->from = running_;
     fade_->to = std::move(scene);
     fade_->duration = seconds;
+    fade_->startTime = time_;
 }
 
 bool Engine::isLive(const Node* node) const {
@@ -197,7 +198,7 @@ void Engine::frame() {
         actions_.advance(time_, live);
         runFrameUpdates(dt);
     }
-    settleSceneChange(dt);
+    settleSceneChange();
     retired_.clear();
 }
 
@@ -233,9 +234,9 @@ void Engine::runFrameUpdates(double dt) {
     std::erase_if(frameUpdates_, [](const FrameUpdate& entry) { return entry.dropped; });
 }
 
-void Engine::settleSceneChange(double dt) {
+void Engine::settleSceneChange() {
     if (fade_) {
-        fade_->elapsed += dt;
+        fade_->elapsed = time_ - fade_->startTime;
         if (fade_->elapsed + 1e-6 >= fade_->duration) {
             retired_.push_back(std::move(fade_->from));
             Ptr<Scene> next = std::move(fade_->to);

@@ -35,6 +35,8 @@ struct Fade {
     Ptr<Scene> to;
     double duration = 0.0;
     double elapsed = 0.0;
+    // Engine time of the request: the fade counts from it, whichever phase of a frame asked.
+    double startTime = 0.0;
 
     // 0 at the start, 1 at the end.
     double progress() const { return duration > 0.0 ? elapsed / duration : 1.0; }
@@ -147,7 +149,7 @@ private:
 
     void dispatchInput();
     void runFrameUpdates(double dt);
-    void settleSceneChange(double dt);
+    void settleSceneChange();
     void takeScene(Ptr<Scene> scene);
 
     Services services_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -16,6 +17,13 @@ void numberInDrawOrder(const Node& node, std::unordered_map<const Node*, int>& o
     for (const Ptr<Node>& child : node.children()) {
         numberInDrawOrder(*child, order, next);
     }
+}
+
+// A handler may have asked for another scene: from that moment the old scene takes no input,
+// not even the rest of the event being delivered.
+bool stillLive(const Node* owner) {
+    const Engine* engine = Engine::currentOrNull();
+    return engine == nullptr || engine->isLive(owner);
 }
 
 }  // namespace
@@ -87,7 +95,7 @@ void Input::deliverTouch(const InputEvent& event, Scene& scene) {
     const int id = event.touch.id;
     for (const unsigned serial : activeInDrawOrder(touchListeners_, scene)) {
         TouchListener* listener = find(serial);
-        if (listener == nullptr) {
+        if (listener == nullptr || !stillLive(listener->owner)) {
             continue;
         }
         const auto claim = std::find(listener->claimed.begin(), listener->claimed.end(), id);
@@ -126,7 +134,8 @@ void Input::deliverTouch(const InputEvent& event, Scene& scene) {
 void Input::deliverKey(const InputEvent& event, Scene& scene) {
     for (const unsigned serial : activeInDrawOrder(keyListeners_, scene)) {
         for (KeyListener& listener : keyListeners_) {
-            if (listener.serial == serial && !listener.dropped && listener.handlers.released) {
+            if (listener.serial == serial && !listener.dropped && listener.handlers.released &&
+                stillLive(listener.owner)) {
                 const auto handler = listener.handlers.released;
                 handler(event.key);
                 break;

@@ -55,9 +55,10 @@ void Scheduler::runDue(double now, const IsLive& isLive) {
 
     running_ = true;
     for (const std::size_t index : due) {
-        // An earlier call may have unscheduled this one or let its owner go. Entries are only
-        // marked, never moved, while this loop runs, so the index still names the same call.
-        if (entries_[index].cancelled) {
+        // An earlier call may have unscheduled this one, or asked for another scene so that
+        // this owner is no longer live. Entries are only marked, never moved, while this loop
+        // runs, so the index still names the same call.
+        if (entries_[index].cancelled || !isLive(entries_[index].owner)) {
             continue;
         }
         std::function<void()> call = entries_[index].call;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <string>
+
+#include "assets/src/Lettering.h"
 
 namespace assetgen {
 
@@ -10,9 +13,13 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+const Lettering* gLettering = nullptr;
+
 void selectFont(cairo_t* cr, const TextStyle& style) {
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    if (gLettering == nullptr) {
+        throw std::logic_error("text drawn with no lettering in use");
+    }
+    cairo_set_font_face(cr, style.bold ? gLettering->bold() : gLettering->regular());
     cairo_set_font_size(cr, style.size);
 }
 
@@ -28,6 +35,14 @@ void strokeOutline(cairo_t* cr, Colour outline, double lineWidth) {
 }
 
 }  // namespace
+
+LetteringInUse::LetteringInUse(const Lettering& lettering) {
+    gLettering = &lettering;
+}
+
+LetteringInUse::~LetteringInUse() {
+    gLettering = nullptr;
+}
 
 void setColour(cairo_t* cr, Colour colour) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);

@@ -8,6 +8,18 @@
 
 namespace assetgen {
 
+class Lettering;
+
+// While one of these lives, the text helpers below draw in its faces. There is one for the
+// whole run; drawing text without one throws std::logic_error.
+class LetteringInUse {
+public:
+    explicit LetteringInUse(const Lettering& lettering);
+    ~LetteringInUse();
+    LetteringInUse(const LetteringInUse&) = delete;
+    LetteringInUse& operator=(const LetteringInUse&) = delete;
+};
+
 // Small drawing helpers shared by every picture writer. The *Path functions only build the
 // current path; the fill and stroke functions consume it.
 
@@ -39,7 +51,7 @@ struct TextStyle {
     Colour fill = colours::kWhite;
     Colour outline = colours::kInk;
     double outlineWidth = 0.0;  // 0 draws no outline
-    bool bold = true;
+    bool bold = true;  // the emboldened face, else the regular one
 };
 
 // Width of the text's ink box in that style.

@@ -7,7 +7,8 @@ namespace assetgen {
 
 enum class Wave { Sine, Triangle, Square, Noise };
 
-// One tone: its pitch glides from startHz to endHz over its length. startHz = 0 is a rest.
+// One tone: its pitch glides from startHz to endHz over its length. startHz = 0 is a rest; noise
+// has no pitch, but still needs a startHz above 0 to sound.
 struct Tone {
     double startHz;
     double endHz;

@@ -5,13 +5,13 @@
 // The output depends only on this program and the two input files, so two runs give
 // byte-identical packs.
 
-#include <cairo.h>
-
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
+#include "assets/src/Lettering.h"
 #include "assets/src/PackFolder.h"
+#include "assets/src/Paint.h"
 #include "assets/src/Writers.h"
 
 namespace {
@@ -19,6 +19,13 @@ namespace {
 void writePack(const std::filesystem::path& folder, const std::filesystem::path& font,
                const std::filesystem::path& licence) {
     const assetgen::PackFolder pack(folder);
+    // The labels' font goes in under the name the scenes ask for. Copied first, so a missing
+    // input stops the run before any drawing.
+    pack.copyIn(font, "Marker Felt.ttf");
+    pack.copyIn(licence, "Marker Felt LICENSE.txt");
+    // Every word in the pictures is drawn in that same font.
+    const assetgen::Lettering lettering(font);
+    const assetgen::LetteringInUse inUse(lettering);
     assetgen::writeScreenArt(pack);
     assetgen::writeMenuArt(pack);
     assetgen::writeButtonArt(pack);
@@ -30,9 +37,6 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     assetgen::writeParticleTextures(pack);
     assetgen::writeParticleEffects(pack);
     assetgen::writeSounds(pack);
-    // The labels' font goes in under the name the scenes ask for.
-    pack.copyIn(font, "Marker Felt.ttf");
-    pack.copyIn(licence, "Marker Felt LICENSE.txt");
 }
 
 }  // namespace
@@ -49,7 +53,5 @@ int main(int argc, char** argv) {
         std::cerr << "casebook_assetgen: " << error.what() << '\n';
         status = 1;
     }
-    // Lets a leak checker see only what this program itself kept.
-    cairo_debug_reset_static_data();
     return status;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@
 #include "engine/headless/TrueTypeMeasurer.h"
 
 namespace enginetest {
+
+// Rows of the tests' tables print as their names in failure messages. Each test file brings
+// this into its own namespace with `using enginetest::PrintTo;` so that the printer finds it.
+template <class Row>
+    requires requires(const Row& row) { std::string(row.name); }
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // The frame interval the game runs at: the float nearest 1/60, 0.016666668 s.
 inline constexpr float kFrameInterval = 1.0f / 60.0f;
