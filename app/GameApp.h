@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Application.h"
+#include "engine/ApplicationBase.h"
 
 namespace app {
 
 // The game's application object. It keeps no game state: it configures the view, starts the
 // first scene and mutes the game while the host is in the background.
-class GameApp final : public engine::Application {
+class GameApp final : public engine::ApplicationBase {
 public:
     GameApp() = default;
     ~GameApp() override;

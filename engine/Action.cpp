@@ -20,9 +20,9 @@ float lerp(float from, float to, double progress) {
     return static_cast<float>(from + (static_cast<double>(to) - from) * progress);
 }
 
-class MoveTo final : public TimedAction {
+class Travel final : public TimedAction {
 public:
-    MoveTo(double seconds, Point target) : TimedAction(seconds), target_(target) {}
+    Travel(double seconds, Point target) : TimedAction(seconds), target_(target) {}
     void start(Node& node) override { from_ = node.position(); }
     void apply(Node& node, double p) override {
         node.setPosition(lerp(from_.x, target_.x, p), lerp(from_.y, target_.y, p));
@@ -33,9 +33,9 @@ private:
     Point from_;
 };
 
-class ScaleTo final : public TimedAction {
+class Grow final : public TimedAction {
 public:
-    ScaleTo(double seconds, float x, float y) : TimedAction(seconds), targetX_(x), targetY_(y) {}
+    Grow(double seconds, float x, float y) : TimedAction(seconds), targetX_(x), targetY_(y) {}
     void start(Node& node) override {
         fromX_ = node.scaleX();
         fromY_ = node.scaleY();
@@ -47,9 +47,9 @@ private:
     float fromX_ = 0.0f, fromY_ = 0.0f;
 };
 
-class RotateTo final : public TimedAction {
+class Turn final : public TimedAction {
 public:
-    RotateTo(double seconds, float degrees) : TimedAction(seconds), target_(degrees) {}
+    Turn(double seconds, float degrees) : TimedAction(seconds), target_(degrees) {}
     void start(Node& node) override { from_ = node.rotation(); }
     void apply(Node& node, double p) override { node.setRotation(lerp(from_, target_, p)); }
 
@@ -58,9 +58,9 @@ private:
     float from_ = 0.0f;
 };
 
-class FadeTo final : public TimedAction {
+class OpacityRamp final : public TimedAction {
 public:
-    FadeTo(double seconds, std::uint8_t target) : TimedAction(seconds), target_(target) {}
+    OpacityRamp(double seconds, std::uint8_t target) : TimedAction(seconds), target_(target) {}
     void start(Node& node) override { from_ = node.opacity(); }
     void apply(Node& node, double p) override {
         const float value = std::clamp(lerp(from_, target_, p), 0.0f, 255.0f);
@@ -72,15 +72,15 @@ private:
     std::uint8_t from_ = 0;
 };
 
-class Delay final : public TimedAction {
+class Idle final : public TimedAction {
 public:
-    explicit Delay(double seconds) : TimedAction(seconds) {}
+    explicit Idle(double seconds) : TimedAction(seconds) {}
     void apply(Node&, double) override {}
 };
 
-class Callback final : public TimedAction {
+class Invoke final : public TimedAction {
 public:
-    explicit Callback(std::function<void()> call) : TimedAction(0.0), call_(std::move(call)) {}
+    explicit Invoke(std::function<void()> call) : TimedAction(0.0), call_(std::move(call)) {}
     void apply(Node&, double) override {
         if (call_) {
             call_();
@@ -91,28 +91,28 @@ private:
     std::function<void()> call_;
 };
 
-class Place final : public TimedAction {
+class Jump final : public TimedAction {
 public:
-    explicit Place(Point position) : TimedAction(0.0), position_(position) {}
+    explicit Jump(Point position) : TimedAction(0.0), position_(position) {}
     void apply(Node& node, double) override { node.setPosition(position_); }
 
 private:
     Point position_;
 };
 
-class Hide final : public TimedAction {
+class Vanish final : public TimedAction {
 public:
-    Hide() : TimedAction(0.0) {}
+    Vanish() : TimedAction(0.0) {}
     void apply(Node& node, double) override { node.setVisible(false); }
 };
 
 // The usual overshoot of back easing: about 10 % past the end.
 constexpr double kBackOvershoot = 1.70158;
 
-class EaseBack final : public TimedAction {
+class BackEasing final : public TimedAction {
 public:
     enum class Kind { In, Out };
-    EaseBack(Kind kind, act::TimedPtr inner) : TimedAction(inner->duration()), kind_(kind), inner_(std::move(inner)) {}
+    BackEasing(Kind kind, act::TimedPtr inner) : TimedAction(inner->duration()), kind_(kind), inner_(std::move(inner)) {}
     void start(Node& node) override { inner_->start(node); }
     void apply(Node& node, double p) override { inner_->apply(node, curve(p)); }
 
@@ -133,9 +133,9 @@ private:
     act::TimedPtr inner_;
 };
 
-class Sequence final : public Action {
+class Chain final : public Action {
 public:
-    explicit Sequence(std::vector<act::ActionPtr> steps) : steps_(std::move(steps)) {}
+    explicit Chain(std::vector<act::ActionPtr> steps) : steps_(std::move(steps)) {}
 
     double advance(Node& target, double dt) override {
         double remaining = dt;
@@ -173,28 +173,28 @@ double TimedAction::advance(Node& target, double dt) {
 
 namespace act {
 
-TimedPtr moveTo(double seconds, Point target) { return std::make_unique<MoveTo>(seconds, target); }
-TimedPtr scaleTo(double seconds, float scale) { return std::make_unique<ScaleTo>(seconds, scale, scale); }
+TimedPtr moveTo(double seconds, Point target) { return std::make_unique<Travel>(seconds, target); }
+TimedPtr scaleTo(double seconds, float scale) { return std::make_unique<Grow>(seconds, scale, scale); }
 TimedPtr scaleTo(double seconds, float scaleX, float scaleY) {
-    return std::make_unique<ScaleTo>(seconds, scaleX, scaleY);
+    return std::make_unique<Grow>(seconds, scaleX, scaleY);
 }
-TimedPtr rotateTo(double seconds, float degrees) { return std::make_unique<RotateTo>(seconds, degrees); }
-TimedPtr fadeIn(double seconds) { return std::make_unique<FadeTo>(seconds, 255); }
-TimedPtr fadeOut(double seconds) { return std::make_unique<FadeTo>(seconds, 0); }
-TimedPtr delay(double seconds) { return std::make_unique<Delay>(seconds); }
-TimedPtr callback(std::function<void()> call) { return std::make_unique<Callback>(std::move(call)); }
-TimedPtr place(Point position) { return std::make_unique<Place>(position); }
-TimedPtr hide() { return std::make_unique<Hide>(); }
+TimedPtr rotateTo(double seconds, float degrees) { return std::make_unique<Turn>(seconds, degrees); }
+TimedPtr fadeIn(double seconds) { return std::make_unique<OpacityRamp>(seconds, 255); }
+TimedPtr fadeOut(double seconds) { return std::make_unique<OpacityRamp>(seconds, 0); }
+TimedPtr delay(double seconds) { return std::make_unique<Idle>(seconds); }
+TimedPtr callback(std::function<void()> call) { return std::make_unique<Invoke>(std::move(call)); }
+TimedPtr place(Point position) { return std::make_unique<Jump>(position); }
+TimedPtr hide() { return std::make_unique<Vanish>(); }
 TimedPtr easeBackIn(TimedPtr inner) {
     assert(inner && "act::easeBackIn: nothing to ease");
-    return std::make_unique<EaseBack>(EaseBack::Kind::In, std::move(inner));
+    return std::make_unique<BackEasing>(BackEasing::Kind::In, std::move(inner));
 }
 TimedPtr easeBackOut(TimedPtr inner) {
     assert(inner && "act::easeBackOut: nothing to ease");
-    return std::make_unique<EaseBack>(EaseBack::Kind::Out, std::move(inner));
+    return std::make_unique<BackEasing>(BackEasing::Kind::Out, std::move(inner));
 }
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Chain>(std::move(steps)); }
 
 }  // namespace act
 }  // namespace engine

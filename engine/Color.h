@@ -4,15 +4,15 @@
 
 namespace engine {
 
-struct Color3 {
+struct Rgb {
     std::uint8_t r = 255;
     std::uint8_t g = 255;
     std::uint8_t b = 255;
 
-    friend bool operator==(Color3, Color3) = default;
+    friend bool operator==(Rgb, Rgb) = default;
 };
 
-struct Color4f {
+struct Rgba {
     float r = 1.0f;
     float g = 1.0f;
     float b = 1.0f;

@@ -194,7 +194,7 @@ void Engine::frame() {
         ++timedFrames_;
         time_ += dt;
         auto live = [this](const Node* node) { return isLive(node); };
-        scheduler_.runDue(time_, live);
+        timers_.runDue(time_, live);
         actions_.advance(time_, live);
         runFrameUpdates(dt);
     }
@@ -261,7 +261,7 @@ void Engine::takeScene(Ptr<Scene> scene) {
 }
 
 void Engine::forget(Node* node) {
-    scheduler_.dropAll(node);
+    timers_.dropAll(node);
     actions_.dropAll(node);
     input_.dropAll(node);
     for (FrameUpdate& entry : frameUpdates_) {

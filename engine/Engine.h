@@ -11,7 +11,7 @@
 #include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/Scheduler.h"
+#include "engine/Timers.h"
 #include "engine/Services.h"
 #include "engine/SurfaceAttributes.h"
 
@@ -128,7 +128,7 @@ public:
     std::size_t queuedEvents() const { return queue_.size(); }
 
     // --- what nodes register ---------------------------------------------------------------
-    Scheduler& scheduler() { return scheduler_; }
+    Timers& timers() { return timers_; }
     ActionRunner& actions() { return actions_; }
     Input& input() { return input_; }
     // A call made every frame with the engine time that passed, while the owner is live.
@@ -176,7 +176,7 @@ private:
     std::uint64_t timedFrames_ = 0;
 
     std::deque<InputEvent> queue_;
-    Scheduler scheduler_;
+    Timers timers_;
     ActionRunner actions_;
     Input input_;
     std::vector<FrameUpdate> frameUpdates_;

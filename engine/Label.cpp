@@ -26,7 +26,7 @@ void Label::setText(const std::string& text) {
     measure();
 }
 
-void Label::setColor(Color3 color) {
+void Label::setColor(Rgb color) {
     if (color == color_) {
         return;
     }

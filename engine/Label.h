@@ -19,8 +19,8 @@ public:
 
     void setText(const std::string& text);
     const std::string& text() const { return text_; }
-    void setColor(Color3 color);
-    Color3 color() const { return color_; }
+    void setColor(Rgb color);
+    Rgb color() const { return color_; }
     const std::string& fontFile() const { return fontFile_; }
     float fontSize() const { return fontSize_; }
     HorizontalAlignment horizontalAlignment() const { return horizontal_; }
@@ -40,7 +40,7 @@ private:
     float fontSize_ = 0.0f;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Centre;
     VerticalAlignment vertical_ = VerticalAlignment::Centre;
-    Color3 color_;
+    Rgb color_;
     std::uint64_t revision_ = 0;
 };
 

@@ -77,13 +77,13 @@ void Node::runAction(std::unique_ptr<Action> action) {
 void Node::scheduleCall(std::string key, std::function<void()> call, double delay, double interval) {
     Engine& engine = Engine::current();
     registered_ = true;
-    engine.scheduler().schedule(this, std::move(key), std::move(call), engine.time(), delay, interval);
+    engine.timers().schedule(this, std::move(key), std::move(call), engine.time(), delay, interval);
 }
 
-void Node::unscheduleCall(const std::string& key) { Engine::current().scheduler().unschedule(this, key); }
+void Node::unscheduleCall(const std::string& key) { Engine::current().timers().unschedule(this, key); }
 
 bool Node::isCallScheduled(const std::string& key) const {
-    return Engine::current().scheduler().isScheduled(this, key);
+    return Engine::current().timers().isScheduled(this, key);
 }
 
 }  // namespace engine

@@ -49,10 +49,10 @@ struct ParticleConfig {
     float finishParticleSize = kKeepStartSize;
     float finishParticleSizeVariance = 0.0f;
 
-    Color4f startColor;
-    Color4f startColorVariance{0.0f, 0.0f, 0.0f, 0.0f};
-    Color4f finishColor;
-    Color4f finishColorVariance{0.0f, 0.0f, 0.0f, 0.0f};
+    Rgba startColor;
+    Rgba startColorVariance{0.0f, 0.0f, 0.0f, 0.0f};
+    Rgba finishColor;
+    Rgba finishColorVariance{0.0f, 0.0f, 0.0f, 0.0f};
 
     // GL blend factors as the file gives them: GL_ONE and GL_ONE_MINUS_SRC_ALPHA by default.
     int blendFuncSource = 1;

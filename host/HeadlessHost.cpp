@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "app/LibraryEntry.h"
-#include "engine/Application.h"
+#include "engine/ApplicationBase.h"
 #include "engine/LogRouting.h"
 #include "engine/Scene.h"
 
@@ -38,7 +38,7 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::boot() {
     casebookLibraryEntry(nullptr);
-    engine::Application* app = engine::Application::current();
+    engine::ApplicationBase* app = engine::ApplicationBase::current();
     assert(app != nullptr && "HeadlessHost::boot: the library entry made no application");
     app->onSurfaceAttributes();
     surface_ = engine_->surfaceAttributes();
@@ -95,13 +95,13 @@ void HeadlessHost::releaseKey(engine::KeyCode key) {
 }
 
 void HeadlessHost::background() {
-    if (engine::Application* app = engine::Application::current()) {
+    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
         app->onEnterBackground();
     }
 }
 
 void HeadlessHost::foreground() {
-    if (engine::Application* app = engine::Application::current()) {
+    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
         app->onEnterForeground();
     }
 }

@@ -63,10 +63,10 @@ TEST(Launch, LoadingTheLibraryAgainReplacesTheOneApplicationObject) {
     GameHarness game;
     app::GameApp* first = app::gameApp();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(engine::Application::current(), first);
+    EXPECT_EQ(engine::ApplicationBase::current(), first);
     casebookLibraryEntry(nullptr);
     EXPECT_NE(app::gameApp(), nullptr);
-    EXPECT_EQ(engine::Application::current(), app::gameApp());
+    EXPECT_EQ(engine::ApplicationBase::current(), app::gameApp());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ ParticleConfig readOrFail(const std::string& xml) {
     return config.value_or(ParticleConfig{});
 }
 
-void expectColor(engine::Color4f actual, engine::Color4f expected) {
+void expectColor(engine::Rgba actual, engine::Rgba expected) {
     EXPECT_FLOAT_EQ(actual.r, expected.r);
     EXPECT_FLOAT_EQ(actual.g, expected.g);
     EXPECT_FLOAT_EQ(actual.b, expected.b);

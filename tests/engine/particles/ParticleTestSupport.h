@@ -10,7 +10,7 @@
 #include "engine/AssetFiles.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ParticleSystem.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 
@@ -96,10 +96,10 @@ struct ParticleWorld {
     }
 
     // Stores `entries` as `file` and adds an emitter of it to the scene.
-    engine::Ptr<engine::ParticleSystem> emitter(const Entries& entries,
+    engine::Ptr<engine::ParticleEmitter> emitter(const Entries& entries,
                                                 const std::string& file = "test.plist") {
         assets.files[file] = plist(entries);
-        engine::Ptr<engine::ParticleSystem> system = engine::ParticleSystem::create(file);
+        engine::Ptr<engine::ParticleEmitter> system = engine::ParticleEmitter::create(file);
         scene->addChild(system.get());
         return system;
     }

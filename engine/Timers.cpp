@@ -1,4 +1,4 @@
-#include "engine/Scheduler.h"
+#include "engine/Timers.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }
 
-void Scheduler::schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay,
+void Timers::schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay,
                          double interval) {
     if (isScheduled(owner, key)) {
         return;
@@ -15,7 +15,7 @@ void Scheduler::schedule(Node* owner, std::string key, std::function<void()> cal
     entries_.push_back({owner, std::move(key), std::move(call), now + delay, interval, nextOrder_++, false});
 }
 
-void Scheduler::unschedule(const Node* owner, const std::string& key) {
+void Timers::unschedule(const Node* owner, const std::string& key) {
     for (Entry& entry : entries_) {
         if (!entry.cancelled && entry.owner == owner && entry.key == key) {
             entry.cancelled = true;
@@ -24,13 +24,13 @@ void Scheduler::unschedule(const Node* owner, const std::string& key) {
     compact();
 }
 
-bool Scheduler::isScheduled(const Node* owner, const std::string& key) const {
+bool Timers::isScheduled(const Node* owner, const std::string& key) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return !entry.cancelled && entry.owner == owner && entry.key == key;
     });
 }
 
-void Scheduler::dropAll(const Node* owner) {
+void Timers::dropAll(const Node* owner) {
     for (Entry& entry : entries_) {
         if (entry.owner == owner) {
             entry.cancelled = true;
@@ -39,7 +39,7 @@ void Scheduler::dropAll(const Node* owner) {
     compact();
 }
 
-void Scheduler::runDue(double now, const IsLive& isLive) {
+void Timers::runDue(double now, const IsLive& isLive) {
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
@@ -73,12 +73,12 @@ void Scheduler::runDue(double now, const IsLive& isLive) {
     compact();
 }
 
-std::size_t Scheduler::pendingCount() const {
+std::size_t Timers::pendingCount() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.cancelled; }));
 }
 
-void Scheduler::compact() {
+void Timers::compact() {
     if (running_) {
         return;
     }

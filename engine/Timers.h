@@ -11,7 +11,7 @@ class Node;
 
 // Calls that belong to a node: once after a delay, or again and again at an interval.
 // Times are engine seconds, handed in by the caller; nothing here reads a clock.
-class Scheduler {
+class Timers {
 public:
     using IsLive = std::function<bool(const Node*)>;
 

@@ -1,4 +1,4 @@
-#include "engine/ParticleSystem.h"
+#include "engine/ParticleEmitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +30,14 @@ float unitInterval(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-Color4f variedColor(Color4f color, Color4f variance, Random& random) {
+Rgba variedColor(Rgba color, Rgba variance, Random& random) {
     // A braced list evaluates left to right, so the draws keep a fixed order.
     return {
         unitInterval(varied(color.r, variance.r, random)), unitInterval(varied(color.g, variance.g, random)),
         unitInterval(varied(color.b, variance.b, random)), unitInterval(varied(color.a, variance.a, random))};
 }
 
-Color4f mix(Color4f from, Color4f to, float t) {
+Rgba mix(Rgba from, Rgba to, float t) {
     return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
             std::lerp(from.a, to.a, t)};
 }
@@ -99,22 +99,22 @@ bool advance(Particle& particle, Point gravity, double dt) {
 
 }  // namespace
 
-Ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-    Ptr<ParticleSystem> system(new ParticleSystem());
+Ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plistFile) {
+    Ptr<ParticleEmitter> system(new ParticleEmitter());
     Engine& engine = Engine::current();
     const std::optional<std::string> text = engine.assets().read(plistFile);
     if (!text) {
-        log("ParticleSystem: cannot read \"%s\"; it will not emit", plistFile.c_str());
+        log("ParticleEmitter: cannot read \"%s\"; it will not emit", plistFile.c_str());
         return system;
     }
     std::string error;
     std::optional<ParticleConfig> config = readParticleConfig(*text, error);
     if (!config) {
-        log("ParticleSystem: \"%s\": %s; it will not emit", plistFile.c_str(), error.c_str());
+        log("ParticleEmitter: \"%s\": %s; it will not emit", plistFile.c_str(), error.c_str());
         return system;
     }
     if (config->emitterType != ParticleConfig::kGravityEmitter) {
-        log("ParticleSystem: \"%s\" asks for emitter type %d; only gravity is simulated, so it runs as "
+        log("ParticleEmitter: \"%s\" asks for emitter type %d; only gravity is simulated, so it runs as "
             "gravity",
             plistFile.c_str(), config->emitterType);
     }
@@ -123,23 +123,23 @@ Ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     system->active_ = true;
     system->setPosition(system->config_.sourcePosition);
     // The engine forgets this update when the node dies, so the raw pointer never dangles.
-    ParticleSystem* self = system.get();
+    ParticleEmitter* self = system.get();
     engine.addFrameUpdate(self, [self](double dt) { self->update(dt); });
     return system;
 }
 
-void ParticleSystem::reset() {
+void ParticleEmitter::reset() {
     particles_.clear();
     elapsed_ = 0.0;
     emissionsDue_ = 0;
     active_ = usable_;
 }
 
-void ParticleSystem::stop() {
+void ParticleEmitter::stop() {
     active_ = false;
 }
 
-void ParticleSystem::update(double dt) {
+void ParticleEmitter::update(double dt) {
     if (dt <= 0.0) {
         return;
     }
@@ -166,7 +166,7 @@ void ParticleSystem::update(double dt) {
     }
 }
 
-void ParticleSystem::emit(std::uint64_t count) {
+void ParticleEmitter::emit(std::uint64_t count) {
     // Emissions that find the cap reached are lost, not saved: saving them would make a capped
     // emitter burst as soon as particles die.
     const auto room = static_cast<std::uint64_t>(config_.maxParticles) - particles_.size();

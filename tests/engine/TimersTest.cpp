@@ -12,7 +12,7 @@ namespace {
 
 using enginetest::PrintTo;
 
-class SchedulerTest : public EngineFixture {};
+class TimersTest : public EngineFixture {};
 
 // --- one-shot calls ----------------------------------------------------------------------
 
@@ -48,7 +48,7 @@ TEST_P(OnceTest, RunsOnceOnTheFirstFrameAtWhichItsDelayHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Delays, OnceTest, ::testing::ValuesIn(kOnceCases),
                          [](const ::testing::TestParamInfo<OnceCase>& info) { return info.param.name; });
 
-TEST_F(SchedulerTest, ADelayCountsFromTheEngineTimeAtWhichTheCallWasScheduled) {
+TEST_F(TimersTest, ADelayCountsFromTheEngineTimeAtWhichTheCallWasScheduled) {
     Probe* probe = addProbe("p");
     runFrames(17);
     probe->scheduleOnce(&Probe::tick, 0.5);
@@ -60,7 +60,7 @@ TEST_F(SchedulerTest, ADelayCountsFromTheEngineTimeAtWhichTheCallWasScheduled) {
 
 // --- repeating calls ---------------------------------------------------------------------
 
-TEST_F(SchedulerTest, EverySecondKeepsItsRhythmOver118Calls) {
+TEST_F(TimersTest, EverySecondKeepsItsRhythmOver118Calls) {
     Probe* probe = addProbe("p");
     probe->scheduleEvery(&Probe::tick, 1.0);
 
@@ -76,7 +76,7 @@ TEST_F(SchedulerTest, EverySecondKeepsItsRhythmOver118Calls) {
 
 // 0.025 s is a frame and a half: the calls fall on frames 2, 3, 5, 6, 8, ... Counting each next
 // time from when the call ran, rather than from when it was due, would give 2, 4, 6, ...
-TEST_F(SchedulerTest, AnIntervalBetweenFramesCountsEachTimeFromWhenTheCallWasDue) {
+TEST_F(TimersTest, AnIntervalBetweenFramesCountsEachTimeFromWhenTheCallWasDue) {
     Probe* probe = addProbe("p");
     probe->scheduleEvery(&Probe::tick, 0.025);
 
@@ -89,7 +89,7 @@ TEST_F(SchedulerTest, AnIntervalBetweenFramesCountsEachTimeFromWhenTheCallWasDue
     EXPECT_EQ(journal.framesOf("p.tick"), expected);
 }
 
-TEST_F(SchedulerTest, AnIntervalShorterThanAFrameRunsAtMostOncePerFrame) {
+TEST_F(TimersTest, AnIntervalShorterThanAFrameRunsAtMostOncePerFrame) {
     Probe* probe = addProbe("p");
     probe->scheduleEvery(&Probe::tick, 0.004);
 
@@ -104,7 +104,7 @@ TEST_F(SchedulerTest, AnIntervalShorterThanAFrameRunsAtMostOncePerFrame) {
 
 // --- order -------------------------------------------------------------------------------
 
-TEST_F(SchedulerTest, CallsDueOnTheSameFrameRunEarliestDueFirstThenInTheOrderScheduled) {
+TEST_F(TimersTest, CallsDueOnTheSameFrameRunEarliestDueFirstThenInTheOrderScheduled) {
     Probe* late = addProbe("late");
     Probe* early = addProbe("early");
     Probe* tie = addProbe("tie");
@@ -118,7 +118,7 @@ TEST_F(SchedulerTest, CallsDueOnTheSameFrameRunEarliestDueFirstThenInTheOrderSch
     EXPECT_EQ(journal.framesOf("late.tick"), std::vector<std::uint64_t>{2});
 }
 
-TEST_F(SchedulerTest, ACallScheduledWhileCallsRunWaitsForTheNextFrameEvenWithoutDelay) {
+TEST_F(TimersTest, ACallScheduledWhileCallsRunWaitsForTheNextFrameEvenWithoutDelay) {
     Probe* probe = addProbe("p");
     probe->onTick = [probe] { probe->scheduleOnce(&Probe::tock, 0.0); };
     probe->scheduleOnce(&Probe::tick, 0.1);
@@ -131,7 +131,7 @@ TEST_F(SchedulerTest, ACallScheduledWhileCallsRunWaitsForTheNextFrameEvenWithout
 
 // --- unscheduling and duplicates ---------------------------------------------------------
 
-TEST_F(SchedulerTest, AnUnscheduledRepeatingCallRunsNoMore) {
+TEST_F(TimersTest, AnUnscheduledRepeatingCallRunsNoMore) {
     Probe* probe = addProbe("p");
     probe->scheduleEvery(&Probe::tick, 0.5);
     runFrames(30);
@@ -144,7 +144,7 @@ TEST_F(SchedulerTest, AnUnscheduledRepeatingCallRunsNoMore) {
     EXPECT_FALSE(probe->isScheduled(&Probe::tick));
 }
 
-TEST_F(SchedulerTest, ARepeatingCallCanUnscheduleItselfFromItsOwnCall) {
+TEST_F(TimersTest, ARepeatingCallCanUnscheduleItselfFromItsOwnCall) {
     Probe* probe = addProbe("p");
     int calls = 0;
     probe->onTick = [probe, &calls] {
@@ -159,7 +159,7 @@ TEST_F(SchedulerTest, ARepeatingCallCanUnscheduleItselfFromItsOwnCall) {
     EXPECT_EQ(journal.framesOf("p.tick"), (std::vector<std::uint64_t>{6, 12, 18}));
 }
 
-TEST_F(SchedulerTest, UnschedulingOneMethodLeavesTheOthersOfTheNode) {
+TEST_F(TimersTest, UnschedulingOneMethodLeavesTheOthersOfTheNode) {
     Probe* probe = addProbe("p");
     probe->scheduleOnce(&Probe::tick, 0.1);
     probe->scheduleOnce(&Probe::tock, 0.1);
@@ -170,19 +170,19 @@ TEST_F(SchedulerTest, UnschedulingOneMethodLeavesTheOthersOfTheNode) {
     EXPECT_EQ(journal.whats(), std::vector<std::string>{"p.tock"});
 }
 
-TEST_F(SchedulerTest, SchedulingAPendingMethodAgainKeepsTheFirstRequestOnly) {
+TEST_F(TimersTest, SchedulingAPendingMethodAgainKeepsTheFirstRequestOnly) {
     Probe* probe = addProbe("p");
     probe->scheduleOnce(&Probe::tick, 0.5);
     probe->scheduleOnce(&Probe::tick, 0.25);
     probe->scheduleEvery(&Probe::tick, 0.1);
-    EXPECT_EQ(engine.scheduler().pendingCount(), 1u);
+    EXPECT_EQ(engine.timers().pendingCount(), 1u);
 
     runFrames(120);
 
     EXPECT_EQ(journal.framesOf("p.tick"), std::vector<std::uint64_t>{30});
 }
 
-TEST_F(SchedulerTest, TheSameMethodOnTwoNodesIsTwoCalls) {
+TEST_F(TimersTest, TheSameMethodOnTwoNodesIsTwoCalls) {
     Probe* first = addProbe("first");
     Probe* second = addProbe("second");
     first->scheduleOnce(&Probe::tick, 0.1);
@@ -194,7 +194,7 @@ TEST_F(SchedulerTest, TheSameMethodOnTwoNodesIsTwoCalls) {
     EXPECT_EQ(journal.framesOf("second.tick"), std::vector<std::uint64_t>{12});
 }
 
-TEST_F(SchedulerTest, AOneShotCallCanScheduleItselfAgainFromItsOwnCall) {
+TEST_F(TimersTest, AOneShotCallCanScheduleItselfAgainFromItsOwnCall) {
     Probe* probe = addProbe("p");
     probe->onTick = [probe] { probe->scheduleOnce(&Probe::tick, 0.1); };
     probe->scheduleOnce(&Probe::tick, 0.1);
@@ -206,7 +206,7 @@ TEST_F(SchedulerTest, AOneShotCallCanScheduleItselfAgainFromItsOwnCall) {
 
 // --- scene changes -----------------------------------------------------------------------
 
-TEST_F(SchedulerTest, CallsAreDroppedWithTheirNodeWhenTheSceneIsReplaced) {
+TEST_F(TimersTest, CallsAreDroppedWithTheirNodeWhenTheSceneIsReplaced) {
     Probe* probe = addProbe("old");
     probe->scheduleOnce(&Probe::tick, 0.5);
     probe->scheduleEvery(&Probe::tock, 0.1);
@@ -217,13 +217,13 @@ TEST_F(SchedulerTest, CallsAreDroppedWithTheirNodeWhenTheSceneIsReplaced) {
     engine.frame();
 
     EXPECT_EQ(journal.count("old.gone"), 1) << "the old scene and its nodes are let go";
-    EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
+    EXPECT_EQ(engine.timers().pendingCount(), 0u);
     runFrames(120);
     EXPECT_EQ(journal.count("old.tick"), 0);
     EXPECT_EQ(journal.count("old.tock"), 1);
 }
 
-TEST_F(SchedulerTest, AnOldSceneKeptAliveElsewhereStillGetsNoCalls) {
+TEST_F(TimersTest, AnOldSceneKeptAliveElsewhereStillGetsNoCalls) {
     engine::Ptr<engine::Scene> kept(engine.runningScene());
     Probe* probe = addProbe("old");
     probe->scheduleEvery(&Probe::tick, 0.1);
@@ -236,7 +236,7 @@ TEST_F(SchedulerTest, AnOldSceneKeptAliveElsewhereStillGetsNoCalls) {
 
 // --- pause, stop, end --------------------------------------------------------------------
 
-TEST_F(SchedulerTest, APausedEngineFreezesCallsAndActionsWhichCompleteAfterResume) {
+TEST_F(TimersTest, APausedEngineFreezesCallsAndActionsWhichCompleteAfterResume) {
     Probe* probe = addProbe("p");
     probe->scheduleOnce(&Probe::tick, 0.5);
     probe->runAction(engine::act::moveTo(0.5, {300.0f, 0.0f}));
@@ -261,7 +261,7 @@ TEST_F(SchedulerTest, APausedEngineFreezesCallsAndActionsWhichCompleteAfterResum
     EXPECT_EQ(probe->position().x, 300.0f);
 }
 
-TEST_F(SchedulerTest, AStoppedLoopRunsNothingUntilItIsStartedAgain) {
+TEST_F(TimersTest, AStoppedLoopRunsNothingUntilItIsStartedAgain) {
     Probe* probe = addProbe("p");
     probe->scheduleOnce(&Probe::tick, 0.5);
     hostTurns(10);
@@ -276,7 +276,7 @@ TEST_F(SchedulerTest, AStoppedLoopRunsNothingUntilItIsStartedAgain) {
     EXPECT_EQ(journal.framesOf("p.tick"), std::vector<std::uint64_t>{30});
 }
 
-TEST_F(SchedulerTest, AnEndedEngineRunsNoMoreFrames) {
+TEST_F(TimersTest, AnEndedEngineRunsNoMoreFrames) {
     Probe* probe = addProbe("p");
     probe->scheduleOnce(&Probe::tick, 0.5);
     runFrames(10);

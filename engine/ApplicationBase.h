@@ -5,9 +5,9 @@ namespace engine {
 // The game's entry into the engine: one object per process, through which the host starts the
 // game and reports that it goes to the background and comes back. The virtual slots are in
 // this order on purpose: destructor, launch, background, foreground, surface attributes.
-class Application {
+class ApplicationBase {
 public:
-    virtual ~Application();
+    virtual ~ApplicationBase();
 
     // Called once, when the host has made the view; runs the first scene. Returns true when the
     // game is running.
@@ -19,10 +19,10 @@ public:
     virtual void onSurfaceAttributes() = 0;
 
     // The application object of this process, or null before the game is loaded.
-    static Application* current();
+    static ApplicationBase* current();
 
 protected:
-    Application();
+    ApplicationBase();
 };
 
 }  // namespace engine

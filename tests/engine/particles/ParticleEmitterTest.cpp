@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ParticleSystem.h"
+#include "engine/ParticleEmitter.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
 
 namespace {
 
 using engine::Particle;
-using engine::ParticleSystem;
+using engine::ParticleEmitter;
 using engine::Point;
 using engine::Ptr;
 using particletest::Entries;
@@ -68,7 +68,7 @@ bool sameParticles(const std::vector<Particle>& a, const std::vector<Particle>& 
            });
 }
 
-TEST(ParticleSystem, BrokenFilesGiveAnEmitterThatNeverEmits) {
+TEST(ParticleEmitter, BrokenFilesGiveAnEmitterThatNeverEmits) {
     struct Case {
         const char* name;
         std::optional<std::string> contents;  // nothing: the file is missing
@@ -85,7 +85,7 @@ TEST(ParticleSystem, BrokenFilesGiveAnEmitterThatNeverEmits) {
         if (c.contents) {
             world.assets.files["smoke.plist"] = *c.contents;
         }
-        const Ptr<ParticleSystem> system = ParticleSystem::create("smoke.plist");
+        const Ptr<ParticleEmitter> system = ParticleEmitter::create("smoke.plist");
         world.scene->addChild(system.get());
 
         ASSERT_EQ(world.log.lines.size(), 1u);
@@ -102,9 +102,9 @@ TEST(ParticleSystem, BrokenFilesGiveAnEmitterThatNeverEmits) {
     }
 }
 
-TEST(ParticleSystem, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
+TEST(ParticleEmitter, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system =
+    const Ptr<ParticleEmitter> system =
         world.emitter(with(steadyKeys(), {{"sourcePositionx", real(160)},
                                           {"sourcePositiony", real(240)},
                                           {"textureFileName", text("fire.png")}}));
@@ -118,9 +118,9 @@ TEST(ParticleSystem, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
     EXPECT_TRUE(system->particles().empty());
 }
 
-TEST(ParticleSystem, OtherEmitterTypesAreLoggedAndRunAsGravity) {
+TEST(ParticleEmitter, OtherEmitterTypesAreLoggedAndRunAsGravity) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system =
+    const Ptr<ParticleEmitter> system =
         world.emitter(with(steadyKeys(), {{"emitterType", integer(1)}}), "ring.plist");
     ASSERT_EQ(world.log.lines.size(), 1u);
     EXPECT_NE(world.log.lines[0].find("ring.plist"), std::string::npos) << world.log.lines[0];
@@ -129,10 +129,10 @@ TEST(ParticleSystem, OtherEmitterTypesAreLoggedAndRunAsGravity) {
     EXPECT_EQ(system->particles().size(), 10u);
 }
 
-TEST(ParticleSystem, EmitsAtTheDerivedRateCarryingFractionsAcrossFrames) {
+TEST(ParticleEmitter, EmitsAtTheDerivedRateCarryingFractionsAcrossFrames) {
     // No emissionRate: 120 particles / 4 s = 30 a second, one every other frame at 60 Hz.
     ParticleWorld world;
-    const Ptr<ParticleSystem> system =
+    const Ptr<ParticleEmitter> system =
         world.emitter(with(requiredKeys(), {{"maxParticles", integer(120)}, {"particleLifespan", real(4)}}));
     struct Step {
         int frame;
@@ -148,10 +148,10 @@ TEST(ParticleSystem, EmitsAtTheDerivedRateCarryingFractionsAcrossFrames) {
     }
 }
 
-TEST(ParticleSystem, WaitsForItsSceneToBeLive) {
+TEST(ParticleEmitter, WaitsForItsSceneToBeLive) {
     ParticleWorld world;
     world.assets.files["idle.plist"] = plist(steadyKeys());
-    const Ptr<ParticleSystem> system = ParticleSystem::create("idle.plist");
+    const Ptr<ParticleEmitter> system = ParticleEmitter::create("idle.plist");
     world.run(30);
     EXPECT_TRUE(system->particles().empty());
     world.scene->addChild(system.get());
@@ -159,9 +159,9 @@ TEST(ParticleSystem, WaitsForItsSceneToBeLive) {
     EXPECT_EQ(system->particles().size(), 10u);
 }
 
-TEST(ParticleSystem, NeverHoldsMoreThanMaxParticles) {
+TEST(ParticleEmitter, NeverHoldsMoreThanMaxParticles) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(
+    const Ptr<ParticleEmitter> system = world.emitter(
         with(requiredKeys(),
              {{"maxParticles", integer(5)}, {"emissionRate", real(600)}, {"particleLifespan", real(0.5)}}));
     std::size_t most = 0;
@@ -174,10 +174,10 @@ TEST(ParticleSystem, NeverHoldsMoreThanMaxParticles) {
     EXPECT_EQ(system->particles().size(), 5u);
 }
 
-TEST(ParticleSystem, DurationEndsEmissionAndTheParticlesDieOut) {
+TEST(ParticleEmitter, DurationEndsEmissionAndTheParticlesDieOut) {
     // 0.5 s at 20 a second: 10 particles, the last born at 0.5 s and dying at 1.5 s.
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(with(steadyKeys(), {{"duration", real(0.5)}}));
+    const Ptr<ParticleEmitter> system = world.emitter(with(steadyKeys(), {{"duration", real(0.5)}}));
     world.run(29);
     EXPECT_TRUE(system->isActive());
     world.run(1);
@@ -194,10 +194,10 @@ TEST(ParticleSystem, DurationEndsEmissionAndTheParticlesDieOut) {
     EXPECT_FALSE(system->isActive());
 }
 
-TEST(ParticleSystem, AFrameThatOvershootsTheDurationEmitsOnlyUpToIt) {
+TEST(ParticleEmitter, AFrameThatOvershootsTheDurationEmitsOnlyUpToIt) {
     // 10 a second for 0.5 s in 0.3 s frames: 3 by 0.3 s, then 5 in all, not 6.
     ParticleWorld world(1, 0.3f);
-    const Ptr<ParticleSystem> system = world.emitter(with(
+    const Ptr<ParticleEmitter> system = world.emitter(with(
         steadyKeys(), {{"duration", real(0.5)}, {"emissionRate", real(10)}, {"particleLifespan", real(5)}}));
     world.run(1);
     EXPECT_EQ(system->particles().size(), 3u);
@@ -209,9 +209,9 @@ TEST(ParticleSystem, AFrameThatOvershootsTheDurationEmitsOnlyUpToIt) {
     EXPECT_EQ(system->particles().size(), 5u);
 }
 
-TEST(ParticleSystem, StopKeepsLiveParticlesUntilTheirLifeEnds) {
+TEST(ParticleEmitter, StopKeepsLiveParticlesUntilTheirLifeEnds) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(steadyKeys());
+    const Ptr<ParticleEmitter> system = world.emitter(steadyKeys());
     world.run(30);
     ASSERT_EQ(system->particles().size(), 10u);
     system->stop();
@@ -230,7 +230,7 @@ TEST(ParticleSystem, StopKeepsLiveParticlesUntilTheirLifeEnds) {
     EXPECT_TRUE(system->particles().empty());
 }
 
-TEST(ParticleSystem, ResetClearsAndStartsAgain) {
+TEST(ParticleEmitter, ResetClearsAndStartsAgain) {
     struct Case {
         const char* name;
         Entries keys;
@@ -244,7 +244,7 @@ TEST(ParticleSystem, ResetClearsAndStartsAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ParticleWorld world;
-        const Ptr<ParticleSystem> system = world.emitter(c.keys);
+        const Ptr<ParticleEmitter> system = world.emitter(c.keys);
         world.run(40);
         if (c.stopFirst) {
             system->stop();
@@ -262,14 +262,14 @@ TEST(ParticleSystem, ResetClearsAndStartsAgain) {
     }
 }
 
-TEST(ParticleSystem, GravityThrowsAParticleAlongTheClosedFormArc) {
+TEST(ParticleEmitter, GravityThrowsAParticleAlongTheClosedFormArc) {
     // One particle, born at the end of the first 0.1 s frame at the emitter origin.
     const double speed = 50.0;
     const double radians = 30.0 * std::numbers::pi / 180.0;
     const double gx = 4.0;
     const double gy = -100.0;
     ParticleWorld world(1, 0.1f);
-    const Ptr<ParticleSystem> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
+    const Ptr<ParticleEmitter> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
                                                                            {"emissionRate", real(10)},
                                                                            {"duration", real(0.1)},
                                                                            {"particleLifespan", real(10)},
@@ -298,7 +298,7 @@ TEST(ParticleSystem, GravityThrowsAParticleAlongTheClosedFormArc) {
     }
 }
 
-TEST(ParticleSystem, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius) {
+TEST(ParticleEmitter, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius) {
     // Flying right at 100 points a second from the origin, 1 s after birth.
     struct Case {
         const char* name;
@@ -318,7 +318,7 @@ TEST(ParticleSystem, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ParticleWorld world(1, 0.1f);
-        const Ptr<ParticleSystem> system =
+        const Ptr<ParticleEmitter> system =
             world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
                                                 {"emissionRate", real(10)},
                                                 {"duration", real(0.1)},
@@ -338,10 +338,10 @@ TEST(ParticleSystem, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius)
     }
 }
 
-TEST(ParticleSystem, SizeAndColourRunFromStartToFinishOverTheLife) {
+TEST(ParticleEmitter, SizeAndColourRunFromStartToFinishOverTheLife) {
     // One particle of 1 s, born at the end of the first 0.25 s frame.
     ParticleWorld world(1, 0.25f);
-    const Ptr<ParticleSystem> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
+    const Ptr<ParticleEmitter> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
                                                                            {"emissionRate", real(4)},
                                                                            {"duration", real(0.25)},
                                                                            {"startParticleSize", real(10)},
@@ -371,9 +371,9 @@ TEST(ParticleSystem, SizeAndColourRunFromStartToFinishOverTheLife) {
     EXPECT_TRUE(system->particles().empty());
 }
 
-TEST(ParticleSystem, AFinishSizeOfMinusOneKeepsEachParticlesStartSize) {
+TEST(ParticleEmitter, AFinishSizeOfMinusOneKeepsEachParticlesStartSize) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system =
+    const Ptr<ParticleEmitter> system =
         world.emitter(with(steadyKeys(), {{"startParticleSize", real(10)},
                                           {"startParticleSizeVariance", real(5)},
                                           {"finishParticleSize", real(-1)}}));
@@ -395,9 +395,9 @@ std::pair<double, double> extremes(const std::vector<double>& values) {
     return {*low, *high};
 }
 
-TEST(ParticleSystem, DrawsEachValueUniformlyWithinItsVariance) {
+TEST(ParticleEmitter, DrawsEachValueUniformlyWithinItsVariance) {
     ParticleWorld world;
-    const Ptr<ParticleSystem> system = world.emitter(scatteredKeys());
+    const Ptr<ParticleEmitter> system = world.emitter(scatteredKeys());
     // Newborns still sit where they were spawned, so collect them frame by frame.
     std::vector<double> spawnX;
     std::vector<double> spawnY;
@@ -453,10 +453,10 @@ TEST(ParticleSystem, DrawsEachValueUniformlyWithinItsVariance) {
     }
 }
 
-TEST(ParticleSystem, EqualSeedsGiveEqualParticles) {
+TEST(ParticleEmitter, EqualSeedsGiveEqualParticles) {
     const auto runWithSeed = [](std::uint32_t seed) {
         ParticleWorld world(seed);
-        const Ptr<ParticleSystem> system = world.emitter(scatteredKeys());
+        const Ptr<ParticleEmitter> system = world.emitter(scatteredKeys());
         world.run(45);
         return system->particles();
     };
@@ -468,11 +468,11 @@ TEST(ParticleSystem, EqualSeedsGiveEqualParticles) {
     EXPECT_FALSE(sameParticles(first, other));
 }
 
-TEST(ParticleSystem, LeavesTheGamesRandomStreamAlone) {
+TEST(ParticleEmitter, LeavesTheGamesRandomStreamAlone) {
     const auto gameDraws = [](bool withParticles) {
         ParticleWorld world(7);
         std::vector<int> draws;
-        Ptr<ParticleSystem> system;
+        Ptr<ParticleEmitter> system;
         if (withParticles) {
             system = world.emitter(scatteredKeys());
         }

@@ -19,7 +19,7 @@ struct Particle {
     Point velocity;
     // Diameter in points.
     float size = 0.0f;
-    Color4f color;
+    Rgba color;
     // Degrees; this emitter does not spin its particles.
     float rotation = 0.0f;
     // Seconds since birth, and the whole life drawn for this particle (always above 0).
@@ -29,8 +29,8 @@ struct Particle {
     // Drawn once at birth; size and colour run linearly from start to finish over the life.
     float startSize = 0.0f;
     float finishSize = 0.0f;
-    Color4f startColor;
-    Color4f finishColor;
+    Rgba startColor;
+    Rgba finishColor;
     float radialAcceleration = 0.0f;
     float tangentialAcceleration = 0.0f;
 };
@@ -38,12 +38,12 @@ struct Particle {
 // A gravity-mode emitter read from a particle plist. It is a point: its content size is 0 x 0.
 // The simulation runs in the engine's per-frame updates, so it advances whenever its scene is
 // live, with or without a renderer. Every random draw comes from the engine's effects stream.
-class ParticleSystem : public Node {
+class ParticleEmitter : public Node {
 public:
     // An emitter of the named plist, placed at the file's source position and emitting from the
     // first frame its scene is live. A missing or unreadable file gives an emitter that never
     // emits, and one log line naming the file and the reason.
-    static Ptr<ParticleSystem> create(const std::string& plistFile);
+    static Ptr<ParticleEmitter> create(const std::string& plistFile);
 
     // Clears all particles and starts emitting again from emitter time 0.
     void reset();
@@ -59,7 +59,7 @@ public:
     const std::string& texture() const { return config_.textureFileName; }
 
 protected:
-    ParticleSystem() = default;
+    ParticleEmitter() = default;
 
 private:
     void update(double dt);
