@@ -2,13 +2,7 @@
 // same scene standing still.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/Action.h"
@@ -16,38 +10,12 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/headless/PngHeaderPictures.h"
+#include "support/HeaderOnlyPictures.h"
 
 namespace {
 
 constexpr int kSprites = 1000;
 constexpr const char* kPicture = "Bench.png";
-
-// A temporary folder with one header-only 32 x 32 PNG, which is all the picture service reads.
-class PictureFolder {
-public:
-    PictureFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "casebook-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        path_ = pattern;
-        const std::array<unsigned char, 24> header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                                      'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 32};
-        std::ofstream(path_ / kPicture, std::ios::binary)
-            .write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    }
-    ~PictureFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    PictureFolder(const PictureFolder&) = delete;
-    PictureFolder& operator=(const PictureFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // An engine with a 1024 x 768 view at 60 frames a second, running a scene of kSprites sprites.
 struct BenchScene {
@@ -80,7 +48,7 @@ struct BenchScene {
         return services;
     }
 
-    PictureFolder folder;
+    testing_support::PictureFolder folder{{kPicture, {32.0f, 32.0f}}};
     engine::PngHeaderPictures pictures;
     engine::Engine engine;
 };

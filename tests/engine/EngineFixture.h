@@ -26,6 +26,7 @@
 #include "engine/headless/RecordingAudio.h"
 #include "engine/headless/RecordingHostCalls.h"
 #include "engine/headless/TrueTypeMeasurer.h"
+#include "support/HeaderOnlyPictures.h"
 
 namespace enginetest {
 
@@ -41,61 +42,12 @@ void PrintTo(const Row& row, std::ostream* out) {
 inline constexpr float kFrameInterval = 1.0f / 60.0f;
 inline constexpr engine::Size kWindow{1024.0f, 768.0f};
 
-// A picture the fixture writes into its asset folder.
-struct PictureFile {
-    const char* name;
-    engine::Size size;
-};
+using testing_support::PictureFile;
+using testing_support::PictureFolder;
 
 inline constexpr PictureFile kWide{"Wide.png", {200.0f, 90.0f}};
 inline constexpr PictureFile kSquare{"Square.png", {64.0f, 64.0f}};
 inline constexpr PictureFile kBackdrop{"Backdrop.png", {1024.0f, 768.0f}};
-
-// A fresh folder under the system's temporary folder holding PNG files that are only a header
-// (signature and IHDR width and height: all a header reader looks at). Removed at the end.
-class PictureFolder {
-public:
-    explicit PictureFolder(std::initializer_list<PictureFile> pictures) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "casebook-engine-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        path_ = pattern;
-        for (const PictureFile& picture : pictures) {
-            write(picture);
-        }
-    }
-    ~PictureFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    PictureFolder(const PictureFolder&) = delete;
-    PictureFolder& operator=(const PictureFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    static void putBigEndian(unsigned char* at, std::uint32_t value) {
-        at[0] = static_cast<unsigned char>(value >> 24);
-        at[1] = static_cast<unsigned char>(value >> 16);
-        at[2] = static_cast<unsigned char>(value >> 8);
-        at[3] = static_cast<unsigned char>(value);
-    }
-
-    void write(const PictureFile& picture) const {
-        std::array<unsigned char, 24> header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-        putBigEndian(header.data() + 16, static_cast<std::uint32_t>(picture.size.width));
-        putBigEndian(header.data() + 20, static_cast<std::uint32_t>(picture.size.height));
-        std::ofstream out(path_ / picture.name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-        if (!out) {
-            std::abort();
-        }
-    }
-
-    std::filesystem::path path_;
-};
 
 // What happened, and on which engine frame: the thread through a test's call-backs.
 struct Journal {

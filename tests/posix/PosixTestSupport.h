@@ -13,35 +13,11 @@
 
 #include "engine/Log.h"
 #include "engine/LogRouting.h"
+#include "support/TempFolder.h"
 
 namespace casebook::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "casebook-store-XXXXXX").string();
-        if (error || ::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-            return;
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 // Collects every log message while it lives; the previous routing (none) comes back after.
 class CapturedLog final : public engine::LogSink {
