@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/SceneLayer.h"
+#include "engine/Audio.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Sprite.h"
+
+namespace scenes {
+
+// The search scene, the first phase of the case in WhichLevel: ten objects hidden in the case's
+// crime-scene picture, an item panel of what is still to find, a countdown of 1:59, three hints,
+// the score, and one popup for pause and time-up. The tenth find leads to the evidence scene.
+//
+// Locks live in the engine's action state, not in flags: while `background` runs an action no
+// object can be found (the 0.8 s find lock, and the 2.0 s wait after the tenth find); while
+// `hintsLabel` runs one the hint area is ignored (the 1.0 s cool-down). The popup is closed when
+// `popupLayer` has scale exactly 0 and opening, open or closing above that.
+//
+// Arrays are indexed 1..10; entry 0 and entries 11..19 stay empty.
+class PlayArea final : public app::SceneLayer<PlayArea> {
+public:
+    // Counts down one second; at 0:00 opens the time-up popup. Called every 1.0 s.
+    void setTimer();
+    // kind 1: the pause popup; kind 2: the time-up popup (fail title, no play button, voices).
+    void OpenPopup(std::int32_t kind);
+    void ClosePopup();
+    // Spends a hint and marks the lowest-numbered object not yet found.
+    void setHint();
+    // After a find: one chance in fifteen for each of six praise voices.
+    void AppriciationVocal();
+
+    std::int32_t logIndex;        // the index in the touch-end log line; always 1
+    std::int32_t lastFoundIndex;  // object found last, 1..10; read by the find's end call-back
+    bool isPaused;                // the countdown holds
+    std::int32_t hintsLeft;
+    std::int32_t timerSeconds;
+    std::int32_t timerMinutes;
+    engine::EffectId voiceEffectId;  // the last praise or time-up voice, stopped before the next
+    std::int32_t foundCount;         // finds in this search
+    engine::Point pointPanelPos[20];
+    engine::Sprite* panelSprites[20];
+    bool isObjectFound[20];
+    engine::Point pointObjectPos[20];
+    engine::Sprite* background;
+    engine::Sprite* scorePanel;
+    engine::Sprite* objectSprites[20];
+    engine::Sprite* pauseButton;
+    engine::Sprite* playButton;
+    engine::Sprite* hintButton;  // never drawn: only the hint's touch area
+    engine::Label* scoreLabel;
+    engine::Label* secondsLabel;
+    engine::Label* colonLabel;
+    engine::Label* minutesLabel;
+    engine::Label* hintsLabel;
+    engine::ParticleEmitter* starParticle;
+    engine::ParticleEmitter* hintParticle;
+    engine::Layer* popupLayer;
+    engine::Sprite* blackOverlay;
+    engine::Sprite* popupBackground;
+    engine::Sprite* popupTitle;
+    engine::Sprite* replayButton;
+    engine::Sprite* menuButton;
+
+private:
+    friend class app::SceneLayer<PlayArea>;
+    PlayArea() = default;
+
+    bool build() override;
+    void createPanel();
+    void createObject();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onBackKey() override;
+
+    void pressPause();
+    void find(std::int32_t index);
+    void onFindEnded();
+    void completeSearch();
+    void onSearchCompleted();
+    // The popup's buttons, tested at a point in the popup's own space.
+    void pressPopupButton(engine::Point popupPoint);
+    void leaveForLevelMap();
+
+    bool popupClosed() const { return popupLayer->scaleX() == 0.0f; }
+    engine::Ptr<engine::Label> makeLabel(const char* text, float x, float y);
+};
+
+}  // namespace scenes
