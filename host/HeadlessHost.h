@@ -71,12 +71,14 @@ public:
 
     // --- what can be looked at ---------------------------------------------------------------
     engine::Engine& engine() { return *engine_; }
+    const engine::Engine& engine() const { return *engine_; }
     bool ended() const { return engine_->ended(); }
     engine::Scene* runningScene() const { return engine_->runningScene(); }
     // The running scene's layer as the scene class T, or null when another scene runs.
     template <class T>
     T* layer() const;
     engine::RecordingAudio& audio() { return audio_; }
+    const engine::RecordingAudio& audio() const { return audio_; }
     engine::RecordingHostCalls& hostCalls() { return hostCalls_; }
     ads::RecordingAdPlugin& ads() { return ads_; }
     engine::CapturedLog& log() { return log_; }
