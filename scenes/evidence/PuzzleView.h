@@ -1,24 +1,76 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/SceneLayer.h"
 #include "engine/Sprite.h"
 
 namespace scenes {
 
-// The evidence scene of the case in WhichLevel. For now it shows the case's picture and goes to
-// the level map on the back key; the hint, the suspects, the puzzle and the arrest come with the
-// evidence scene's own work.
+// The evidence scene, the second phase of the case in WhichLevel. The hint grows in after a
+// second; tapping it brings in the two suspects; the player taps one. In the ten puzzle cases
+// the loose pieces then have to be dragged onto their places. A right choice ends in the arrest
+// and the solved popup (and stores the progress), a wrong one in the failed popup.
+//
+// The scene keeps no phase variable: the phase follows from which sprites are visible and from
+// criminal, isCorrectChoice, isDragging and placedCount. Arrays are indexed from 1.
 class PuzzleView final : public app::SceneLayer<PuzzleView> {
 public:
+    void createCharPanel();
+    void createPuzzle();
+    // The player's choice: 1 the left suspect, 2 the right one.
+    void setPuzzle(std::int32_t choice);
+    // The arrest; its argument is not used.
+    void CheckCriminal(std::int32_t unused);
+    // The result: clears the stage, shows the solved or failed popup, stores a solved case and
+    // grows the Menu and Home buttons. Runs at most once per scene.
+    void LevelComplete();
+
+    bool isDragging;
+    std::int32_t dragIndex;
+    bool hasShadow;
+    std::int32_t placedCount;
+    std::int32_t criminal;  // 1 the left suspect, 2 the right one; 0 until the hint is tapped
+    bool isCorrectChoice;
+    std::int32_t pieceCount[22];
+    engine::Point pieceStartPositions[10];
+    engine::Point pieceTargetPositions[10];
     engine::Sprite* background;
+    engine::Sprite* blackOverlay;
+    engine::Sprite* levelOverHint;
+    engine::Sprite* policeman;
+    engine::Sprite* jail;
+    engine::Sprite* dragSprite;
+    engine::Sprite* menuButton;
+    engine::Sprite* homeButton;
+    engine::Sprite* charSelectBg;
+    engine::Sprite* suspectLeft;
+    engine::Sprite* suspectRight;
+    engine::Sprite* puzzleShadow;
+    engine::Sprite* pieceItems[15];
+    engine::Sprite* placedPieces[15];
+    engine::Sprite* popupComplete;
+    engine::Sprite* popupFail;
 
 private:
     friend class app::SceneLayer<PuzzleView>;
     PuzzleView() = default;
 
     bool build() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
+
+    engine::Sprite* addSprite(const std::string& file, engine::Point at);
+    void tapHint();
+    void chooseSuspect(std::int32_t choice);
+    void pickUpPiece();
+    void snapHeldPiece();
+    void puzzleFinished();
+    void levelCompleteLater() { LevelComplete(); }
+    void checkCriminalLater() { CheckCriminal(0); }
+    std::int32_t piecesOfThisCase() const;
 };
 
 }  // namespace scenes
