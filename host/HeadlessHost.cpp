@@ -4,6 +4,7 @@
 
 #include "app/LibraryEntry.h"
 #include "engine/ApplicationBase.h"
+#include "engine/Log.h"
 #include "engine/LogRouting.h"
 #include "engine/Scene.h"
 
@@ -29,6 +30,12 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     services.store = store_.get();
     engine_ = std::make_unique<engine::Engine>(services);
     ads::installAdPlugin(&ads_);
+    // What the game's host application offers: share, rate and more apps. Headless, each only
+    // says that it was called; a test can withdraw one to see the game without it.
+    for (const char* method : {"callShare", "openURL", "openMoreApps"}) {
+        hostCalls_.offer(app::kHostActivityClass, method, "()V",
+                         [method] { engine::log("host: %s", method); });
+    }
 }
 
 HeadlessHost::~HeadlessHost() {

@@ -1,19 +1,191 @@
 #include "scenes/levelmap/LevelScreen.h"
 
+#include "ads/IMListener.h"
+#include "app/GameState.h"
+#include "app/Progress.h"
+#include "scenes/levelmap/LevelMapLayout.h"
 #include "scenes/menu/MainScreen.h"
+#include "scenes/search/PlayArea.h"
 
 namespace scenes {
+namespace {
+
+namespace act = engine::act;
+
+constexpr std::uint8_t kOpen = 255;
+constexpr std::uint8_t kLocked = 150;
+constexpr double kSelectionLockSeconds = 3.0;
+constexpr double kCaseStartSeconds = 1.0;
+
+}  // namespace
 
 bool LevelScreen::build() {
     if (!openBuild(app::BackKey::Handled)) {
         return false;
     }
-    engine::Ptr<engine::Sprite> background = engine::Sprite::create("LevelBG.png");
-    background->setPosition(app::windowCentre());
-    addChild(background.get(), 0);
-    levelBackground = background.get();
+    const std::int32_t progress = app::storedProgress();
+
+    engine::Ptr<engine::Sprite> backdrop = engine::Sprite::create("LevelBG.png");
+    backdrop->setPosition(app::windowCentre());
+    backdrop->setScale(1.0f);
+    addChild(backdrop.get());
+    levelBackground = backdrop.get();
+
+    engine::Ptr<engine::Layer> levels = engine::Layer::create();
+    addChild(levels.get());
+    levelLayer = levels.get();
+
+    for (int n = 1; n <= levelmap::kLevelCount; ++n) {
+        const levelmap::DesignPoint slot = levelmap::slotPosition(levelmap::slotOfLevel(n));
+        levelPositions[n] = app::designPoint(slot.x, slot.y);
+    }
+    for (int n = 1; n <= levelmap::kLevelCount; ++n) {
+        engine::Ptr<engine::Sprite> button = engine::Sprite::create(engine::format("Level%d.png", n));
+        button->setScaleX(0.0f);
+        button->setScaleY(0.0f);
+        button->setPosition(levelPositions[n]);
+        levelLayer->addChild(button.get());
+        button->setOpacity(kLocked);
+        levelButtons[n] = button.get();
+    }
+    levelButtons[1]->setOpacity(kOpen);
+    for (int n = 1; n <= levelmap::kLevelCount; ++n) {
+        if (progress + 1 >= n) {
+            levelButtons[n]->setOpacity(kOpen);
+        }
+    }
+
+    engine::Ptr<engine::Layer> map = engine::Layer::create();
+    addChild(map.get());
+    mapLayer = map.get();
+
+    engine::Ptr<engine::Sprite> mapPicture = engine::Sprite::create("Level_MapBg.png");
+    mapPicture->setPosition(app::windowCentre());
+    app::setRatioScale(*mapPicture);
+    mapLayer->addChild(mapPicture.get());
+    mapBackground = mapPicture.get();
+
+    for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+        engine::Ptr<engine::Sprite> region = engine::Sprite::create(engine::format("LevelMap%d.png", r));
+        region->setOpacity(kLocked);
+        mapLayer->addChild(region.get());
+        mapRegions[r] = region.get();
+    }
+    mapRegions[1]->setOpacity(kOpen);
+    for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+        // The region pictures keep scale 1; only their places are converted.
+        const levelmap::DesignPoint at = levelmap::regionPosition(r);
+        mapRegions[r]->setPosition(app::designPoint(at.x, at.y));
+    }
+
+    engine::Ptr<engine::Sprite> home = engine::Sprite::create("Hb_Home.png");
+    home->setPosition(app::designPoint(79.5f, 703.0f));
+    home->setScaleX(SCALE_RATIO_X());
+    home->setScaleY(SCALE_RATIO_Y());
+    addChild(home.get());
+    homeButton = home.get();
+
+    engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create("sparkles.plist");
+    burst->setScaleX(SCALE_RATIO_X());
+    burst->setScaleY(SCALE_RATIO_Y());
+    burst->setPosition(0.0f, 0.0f);
+    levelLayer->addChild(burst.get());
+    burst->stop();
+    sparkles = burst.get();
+
+    completeLevel = progress;
+    // Each test on its own: region r opens once its first level has.
+    for (int r = 2; r <= levelmap::kRegionCount; ++r) {
+        if (completeLevel > 3 * r - 4) {
+            mapRegions[r]->setOpacity(kOpen);
+        }
+    }
+
+    if (!isMapOpen) {
+        mapLayer->setScale(0.0f);
+        // The region of the next case to play; the last one when all are solved, none beyond.
+        for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+            if (completeLevel <= 3 * r - 1 || (r == levelmap::kRegionCount && completeLevel <= levelmap::kLevelCount)) {
+                for (int n = 3 * r - 2; n <= 3 * r; ++n) {
+                    levelButtons[n]->setScale(1.0f, 1.0f);
+                }
+                break;
+            }
+        }
+    }
+
+    scheduleOnce(&LevelScreen::CallAds, 2.0);
     return true;
 }
+
+bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
+    storeTouch(touch);
+    const engine::Point window = toWindowSpace(touchLocation);
+    if (inRegionView()) {
+        const engine::Point inLevels = levelLayer->toNodeSpace(window);
+        // The selection lock taken by a choice refuses every later button of this touch.
+        for (int n = 1; n <= levelmap::kLevelCount; ++n) {
+            const engine::Sprite* button = levelButtons[n];
+            // A hidden button (scale 0) shrinks to the point of its slot; it must not take the
+            // touch meant for the shown button of the same slot.
+            const bool shown = button->scaleX() > 0.0f && button->scaleY() > 0.0f;
+            if (shown && hits(button, inLevels) && levelBackground->runningActions() == 0 &&
+                button->opacity() == kOpen) {
+                chooseLevel(n);
+            }
+        }
+    } else {
+        const engine::Point inMap = mapLayer->toNodeSpace(window);
+        for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+            if (hits(mapRegions[r], inMap) && mapRegions[r]->opacity() == kOpen) {
+                callMapLevel(r);
+                mapLayer->setScale(0.0f);
+                break;
+            }
+        }
+    }
+    if (pressable(homeButton, touchLocation)) {
+        pressHome();
+    }
+    return true;
+}
+
+void LevelScreen::chooseLevel(std::int32_t level) {
+    holdBusy(levelBackground, kSelectionLockSeconds);
+    playEffect("tool_particle.mp3");
+    sparkles->reset();
+    sparkles->setPosition(levelButtons[level]->position());
+    WhichLevel = level;
+    // Ends at the ratio scale, not at the 1.0 the button was shown with.
+    runPressPulse(levelButtons[level], 1.5);
+    defer(&LevelScreen::CallLevel, kCaseStartSeconds);
+}
+
+void LevelScreen::pressHome() {
+    if (inRegionView()) {
+        mapLayer->setScale(1.0f);
+        return;
+    }
+    homeButton->runAction(act::sequence(act::scaleTo(0.2, app::ratioTimes(0.8, SCALE_RATIO_X()), app::ratioTimes(0.8, SCALE_RATIO_Y())),
+                                        act::scaleTo(0.2, app::ratioTimes(0.9, SCALE_RATIO_X()), app::ratioTimes(0.9, SCALE_RATIO_Y())),
+                                        act::delay(0.5)));
+    engine::Engine::current().replaceSceneWithFade(MainScreen::createScene(), 1.0);
+}
+
+void LevelScreen::callMapLevel(std::int32_t region) {
+    for (int n = 1; n <= levelmap::kLevelCount; ++n) {
+        levelButtons[n]->setScale(0.0f);
+    }
+    if (region >= 1 && region <= levelmap::kRegionCount) {
+        for (int n = 3 * region - 2; n <= 3 * region; ++n) {
+            levelButtons[n]->setScale(1.0f, 1.0f);
+        }
+    }
+}
+
+void LevelScreen::CallLevel() { engine::Engine::current().replaceScene(PlayArea::createScene()); }
+
+void LevelScreen::CallAds() { ads::requestInterstitial(ads::kGameOverPlacement); }
 
 void LevelScreen::onTouchEnded(const engine::Touch& touch) {
     storeTouch(touch);

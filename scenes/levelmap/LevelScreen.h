@@ -1,23 +1,55 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/SceneLayer.h"
+#include "engine/Layer.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Sprite.h"
 
 namespace scenes {
 
-// The level map. For now it shows its background and goes back to the main menu on the back key;
-// the map regions, the level buttons and the start of a case come with the level map's own work.
+// The level map between the menu and a case. The map view shows seven regions; the region view
+// shows the three level buttons of one region. The stored progress, read at every build, decides
+// what is open: level n when n <= progress + 1, region r when its first level is. Open things are
+// drawn at opacity 255, locked ones at 150; opacity is the only mark of a lock.
+//
+// mapLayer at scale 0 is the region view; at any other scale, the map view. While
+// levelBackground runs an action (the 3.0 s selection lock) no level can be chosen.
+//
+// Arrays are indexed from 1; entry 0 stays empty.
 class LevelScreen final : public app::SceneLayer<LevelScreen> {
 public:
+    // Shows the three level buttons of map region r (1..7) and hides all others.
+    void callMapLevel(std::int32_t region);
+    // Starts the chosen case: the search scene of WhichLevel. Runs once, 1.0 s after a choice.
+    void CallLevel();
+    // Requests the "gameover" interstitial. Runs once, 2.0 s after the build.
+    void CallAds();
+
+    std::int32_t completeLevel;
+    engine::Point levelPositions[30];
+    engine::Layer* levelLayer;
+    engine::Layer* mapLayer;
+    engine::Sprite* mapRegions[8];
     engine::Sprite* levelBackground;
+    engine::Sprite* homeButton;
+    engine::Sprite* levelButtons[22];
+    engine::Sprite* mapBackground;
+    engine::ParticleEmitter* sparkles;
 
 private:
     friend class app::SceneLayer<LevelScreen>;
     LevelScreen() = default;
 
     bool build() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
+
+    bool inRegionView() const { return mapLayer->scaleX() == 0.0f; }
+    void chooseLevel(std::int32_t level);
+    void pressHome();
 };
 
 }  // namespace scenes
