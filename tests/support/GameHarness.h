@@ -57,6 +57,15 @@ public:
         return text.str();
     }
 
+    // Replaces the running scene with a new scene of class T, as a scene change does, and runs
+    // the frame in which it takes over.
+    template <class T>
+    T& show() {
+        engine().replaceScene(T::createScene());
+        step();
+        return expectScene<T>();
+    }
+
     // A running scene's layer of class T; fails the test when another scene runs.
     template <class T>
     T& expectScene() {

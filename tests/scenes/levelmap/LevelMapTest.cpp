@@ -1,0 +1,246 @@
+// The level map: what is open for a given progress, the two views, choosing a case, Home, the
+// back key and the "gameover" interstitial.
+
+#include <gtest/gtest.h>
+
+#include "ads/IMListener.h"
+#include "app/GameState.h"
+#include "scenes/levelmap/LevelMapLayout.h"
+#include "scenes/levelmap/LevelScreen.h"
+#include "scenes/menu/MainScreen.h"
+#include "scenes/search/PlayArea.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using scenes::LevelScreen;
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+using Call = ads::RecordingAdPlugin::Call;
+
+class LevelMap : public testing::Test {
+protected:
+    LevelScreen& open(int progress, bool mapView) {
+        HarnessOptions options;
+        options.saveFile = "CompleteLevel=" + std::to_string(progress) + "\n";
+        game.emplace(options);
+        game->advance(0.5);
+        isMapOpen = mapView;
+        return game->show<LevelScreen>();
+    }
+    static engine::Point slot(int level) {
+        const auto at = scenes::levelmap::slotPosition(scenes::levelmap::slotOfLevel(level));
+        return {at.x, at.y};
+    }
+    static engine::Point region(int r) {
+        const auto at = scenes::levelmap::regionPosition(r);
+        return {at.x, at.y};
+    }
+    std::vector<int> shownLevels() {
+        std::vector<int> shown;
+        for (int n = 1; n <= 21; ++n) {
+            if (game->expectScene<LevelScreen>().levelButtons[n]->scaleX() > 0.0f) {
+                shown.push_back(n);
+            }
+        }
+        return shown;
+    }
+
+    std::optional<GameHarness> game;
+};
+
+struct Openness {
+    const char* name;
+    int progress;
+    int openLevels;   // levels 1..openLevels at 255
+    int openRegions;  // regions 1..openRegions at 255
+    std::vector<int> regionView;  // the levels the region view shows
+};
+
+TEST_F(LevelMap, OpensLevelsAndRegionsByTheStoredProgress) {
+    const Openness cases[] = {
+        {"new player", 0, 1, 1, {1, 2, 3}},
+        {"two solved", 2, 3, 1, {1, 2, 3}},
+        {"three solved", 3, 4, 2, {4, 5, 6}},
+        {"all solved", 21, 21, 7, {19, 20, 21}},
+        {"a negative value", -4, 1, 1, {1, 2, 3}},
+        {"beyond the last case", 22, 21, 7, {}},
+    };
+    for (const Openness& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelScreen& map = open(c.progress, false);
+        EXPECT_EQ(map.completeLevel, c.progress);
+        for (int n = 1; n <= 21; ++n) {
+            EXPECT_EQ(map.levelButtons[n]->opacity(), n <= c.openLevels ? 255 : 150) << "level " << n;
+            EXPECT_EQ(map.levelButtons[n]->picture(), engine::format("Level%d.png", n));
+            EXPECT_EQ(map.levelButtons[n]->position(), map.levelPositions[n]);
+        }
+        for (int r = 1; r <= 7; ++r) {
+            EXPECT_EQ(map.mapRegions[r]->opacity(), r <= c.openRegions ? 255 : 150) << "region " << r;
+        }
+        EXPECT_EQ(map.mapLayer->scaleX(), 0.0f);
+        EXPECT_EQ(shownLevels(), c.regionView);
+    }
+}
+
+TEST_F(LevelMap, TheMapViewShowsNoLevelButtonWhateverTheProgress) {
+    for (const int progress : {0, 7, 21}) {
+        SCOPED_TRACE(progress);
+        LevelScreen& map = open(progress, true);
+        EXPECT_EQ(map.mapLayer->scaleX(), 1.0f);
+        EXPECT_TRUE(shownLevels().empty());
+    }
+}
+
+TEST_F(LevelMap, LaysOutTheSlotsTheRegionsAndHome) {
+    LevelScreen& map = open(0, true);
+    EXPECT_EQ(map.levelPositions[1], (engine::Point{272.5f, 492.5f}));
+    EXPECT_EQ(map.levelPositions[5], (engine::Point{721, 496.5f}));
+    EXPECT_EQ(map.levelPositions[21], (engine::Point{506.5f, 231}));
+    EXPECT_EQ(map.levelPositions[0], (engine::Point{0, 0}));
+    EXPECT_EQ(map.levelPositions[22], (engine::Point{0, 0}));
+    EXPECT_EQ(map.mapRegions[1]->position(), (engine::Point{854.5f, 206}));
+    EXPECT_EQ(map.mapRegions[7]->position(), (engine::Point{219, 168}));
+    EXPECT_EQ(map.mapRegions[4]->scaleX(), 1.0f);
+    EXPECT_EQ(map.homeButton->position(), (engine::Point{79.5f, 703}));
+    // Drawing order: background, levels, map, then Home above the map.
+    ASSERT_EQ(map.children().size(), 4u);
+    EXPECT_EQ(map.children()[0].get(), map.levelBackground);
+    EXPECT_EQ(map.children()[1].get(), map.levelLayer);
+    EXPECT_EQ(map.children()[2].get(), map.mapLayer);
+    EXPECT_EQ(map.children()[3].get(), map.homeButton);
+    EXPECT_EQ(map.mapLayer->children().front().get(), map.mapBackground);
+    EXPECT_EQ(map.levelLayer->children().back().get(), map.sparkles);
+    EXPECT_FALSE(map.sparkles->isActive());
+}
+
+TEST_F(LevelMap, RequestsTheGameoverAdTwoSecondsAfterItsBuildAndNotIfLeftSooner) {
+    open(0, true);
+    game->ads().clear();
+    game->step(118);
+    EXPECT_EQ(game->ads().count(Call::Kind::Cache), 0);
+    game->step(1);
+    EXPECT_EQ(game->ads().calls(), (std::vector<Call>{{Call::Kind::Cache, "gameover", nullptr},
+                                                       {Call::Kind::Show, "gameover", nullptr},
+                                                       {Call::Kind::SetListener, {}, &ads::gameListener()}}));
+
+    open(0, true);
+    game->ads().clear();
+    game->advance(1.9);
+    game->back();
+    game->advance(1.0);
+    // Only the menu's own "home" request follows: the map's call went with the map.
+    EXPECT_EQ(game->ads().placements(Call::Kind::Cache), (std::vector<std::string>{"home"}));
+    EXPECT_EQ(game->ads().placements(Call::Kind::Show), (std::vector<std::string>{"home"}));
+}
+
+TEST_F(LevelMap, ChoosingAnOpenLevelStartsItsCaseOneSecondLater) {
+    LevelScreen& map = open(2, false);
+    const std::size_t mark = game->audio().calls().size();
+    game->tap(slot(2));
+    EXPECT_EQ(WhichLevel, 2);
+    EXPECT_EQ(game->audio().calls().size(), mark + 1);
+    EXPECT_EQ(game->audio().effectsPlayed().back(), "tool_particle.mp3");
+    EXPECT_TRUE(map.sparkles->isActive());
+    EXPECT_EQ(map.sparkles->position(), slot(2));
+    game->step(58);
+    EXPECT_EQ(&game->expectScene<LevelScreen>(), &map);
+    game->step(1);
+    EXPECT_EQ(game->expectScene<scenes::PlayArea>().background->picture(), "Hb_Background2.png");
+}
+
+TEST_F(LevelMap, DimLevelsAndRegionsAreDeaf) {
+    LevelScreen& map = open(0, false);
+    game->audio().clear();
+    game->tap(slot(2));
+    game->tap(slot(3));
+    EXPECT_EQ(WhichLevel, 1);
+    EXPECT_TRUE(game->audio().calls().empty());
+    EXPECT_FALSE(map.sparkles->isActive());
+    game->tap({79.5f, 703});  // Home: back to the map view
+    game->tap(region(2));
+    EXPECT_EQ(map.mapLayer->scaleX(), 1.0f) << "a locked region does not open";
+    game->advance(1.1);
+    EXPECT_NE(game->layer<LevelScreen>(), nullptr);
+}
+
+TEST_F(LevelMap, ASecondChoiceWithinTheSelectionLockIsRefused) {
+    open(2, false);
+    game->tap(slot(1));
+    game->advance(0.5);
+    game->tap(slot(3));
+    EXPECT_EQ(WhichLevel, 1);
+    game->advance(0.5);
+    EXPECT_EQ(game->expectScene<scenes::PlayArea>().background->picture(), "Hb_Background1.png");
+}
+
+TEST_F(LevelMap, TheChosenButtonPulsesAndEndsAtTheRatioScale) {
+    LevelScreen& map = open(0, false);
+    game->tap(slot(1));
+    game->step(11);
+    EXPECT_NEAR(map.levelButtons[1]->scaleX(), 0.9f, 1e-3f);
+    game->step(12);
+    EXPECT_EQ(map.levelButtons[1]->scaleX(), 1.0f);
+}
+
+TEST_F(LevelMap, TheBackKeyWithinTheSecondCancelsTheCase) {
+    open(0, false);
+    game->tap(slot(1));
+    game->advance(0.5);
+    game->back();
+    EXPECT_NE(game->layer<scenes::MainScreen>(), nullptr);
+    game->advance(2.0);
+    EXPECT_NE(game->layer<scenes::MainScreen>(), nullptr);
+}
+
+TEST_F(LevelMap, HomeInTheRegionViewBringsTheMapBackAndAChosenCaseStillStarts) {
+    LevelScreen& map = open(0, false);
+    game->tap(slot(1));
+    game->advance(0.3);
+    game->tap({79.5f, 703});
+    EXPECT_EQ(map.mapLayer->scaleX(), 1.0f);
+    EXPECT_EQ(&game->expectScene<LevelScreen>(), &map) << "no scene change";
+    game->advance(0.7);
+    EXPECT_NE(game->layer<scenes::PlayArea>(), nullptr);
+}
+
+TEST_F(LevelMap, HomeInTheMapViewLeadsToTheMenuThroughAOneSecondFade) {
+    LevelScreen& map = open(0, true);
+    game->tap({79.5f, 703});
+    ASSERT_NE(game->engine().fade(), nullptr);
+    EXPECT_EQ(game->engine().fade()->duration, 1.0);
+    EXPECT_EQ(map.homeButton->runningActions(), 1);
+    EXPECT_TRUE(game->audio().effectsPlayed().empty() ||
+                game->audio().effectsPlayed().back() != "Tap Button.mp3") << "no tap sound";
+    game->step(58);
+    EXPECT_NE(game->layer<LevelScreen>(), nullptr);
+    game->step(1);
+    EXPECT_NE(game->layer<scenes::MainScreen>(), nullptr);
+    EXPECT_EQ(game->engine().fade(), nullptr);
+}
+
+TEST_F(LevelMap, ARegionShowsOnlyItsOwnLevels) {
+    LevelScreen& map = open(12, true);
+    game->tap(region(5));
+    EXPECT_EQ(map.mapLayer->scaleX(), 0.0f);
+    EXPECT_EQ(shownLevels(), (std::vector<int>{13, 14, 15}));
+    game->tap({79.5f, 703});
+    game->tap(region(2));
+    EXPECT_EQ(shownLevels(), (std::vector<int>{4, 5, 6}));
+}
+
+TEST_F(LevelMap, AHiddenButtonDoesNotTakeATouchAtTheCentreOfTheShownOne) {
+    // Region 2 shows level 4 in slot 1, where level 1 waits hidden at scale 0.
+    open(5, true);
+    game->tap(region(2));
+    game->tap(slot(4));
+    EXPECT_EQ(WhichLevel, 4);
+}
+
+TEST_F(LevelMap, EveryTouchEndWritesThePoint) {
+    open(0, true);
+    game->tap({333.25f, 444.5f});
+    EXPECT_TRUE(game->log().contains("Vec2(333.250*SCALE_RATIO_X,444.500*SCALE_RATIO_Y));"));
+}
+
+}  // namespace
