@@ -64,6 +64,8 @@ public:
     void drag(engine::Point from, engine::Point to, double seconds);
     // The device back key, released; handled in one frame.
     void back();
+    // The same, only queued: it is handled in the next frame.
+    void queueBack() { engine_->queueKeyRelease(engine::KeyCode::Back); }
     void releaseKey(engine::KeyCode key);
     // Reports the host going to the background and coming back, as a device does.
     void background();

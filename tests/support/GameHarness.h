@@ -21,6 +21,9 @@ struct HarnessOptions {
     // A save file to find in the data folder before the game starts; empty for a new player.
     std::string saveFile;
     engine::Size frame{1024.0f, 768.0f};
+    // Keep the save in this folder instead of a temporary one of the harness's own, so that a
+    // later harness (a restart of the game) finds it.
+    std::filesystem::path dataFolder;
 };
 
 // Holds the data folder so that it exists (with any save file in it) before the host that
@@ -29,7 +32,8 @@ struct HarnessData {
     explicit HarnessData(const HarnessOptions& options) {
         app::restoreStartValues();
         if (!options.saveFile.empty()) {
-            std::ofstream(data.path() / "save.txt") << options.saveFile;
+            const std::filesystem::path folder = options.dataFolder.empty() ? data.path() : options.dataFolder;
+            std::ofstream(folder / "save.txt") << options.saveFile;
         }
     }
     TempFolder data;
@@ -41,14 +45,16 @@ struct HarnessData {
 class GameHarness : private HarnessData, public host::HeadlessHost {
 public:
     explicit GameHarness(const HarnessOptions& options = {})
-        : HarnessData(options), host::HeadlessHost(hostOptions(data.path(), options)) {
+        : HarnessData(options),
+          host::HeadlessHost(hostOptions(options.dataFolder.empty() ? data.path() : options.dataFolder, options)),
+          folder_(options.dataFolder.empty() ? data.path() : options.dataFolder) {
         if (options.boot) {
             boot();
         }
     }
 
-    const std::filesystem::path& dataFolder() const { return data.path(); }
-    std::filesystem::path saveFile() const { return data.path() / "save.txt"; }
+    const std::filesystem::path& dataFolder() const { return folder_; }
+    std::filesystem::path saveFile() const { return folder_ / "save.txt"; }
     // The save file's text on disk, or empty when there is none.
     std::string saveFileText() const {
         std::ifstream in(saveFile());
@@ -78,6 +84,8 @@ public:
     }
 
 private:
+    std::filesystem::path folder_;
+
     static host::HeadlessOptions hostOptions(const std::filesystem::path& folder, const HarnessOptions& options) {
         host::HeadlessOptions made;
         made.assets = CASEBOOK_ASSETS_DIR;
