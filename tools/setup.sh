@@ -7,7 +7,8 @@ packages=(
   g++ clang libclang-rt-14-dev cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libstb-dev
-  libcairo2-dev libmp3lame-dev fonts-humor-sans
+  libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
+  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
 )
 
 missing=()
