@@ -14,7 +14,12 @@ AdPlugin* installed = nullptr;
 
 }  // namespace
 
-AdPlugin& adPlugin() { return installed != nullptr ? *installed : standIn(); }
+AdPlugin& adPlugin() {
+    if (installed != nullptr) {
+        return *installed;
+    }
+    return standIn();
+}
 
 void installAdPlugin(AdPlugin* plugin) { installed = plugin; }
 
