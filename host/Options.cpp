@@ -38,6 +38,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--no-vsync") {
+            options.vsync = false;
+        } else if (arg == "--rate-url" || arg == "--more-apps-url") {
+            const std::string* address = value("an address");
+            if (address == nullptr) {
+                return std::nullopt;
+            }
+            (arg == "--rate-url" ? options.rateUrl : options.moreAppsUrl) = *address;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--script") {
@@ -91,7 +99,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string usage() {
     return "usage: casebook [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n"
-           "                [--window WxH] [--fullscreen]\n"
+           "                [--window WxH] [--fullscreen] [--no-vsync] [--rate-url URL]\n"
+           "                [--more-apps-url URL]\n"
            "  --headless       run on the virtual clock without a window (needs --script)\n"
            "  --script FILE    play a script of commands (wait, tap, press, move, release, drag,\n"
            "                   back, background, foreground, screenshot, quit)\n"
@@ -99,7 +108,11 @@ std::string usage() {
            "  --assets DIR     the asset pack (default: the assets folder beside the program)\n"
            "  --seed N         seed of the random source (default 1)\n"
            "  --window WxH     window size in pixels (default 1024x768)\n"
-           "  --fullscreen     start in fullscreen\n";
+           "  --fullscreen     start in fullscreen (F11 switches at any time)\n"
+           "  --no-vsync       present frames without waiting for the screen's refresh\n"
+           "  --rate-url URL   the page the menu's rate button opens (http or https only)\n"
+           "  --more-apps-url URL  the page the menu's more-games button opens (http or https only)\n"
+           "Without --headless the game opens a window; with --script too, the script plays in it.\n";
 }
 
 }  // namespace host

@@ -19,6 +19,11 @@ struct Options {
     int windowHeight = 768;
     bool windowGiven = false;
     bool fullscreen = false;
+    // Wait for the screen's refresh when presenting (off: present as soon as drawn).
+    bool vsync = true;
+    // Where the menu's rate and more-games buttons lead; only http and https addresses open.
+    std::string rateUrl = "https://casebook.example/rate";
+    std::string moreAppsUrl = "https://casebook.example/more-games";
     bool help = false;
 };
 

@@ -1,17 +1,21 @@
-// casebook: the desktop host of the game. With --headless it hosts the game on the virtual clock,
-// driven by a script, and exits at the script's end.
+// casebook: the desktop host of the game. By default it opens a window and plays in real time;
+// with --script the script plays in the window on the virtual clock; with --headless too, it
+// plays without a window. Exits 0 when the game ends itself, the window closes or the script ends.
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/posix/DataFolder.h"
+#include "host/DesktopHost.h"
 #include "host/HeadlessHost.h"
 #include "host/HeadlessScriptTarget.h"
 #include "host/Options.h"
 #include "host/Script.h"
+#include "host/WindowScriptTarget.h"
 
 namespace {
 
@@ -27,18 +31,28 @@ std::filesystem::path defaultAssets(const char* argv0) {
     return CASEBOOK_BUILD_ASSETS_DIR;
 }
 
-int runHeadless(const host::Options& options, const char* argv0) {
-    std::ifstream file(*options.script);
+constexpr int kNoWindow = 1;
+
+// The script's commands, or nothing after one line on standard error.
+std::optional<std::vector<host::ScriptCommand>> readScript(const std::filesystem::path& path) {
+    std::ifstream file(path);
     if (!file) {
-        std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", options.script->c_str());
-        return kBadUsage;
+        std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", path.c_str());
+        return std::nullopt;
     }
     std::stringstream text;
     text << file.rdbuf();
     host::ScriptError error;
-    const auto commands = host::parseScript(text.str(), error);
+    auto commands = host::parseScript(text.str(), error);
     if (!commands) {
-        std::fprintf(stderr, "casebook: %s:%d: %s\n", options.script->c_str(), error.line, error.message.c_str());
+        std::fprintf(stderr, "casebook: %s:%d: %s\n", path.c_str(), error.line, error.message.c_str());
+    }
+    return commands;
+}
+
+int runHeadless(const host::Options& options, const char* argv0) {
+    const auto commands = readScript(*options.script);
+    if (!commands) {
         return kBadUsage;
     }
 
@@ -53,6 +67,40 @@ int runHeadless(const host::Options& options, const char* argv0) {
     host::HeadlessScriptTarget target(game);
     host::runScript(*commands, target);
     return 0;
+}
+
+int runWindow(const host::Options& options, const char* argv0) {
+    std::optional<std::vector<host::ScriptCommand>> commands;
+    if (options.script) {
+        commands = readScript(*options.script);
+        if (!commands) {
+            return kBadUsage;
+        }
+    }
+    host::DesktopOptions desktop;
+    desktop.assets = options.assets.value_or(defaultAssets(argv0));
+    desktop.dataFolder = options.dataFolder.value_or(engine::defaultDataFolder("casebook"));
+    desktop.seed = options.seed;
+    desktop.window.width = options.windowWidth;
+    desktop.window.height = options.windowHeight;
+    desktop.window.sizeGiven = options.windowGiven;
+    desktop.window.fullscreen = options.fullscreen;
+    // A script runs on the virtual clock: nothing to wait for between its frames.
+    desktop.window.vsync = options.vsync && !commands;
+    desktop.rateUrl = options.rateUrl;
+    desktop.moreAppsUrl = options.moreAppsUrl;
+    host::DesktopHost game(desktop);
+    std::string error;
+    if (!game.boot(error)) {
+        std::fprintf(stderr, "casebook: %s\n", error.c_str());
+        return kNoWindow;
+    }
+    if (commands) {
+        host::WindowScriptTarget target(game);
+        host::runScript(*commands, target);
+        return 0;
+    }
+    return game.run();
 }
 
 }  // namespace
@@ -72,7 +120,5 @@ int main(int argc, char** argv) {
     if (options->headless) {
         return runHeadless(*options, argv[0]);
     }
-    std::fprintf(stderr,
-                 "casebook: this build has no desktop window yet; run a script with --headless --script FILE\n");
-    return kBadUsage;
+    return runWindow(*options, argv[0]);
 }

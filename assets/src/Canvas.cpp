@@ -1,5 +1,6 @@
 #include "assets/src/Canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -41,6 +42,10 @@ void Canvas::save(const std::filesystem::path& file) {
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("drawing " + file.string() + " failed: " + cairo_status_to_string(cairo_status(cr_)));
     }
+    writeRgbaPng(file, width_, height_, straightRgba());
+}
+
+std::vector<std::uint8_t> Canvas::straightRgba() {
     cairo_surface_flush(surface_);
     const unsigned char* pixels = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -65,7 +70,48 @@ void Canvas::save(const std::filesystem::path& file) {
             out += 4;
         }
     }
-    writeRgbaPng(file, width_, height_, rgba);
+    return rgba;
+}
+
+Colour Canvas::meanColour(int x, int y, int width, int height) {
+    cairo_surface_flush(surface_);
+    const int x0 = std::clamp(x, 0, width_);
+    const int y0 = std::clamp(y, 0, height_);
+    const int x1 = std::clamp(x + width, 0, width_);
+    const int y1 = std::clamp(y + height, 0, height_);
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+    double a = 0.0;
+    const std::uint32_t* words = pixels();
+    for (int row = y0; row < y1; ++row) {
+        for (int column = x0; column < x1; ++column) {
+            const std::uint32_t word = words[static_cast<std::ptrdiff_t>(row) * stridePixels() + column];
+            // Premultiplied sums are already weighted by opacity.
+            r += static_cast<double>((word >> 16) & 0xFFu);
+            g += static_cast<double>((word >> 8) & 0xFFu);
+            b += static_cast<double>(word & 0xFFu);
+            a += static_cast<double>(word >> 24);
+        }
+    }
+    const double count = static_cast<double>(std::max(0, x1 - x0)) * std::max(0, y1 - y0);
+    if (a <= 0.0 || count <= 0.0) {
+        return {0.0, 0.0, 0.0, 0.0};
+    }
+    return {r / a, g / a, b / a, a / (255.0 * count)};
+}
+
+std::uint32_t* Canvas::pixels() {
+    cairo_surface_flush(surface_);
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+int Canvas::stridePixels() const {
+    return cairo_image_surface_get_stride(surface_) / 4;
+}
+
+void Canvas::markDirty() {
+    cairo_surface_mark_dirty(surface_);
 }
 
 }  // namespace assetgen

@@ -2,7 +2,11 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include "assets/src/Colour.h"
 
 namespace assetgen {
 
@@ -16,11 +20,25 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
     // Writes the picture as an RGBA PNG; throws std::runtime_error when drawing or writing failed.
     void save(const std::filesystem::path& file);
+
+    // The picture as straight (not premultiplied) RGBA bytes, top row first: what save() writes.
+    std::vector<std::uint8_t> straightRgba();
+
+    // The mean colour of the pixels in the box (clipped to the picture), each weighted by its
+    // opacity; the alpha is the box's mean opacity. Transparent boxes give transparent black.
+    Colour meanColour(int x, int y, int width, int height);
+
+    // Premultiplied ARGB words, row by row, for reading and writing pixels directly. Call
+    // markDirty() after writing through it.
+    std::uint32_t* pixels();
+    int stridePixels() const;
+    void markDirty();
 
 private:
     int width_;

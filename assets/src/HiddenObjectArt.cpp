@@ -1,129 +1,59 @@
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
-#include "assets/src/Paint.h"
+#include "assets/src/Catalogue.h"
+#include "assets/src/Parallel.h"
+#include "assets/src/Places.h"
+#include "assets/src/SceneArt.h"
 #include "assets/src/Writers.h"
+#include "scenes/search/SearchLayout.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-// Objects are drawn in a 56-unit box and scaled for the panel copies. The shapes reach to within
-// a couple of units of every edge, so the picture's size is the object's size.
-constexpr double kBox = 56.0;
-constexpr double kMid = kBox / 2.0;
-constexpr int kSceneSize = 56;
+constexpr int kSceneWidth = 1024;
+constexpr int kSceneHeight = 768;
+constexpr int kObjectSize = 56;
 constexpr int kPanelSize = 48;
+// How far an object's colours lean towards the scene around its spot: enough to share the
+// place's light, not so much that it melts into it.
+constexpr double kToneShare = 0.3;
+// The drawing's ink box is laid half a pixel inside the picture, so the shape touches every edge.
+constexpr double kInset = 0.5;
 
-void heartPath(cairo_t* cr) {
-    cairo_move_to(cr, kMid, 53.0);
-    cairo_curve_to(cr, 10.0, 40.0, 2.0, 30.0, 2.5, 17.0);
-    cairo_curve_to(cr, 3.0, 6.0, 12.0, 2.5, 18.0, 2.5);
-    cairo_curve_to(cr, 23.0, 2.5, 26.5, 5.0, kMid, 10.0);
-    cairo_curve_to(cr, 29.5, 5.0, 33.0, 2.5, 38.0, 2.5);
-    cairo_curve_to(cr, 44.0, 2.5, 53.0, 6.0, 53.5, 17.0);
-    cairo_curve_to(cr, 54.0, 30.0, 46.0, 40.0, kMid, 53.0);
-    cairo_close_path(cr);
-}
-
-void arrowPath(cairo_t* cr) {
-    cairo_move_to(cr, 2.5, 17.0);
-    cairo_line_to(cr, 30.0, 17.0);
-    cairo_line_to(cr, 30.0, 2.5);
-    cairo_line_to(cr, 53.5, kMid);
-    cairo_line_to(cr, 30.0, 53.5);
-    cairo_line_to(cr, 30.0, 39.0);
-    cairo_line_to(cr, 2.5, 39.0);
-    cairo_close_path(cr);
-}
-
-// Stretched to the square box rather than regular.
-void hexagonPath(cairo_t* cr) {
-    cairo_move_to(cr, 2.5, kMid);
-    cairo_line_to(cr, 15.0, 2.5);
-    cairo_line_to(cr, 41.0, 2.5);
-    cairo_line_to(cr, 53.5, kMid);
-    cairo_line_to(cr, 41.0, 53.5);
-    cairo_line_to(cr, 15.0, 53.5);
-    cairo_close_path(cr);
-}
-
-void crossPath(cairo_t* cr) {
-    cairo_move_to(cr, 19.0, 2.5);
-    cairo_line_to(cr, 37.0, 2.5);
-    cairo_line_to(cr, 37.0, 19.0);
-    cairo_line_to(cr, 53.5, 19.0);
-    cairo_line_to(cr, 53.5, 37.0);
-    cairo_line_to(cr, 37.0, 37.0);
-    cairo_line_to(cr, 37.0, 53.5);
-    cairo_line_to(cr, 19.0, 53.5);
-    cairo_line_to(cr, 19.0, 37.0);
-    cairo_line_to(cr, 2.5, 37.0);
-    cairo_line_to(cr, 2.5, 19.0);
-    cairo_line_to(cr, 19.0, 19.0);
-    cairo_close_path(cr);
-}
-
-// One silhouette per object number, each filling the box.
-void objectPath(cairo_t* cr, int number) {
-    switch (number) {
-    case 1: cairo_arc(cr, kMid, kMid, 25.5, 0.0, 2.0 * kPi); break;
-    case 2: roundedRectPath(cr, 2.5, 2.5, 51.0, 51.0, 8.0); break;
-    case 3:
-        cairo_move_to(cr, kMid, 2.5);
-        cairo_line_to(cr, 53.5, 53.5);
-        cairo_line_to(cr, 2.5, 53.5);
-        cairo_close_path(cr);
-        break;
-    case 4: polygonPath(cr, kMid, kMid, 25.5, 4); break;
-    case 5:
-        // A five-pointed star is wider than tall; this centre and size touch the box's edges.
-        starPath(cr, kMid, 30.6, 27.0, 11.5, 5);
-        break;
-    case 6: hexagonPath(cr); break;
-    case 7: crossPath(cr); break;
-    case 8:
-        cairo_arc(cr, kMid, kMid, 25.5, 0.0, 2.0 * kPi);
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, kMid, kMid, 11.0, 0.0, -2.0 * kPi);
-        break;
-    case 9: arrowPath(cr); break;
-    default: heartPath(cr); break;
-    }
-}
-
-void drawObject(cairo_t* cr, int caseNumber, int number) {
-    const Colour fill = fromHsv(number * 36.0 + caseNumber * 11.0, 0.75, 0.95);
-    objectPath(cr, number);
-    fillGradientOutlined(cr, shade(fill, 0.25), shade(fill, -0.2), 2.0, 54.0, shade(fill, -0.7), 3.0);
-    TextStyle label;
-    label.size = 20.0;
-    label.fill = colours::kWhite;
-    label.outline = colours::kInk;
-    label.outlineWidth = 3.0;
-    centredText(cr, std::to_string(number), kMid, number == 3 ? 38.0 : kMid, label);
-}
-
-void writeObject(const PackFolder& pack, std::string_view prefix, int size, int caseNumber, int number) {
+void writeItemPicture(const PackFolder& pack, const ItemDrawing& drawing, int size, const std::string& file) {
     Canvas canvas(size, size);
-    cairo_scale(canvas.cr(), size / kBox, size / kBox);
-    drawObject(canvas.cr(), caseNumber, number);
-    const std::string file = numbered(prefix, caseNumber, "_Number" + std::to_string(number) + ".png");
+    drawing.paintInto(canvas.cr(), kInset, kInset, size - 2.0 * kInset, size - 2.0 * kInset);
     canvas.save(pack.file(file));
+}
+
+// The scene of a case, then its ten objects toned by the scene where each one lies.
+void writeCase(const PackFolder& pack, int caseNumber) {
+    Canvas scene(kSceneWidth, kSceneHeight);
+    paintCrimeScene(scene, caseNumber);
+    scene.save(pack.file(numbered("Hb_Background", caseNumber, ".png")));
+
+    const Place& place = placeOf(caseNumber);
+    const std::array<int, 10> items = itemsOfCase(caseNumber);
+    for (int number = 1; number <= kObjectsPerCase; ++number) {
+        const scenes::search::DesignPoint at = scenes::search::objectPosition(caseNumber, number);
+        // Design points have y up from the bottom; the picture's rows run down from the top.
+        const int left = static_cast<int>(at.x) - kObjectSize / 2;
+        const int top = kSceneHeight - static_cast<int>(at.y) - kObjectSize / 2;
+        const Colour around = withAlpha(scene.meanColour(left, top, kObjectSize, kObjectSize), 1.0);
+        const ItemDrawing drawing(items[static_cast<std::size_t>(number - 1)], place.light, around, kToneShare);
+        const std::string suffix = "_Number" + std::to_string(number) + ".png";
+        writeItemPicture(pack, drawing, kObjectSize, numbered("HbObject_Item", caseNumber, suffix));
+        writeItemPicture(pack, drawing, kPanelSize, numbered("HbPanel_Item", caseNumber, suffix));
+    }
 }
 
 }  // namespace
 
 void writeHiddenObjectArt(const PackFolder& pack) {
-    for (int caseNumber = 1; caseNumber <= kCaseCount; ++caseNumber) {
-        for (int number = 1; number <= kObjectsPerCase; ++number) {
-            writeObject(pack, "HbObject_Item", kSceneSize, caseNumber, number);
-            writeObject(pack, "HbPanel_Item", kPanelSize, caseNumber, number);
-        }
-    }
+    forEachInParallel(kCaseCount, [&pack](int index) { writeCase(pack, index + 1); });
 }
 
 }  // namespace assetgen

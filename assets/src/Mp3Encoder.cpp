@@ -67,6 +67,10 @@ std::string encodeMp3(std::span<const float> samples, int sampleRate, int kilobi
 
     // lame left the stream's first frame blank for this info frame, now that it knows the totals.
     const std::size_t tagSize = lame_get_lametag_frame(lame.get(), buffer.data(), buffer.size());
+    // lame leaves it out when the frames are too small to hold it (low rates at 22.05 kHz).
+    if (tagSize == 0) {
+        throw std::runtime_error("lame wrote no info frame: raise the bitrate");
+    }
     if (tagSize > mp3.size()) {
         throw std::runtime_error("lame's info frame does not fit the stream");
     }

@@ -67,6 +67,23 @@ void polygonPath(cairo_t* cr, double cx, double cy, double radius, int corners, 
     cairo_close_path(cr);
 }
 
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+    cairo_restore(cr);
+}
+
+void closedPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    cairo_new_sub_path(cr);
+    for (const auto& [x, y] : points) {
+        cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {

@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "assets/src/Colour.h"
 
@@ -29,6 +31,12 @@ void roundedRectPath(cairo_t* cr, double x, double y, double width, double heigh
 
 // A regular polygon with one corner pointing `rotation` radians clockwise from straight up.
 void polygonPath(cairo_t* cr, double cx, double cy, double radius, int corners, double rotation = 0.0);
+
+// An ellipse centred on (cx, cy) with radii rx and ry, as a new sub-path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+// A closed polygon through the points, as a new sub-path.
+void closedPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
 
 // A star with `points` tips, the first pointing straight up.
 void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points);

@@ -133,33 +133,6 @@ void writeLineUpBackdrop(const PackFolder& pack) {
     canvas.save(pack.file("CharSelectBG.png"));
 }
 
-// A crime scene: the case's colour on wall and floor, with furniture-like shapes scattered over
-// it for the hidden objects to hide among.
-void writeCrimeScene(const PackFolder& pack, int caseNumber) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
-    cairo_t* cr = canvas.cr();
-    const Colour base = caseColour(caseNumber);
-    paintVerticalGradient(cr, kScreenHeight, shade(base, 0.25), shade(base, -0.15));
-    cairo_rectangle(cr, 0.0, 470.0, kScreenWidth, kScreenHeight - 470.0);
-    fillGradientOutlined(cr, shade(base, -0.35), shade(base, -0.55), 470.0, kScreenHeight, shade(base, -0.7), 4.0);
-
-    Prng prng(static_cast<std::uint64_t>(caseNumber) * 7919u);
-    for (int i = 0; i < 36; ++i) {
-        const double x = prng.uniform(0.0, kScreenWidth);
-        const double y = prng.uniform(190.0, kScreenHeight);
-        const double size = prng.uniform(30.0, 110.0);
-        const Colour fill = mix(base, fromHsv(prng.uniform(0.0, 360.0), 0.5, 0.8), 0.45);
-        switch (prng.between(0, 2)) {
-        case 0: roundedRectPath(cr, x - size / 2.0, y - size / 3.0, size, size / 1.5, 6.0); break;
-        case 1: cairo_arc(cr, x, y, size / 2.0, 0.0, 2.0 * kPi); break;
-        default: polygonPath(cr, x, y, size / 2.0, prng.between(3, 6), prng.uniform(0.0, kPi)); break;
-        }
-        fillOutlined(cr, fill, shade(fill, -0.5), 3.0);
-    }
-    cornerCaption(cr, "case " + std::to_string(caseNumber));
-    canvas.save(pack.file(numbered("Hb_Background", caseNumber, ".png")));
-}
-
 // Dims whatever is behind a popup.
 void writeDimmer(const PackFolder& pack) {
     Canvas canvas(kScreenWidth, kScreenHeight);
@@ -208,9 +181,6 @@ void writeScreenArt(const PackFolder& pack) {
     writeLevelBackdrop(pack);
     writeMapBackdrop(pack);
     writeLineUpBackdrop(pack);
-    for (int caseNumber = 1; caseNumber <= kCaseCount; ++caseNumber) {
-        writeCrimeScene(pack, caseNumber);
-    }
     writeDimmer(pack);
     writeScorePanel(pack);
 }

@@ -6,7 +6,7 @@ namespace assetgen {
 
 // One function per family of pack files; main() calls them all.
 
-// Full-window backdrops, the crime scenes, the dimmer and the score panel.
+// Full-window backdrops, the dimmer and the score panel.
 void writeScreenArt(const PackFolder& pack);
 // The main menu's title, "more apps" icons and caption.
 void writeMenuArt(const PackFolder& pack);
@@ -14,7 +14,8 @@ void writeMenuArt(const PackFolder& pack);
 void writeButtonArt(const PackFolder& pack);
 // The end-of-case popup and its titles.
 void writePopupArt(const PackFolder& pack);
-// The hidden objects of every case and their smaller copies for the find-list panel.
+// The crime scenes, the hidden objects of every case, lit by their scene, and their smaller
+// copies for the find-list panel.
 void writeHiddenObjectArt(const PackFolder& pack);
 // Case folders, map districts and clue cards.
 void writeCaseArt(const PackFolder& pack);

@@ -560,8 +560,8 @@ TEST(assetPackSounds, MusicLoopsForSecondsAndEffectsAreShort) {
     for (const std::string& file : kSounds) {
         const Mp3Stream stream = walkMp3(file);
         if (file == "BackGroundMusic.mp3") {
-            EXPECT_GE(stream.seconds, 2.0) << file;
-            EXPECT_LE(stream.seconds, 30.0) << file;
+            EXPECT_GE(stream.seconds, 30.0) << file;
+            EXPECT_LE(stream.seconds, 60.0) << file;
         } else {
             EXPECT_GE(stream.seconds, 0.05) << file;
             EXPECT_LE(stream.seconds, 3.0) << file;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "assets/src/Canvas.h"
+
+namespace assetgen {
+
+// Paints the crime scene of case 1..21 onto a 1024 x 768 canvas: the place's walls and floor,
+// its furniture, a clutter of odds and ends and the fall of its light.
+void paintCrimeScene(Canvas& canvas, int caseNumber);
+
+}  // namespace assetgen

@@ -1,0 +1,139 @@
+// The desktop host drawing the game's scenes in an offscreen window (SDL's offscreen driver,
+// Mesa's software GL, no vsync): the cost of one whole frame of each scene, and of a scene
+// change (build and first frame).
+//
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/desktop_bench \
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//
+// Each frame ends in glFinish, so that the software renderer's deferred work is counted in the
+// frame that caused it.
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/GameState.h"
+#include "host/DesktopHost.h"
+#include "scenes/evidence/PuzzleView.h"
+#include "scenes/levelmap/LevelScreen.h"
+#include "scenes/menu/MainScreen.h"
+#include "scenes/search/PlayArea.h"
+#include "scenes/splash/SplashScreen.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class Desktop {
+public:
+    static Desktop& get() {
+        static Desktop desktop;
+        return desktop;
+    }
+    host::DesktopHost& host() { return *host_; }
+    bool ok() const { return ok_; }
+
+    // One frame as the real-time loop runs it when something moved: step, draw, present.
+    void frame() {
+        host_->step();
+        host_->draw(true);
+        glFinish();
+    }
+
+private:
+    Desktop() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        app::restoreStartValues();
+        host::DesktopOptions options;
+        options.assets = CASEBOOK_ASSETS_DIR;
+        options.dataFolder = data_.path();
+        options.window.sizeGiven = true;
+        options.window.vsync = false;
+        options.log = &quiet_;
+        host_ = std::make_unique<host::DesktopHost>(options);
+        std::string error;
+        ok_ = host_->boot(error);
+    }
+
+    struct Quiet final : engine::LogSink {
+        void write(engine::LogPriority, const std::string&, const std::string&) override {}
+    };
+    testing_support::TempFolder data_;
+    Quiet quiet_;
+    std::unique_ptr<host::DesktopHost> host_;
+    bool ok_ = false;
+};
+
+using SceneMaker = engine::Ptr<engine::Scene> (*)();
+
+void show(Desktop& desktop, SceneMaker make) {
+    desktop.host().engine().replaceScene(make());
+    desktop.frame();
+}
+
+// A whole frame (engine step, draw, present) of a scene that keeps running.
+void frameOf(benchmark::State& state, SceneMaker make) {
+    Desktop& desktop = Desktop::get();
+    if (!desktop.ok()) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    WhichLevel = 1;
+    show(desktop, make);
+    for (int i = 0; i < 30; ++i) {
+        desktop.frame();
+    }
+    for (auto _ : state) {
+        desktop.frame();
+    }
+    state.counters["quads"] = static_cast<double>(desktop.host().renderer().quads());
+    state.counters["batches"] = static_cast<double>(desktop.host().renderer().batches().size());
+}
+
+// A scene change to `make`'s scene: build, first engine frame, first picture. Warm: the scene
+// before was one of the same kind, so its pictures are in the texture cache. Cold: the scene
+// before was `from`, whose pictures are other ones, so every picture is decoded and uploaded.
+void changeTo(benchmark::State& state, SceneMaker make, SceneMaker from) {
+    Desktop& desktop = Desktop::get();
+    if (!desktop.ok()) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    WhichLevel = 1;
+    show(desktop, make);
+    for (auto _ : state) {
+        if (from != nullptr) {
+            state.PauseTiming();
+            show(desktop, from);
+            state.ResumeTiming();
+        }
+        show(desktop, make);
+    }
+}
+
+engine::Ptr<engine::Scene> splash() { return scenes::SplashScreen::createScene(); }
+engine::Ptr<engine::Scene> menu() { return scenes::MainScreen::createScene(); }
+engine::Ptr<engine::Scene> levelMap() { return scenes::LevelScreen::createScene(); }
+engine::Ptr<engine::Scene> search() { return scenes::PlayArea::createScene(); }
+engine::Ptr<engine::Scene> evidence() { return scenes::PuzzleView::createScene(); }
+
+BENCHMARK_CAPTURE(frameOf, splash, &splash)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameOf, menu, &menu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameOf, levelMap, &levelMap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameOf, search, &search)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameOf, evidence, &evidence)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(changeTo, splashWarm, &splash, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, menuWarm, &menu, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, levelMapWarm, &levelMap, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, searchWarm, &search, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, evidenceWarm, &evidence, nullptr)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(changeTo, menuFromSplash, &menu, &splash)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, levelMapFromMenu, &levelMap, &menu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, searchFromLevelMap, &search, &levelMap)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changeTo, evidenceFromSearch, &evidence, &search)->Unit(benchmark::kMillisecond);
+
+}  // namespace

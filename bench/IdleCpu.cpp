@@ -1,0 +1,73 @@
+// CPU use of the real-time loop on the level map at rest: the game is taken to the level map
+// on the virtual clock, then the host's own loop runs for ten seconds of wall time.
+//
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/idle_cpu [SECONDS]
+//
+// Prints the process's CPU time (user and system) over the run as a share of one core.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/GameState.h"
+#include "host/DesktopHost.h"
+#include "scenes/levelmap/LevelScreen.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Quiet final : engine::LogSink {
+    void write(engine::LogPriority, const std::string&, const std::string&) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    app::restoreStartValues();
+    testing_support::TempFolder data;
+    Quiet quiet;
+    host::DesktopOptions options;
+    options.assets = CASEBOOK_ASSETS_DIR;
+    options.dataFolder = data.path();
+    options.window.sizeGiven = true;
+    options.log = &quiet;
+    host::DesktopHost game(options);
+    std::string error;
+    if (!game.boot(error)) {
+        std::fprintf(stderr, "idle_cpu: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Engine& engine = game.engine();
+    engine.replaceScene(scenes::LevelScreen::createScene());
+    // Past the level map's ad request and every animation, on the virtual clock.
+    for (int i = 0; i < 240; ++i) {
+        game.step();
+        game.draw();
+    }
+    const std::uint64_t framesBefore = engine.frameCount();
+    const std::uint64_t presentedBefore = game.presented();
+    const double cpuBefore = cpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    game.run(seconds);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const double cpu = cpuSeconds() - cpuBefore;
+    std::printf("idle level map: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
+                "%llu presented\n",
+                wall, cpu, 100.0 * cpu / wall, static_cast<unsigned long long>(engine.frameCount() - framesBefore),
+                static_cast<double>(engine.frameCount() - framesBefore) / wall,
+                static_cast<unsigned long long>(game.presented() - presentedBefore));
+    return 0;
+}

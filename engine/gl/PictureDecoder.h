@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::gl {
+
+// A decoded picture: rows top to bottom, four bytes a pixel (red, green, blue, alpha).
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Decodes PNG (or any format stb_image reads) bytes into straight-alpha RGBA; nothing when the
+// bytes are no picture.
+std::optional<DecodedPicture> decodePicture(const std::string& bytes);
+
+// Multiplies each pixel's colour by its alpha, rounding to nearest: what the renderer's blend
+// (source ONE, destination ONE_MINUS_SRC_ALPHA) expects.
+void premultiplyAlpha(DecodedPicture& picture);
+
+}  // namespace engine::gl

@@ -1,0 +1,444 @@
+#include "engine/gl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace engine::gl {
+namespace {
+
+// GLES2 indices are 16 bits: one draw call covers at most this many quads.
+constexpr std::size_t kQuadsPerDraw = 65536 / 4;
+
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColour = 2 };
+const char* const kAttributes[] = {"a_position", "a_texCoord", "a_colour", nullptr};
+
+// Window points to clip space: x' = x * 2 / width - 1, and the same for y; both are y up.
+const char* const kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_colour;
+uniform vec2 u_scale;
+varying vec2 v_texCoord;
+varying vec4 v_colour;
+void main() {
+    gl_Position = vec4(a_position * u_scale - 1.0, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_colour = a_colour;
+}
+)";
+
+const char* const kTexturedFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_colour;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
+}
+)";
+
+const char* const kPlainFragment = R"(
+precision mediump float;
+varying vec4 v_colour;
+void main() {
+    gl_FragColor = v_colour;
+}
+)";
+
+bool isBlendFactor(int factor) {
+    switch (factor) {
+        case GL_ZERO: case GL_ONE:
+        case GL_SRC_COLOR: case GL_ONE_MINUS_SRC_COLOR:
+        case GL_SRC_ALPHA: case GL_ONE_MINUS_SRC_ALPHA:
+        case GL_DST_ALPHA: case GL_ONE_MINUS_DST_ALPHA:
+        case GL_DST_COLOR: case GL_ONE_MINUS_DST_COLOR:
+        case GL_SRC_ALPHA_SATURATE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::uint8_t toByte(float unit) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
+}
+
+void mix(std::uint64_t& hash, const void* data, std::size_t size) {
+    // FNV-1a, 64 bits.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ull;
+    }
+}
+
+}  // namespace
+
+GLenum premultipliedSourceFactor(int fileFactor) {
+    if (!isBlendFactor(fileFactor)) {
+        return GL_ONE;
+    }
+    return fileFactor == GL_SRC_ALPHA ? GL_ONE : static_cast<GLenum>(fileFactor);
+}
+
+GLenum destinationFactor(int fileFactor) {
+    return isBlendFactor(fileFactor) && fileFactor != GL_SRC_ALPHA_SATURATE ? static_cast<GLenum>(fileFactor)
+                                                                             : GL_ONE_MINUS_SRC_ALPHA;
+}
+
+Renderer::Renderer(const AssetFiles& assets) : assets_(assets), textures_(assets), fonts_(assets) {}
+
+Renderer::~Renderer() {
+    for (auto& [label, entry] : labels_) {
+        deleteLabelTexture(entry);
+    }
+    if (white_ != 0) {
+        glDeleteTextures(1, &white_);
+    }
+    if (vertexBuffer_ != 0) {
+        glDeleteBuffers(1, &vertexBuffer_);
+    }
+    if (indexBuffer_ != 0) {
+        glDeleteBuffers(1, &indexBuffer_);
+    }
+}
+
+bool Renderer::init(std::string& error) {
+    if (!textured_.build(kVertexShader, kTexturedFragment, kAttributes, error) ||
+        !plain_.build(kVertexShader, kPlainFragment, kAttributes, error)) {
+        return false;
+    }
+    texturedScale_ = textured_.uniform("u_scale");
+    texturedSampler_ = textured_.uniform("u_texture");
+    plainScale_ = plain_.uniform("u_scale");
+
+    std::vector<GLushort> indices(kQuadsPerDraw * 6);
+    for (std::size_t q = 0; q < kQuadsPerDraw; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        const GLushort quad[6] = {base, static_cast<GLushort>(base + 1), static_cast<GLushort>(base + 2),
+                                  base, static_cast<GLushort>(base + 2), static_cast<GLushort>(base + 3)};
+        std::copy(std::begin(quad), std::end(quad), indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = uploadTexture(1, 1, white);
+
+    if (const GLenum fault = glGetError(); fault != GL_NO_ERROR) {
+        error = format("GL error 0x%x while setting up", fault);
+        return false;
+    }
+    ready_ = true;
+    return true;
+}
+
+void Renderer::collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite != nullptr && !sprite->picture().empty()) {
+        pictures.insert(sprite->picture());
+    } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        labels.insert(label);
+    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node);
+               emitter != nullptr && !emitter->texture().empty()) {
+        pictures.insert(emitter->texture());
+    }
+    for (const Ptr<Node>& child : node.children()) {
+        collect(*child, pictures, labels);
+    }
+}
+
+void Renderer::onSceneChange(const Engine& engine) {
+    // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
+    // stays; the rest of the cache goes.
+    std::set<std::string> pictures;
+    std::set<const Label*> live;
+    for (const Scene* scene : {engine.runningScene(), engine.fade() ? engine.fade()->from.get() : nullptr,
+                               engine.fade() ? engine.fade()->to.get() : nullptr}) {
+        if (scene != nullptr) {
+            collect(*scene, pictures, live);
+        }
+    }
+    textures_.retainOnly(pictures);
+    textures_.prefetch(pictures);
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (live.count(it->first) != 0) {
+            ++it;
+        } else {
+            deleteLabelTexture(it->second);
+            it = labels_.erase(it);
+        }
+    }
+}
+
+std::uint64_t Renderer::prepare(const Engine& engine) {
+    vertices_.clear();
+    batches_.clear();
+    window_ = engine.windowSize();
+    const Size frame = engine.frameSize();
+    pixelsPerPoint_ = window_.width > 0.0f && window_.height > 0.0f
+                          ? std::max(frame.width / window_.width, frame.height / window_.height)
+                          : 1.0f;
+    if (!(pixelsPerPoint_ > 0.0f)) {
+        pixelsPerPoint_ = 1.0f;
+    }
+
+    const Fade* fade = engine.fade();
+    const SceneKey key{engine.sceneChanges(), engine.runningScene(), fade ? fade->from.get() : nullptr,
+                       fade ? fade->to.get() : nullptr};
+    if (!sceneKeyKnown_ || !(key == sceneKey_)) {
+        sceneKey_ = key;
+        sceneKeyKnown_ = true;
+        if (ready_) {
+            onSceneChange(engine);
+        }
+    }
+
+    if (ready_) {
+        const Scene* shown = fade ? fade->shown() : engine.runningScene();
+        if (shown != nullptr) {
+            visit(*shown, Affine{});
+        }
+        if (fade != nullptr) {
+            const std::uint8_t black[4] = {0, 0, 0, toByte(static_cast<float>(fade->darkness()))};
+            const Point corners[4] = {{0.0f, 0.0f}, {window_.width, 0.0f}, {window_.width, window_.height},
+                                      {0.0f, window_.height}};
+            const Point uv[4] = {};
+            addQuad(Affine{}, corners, uv, 0, black);
+        }
+    }
+
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    mix(hash, &window_, sizeof(window_));
+    mix(hash, vertices_.data(), vertices_.size() * sizeof(Vertex));
+    for (const Batch& batch : batches_) {
+        const std::uint32_t parts[5] = {batch.texture, batch.blendSource, batch.blendDestination,
+                                        static_cast<std::uint32_t>(batch.firstQuad),
+                                        static_cast<std::uint32_t>(batch.quads)};
+        mix(hash, parts, sizeof(parts));
+    }
+    signature_ = hash;
+    return signature_;
+}
+
+void Renderer::visit(const Node& node, const Affine& parentToWindow) {
+    if (!node.isVisible()) {
+        return;
+    }
+    // The same map as node.windowTransform(), built once down the tree instead of up from
+    // every node.
+    const Affine toWindow = parentToWindow * node.parentTransform();
+    if (!toWindow.invertible()) {
+        // A zero scale here flattens this node and everything under it: nothing to draw.
+        return;
+    }
+    const auto& children = node.children();
+    std::size_t i = 0;
+    // Children below zero draw under their parent, the rest above it, in the order kept.
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) {
+        visit(*children[i], toWindow);
+    }
+    drawSelf(node, toWindow);
+    for (; i < children.size(); ++i) {
+        visit(*children[i], toWindow);
+    }
+}
+
+void Renderer::drawSelf(const Node& node, const Affine& toWindow) {
+    if (node.opacity() == 0) {
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        drawSprite(*sprite, toWindow);
+    } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        drawLabel(*label, toWindow);
+    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
+        drawParticles(*emitter, toWindow);
+    }
+}
+
+void Renderer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
+    const Size size = sprite.contentSize();
+    if (sprite.picture().empty() || size.width <= 0.0f || size.height <= 0.0f) {
+        return;
+    }
+    const Texture* texture = textures_.get(sprite.picture());
+    if (texture == nullptr) {
+        return;
+    }
+    const Point corners[4] = {{0.0f, 0.0f}, {size.width, 0.0f}, {size.width, size.height}, {0.0f, size.height}};
+    // The picture's first row is its top: the node's top edge takes v = 0.
+    const float left = sprite.isFlippedX() ? 1.0f : 0.0f;
+    const float right = 1.0f - left;
+    const Point uv[4] = {{left, 1.0f}, {right, 1.0f}, {right, 0.0f}, {left, 0.0f}};
+    const std::uint8_t o = sprite.opacity();
+    const std::uint8_t colour[4] = {o, o, o, o};
+    addQuad(toWindow, corners, uv, texture->id, colour);
+}
+
+const Texture* Renderer::labelTexture(const Label& label) {
+    LabelTexture& entry = labels_[&label];
+    const bool same = entry.texture.id != 0 && entry.revision == label.revision() && entry.text == label.text() &&
+                      entry.fontFile == label.fontFile() && entry.fontSize == label.fontSize() &&
+                      entry.pixelsPerPoint == pixelsPerPoint_;
+    if (same) {
+        return &entry.texture;
+    }
+    deleteLabelTexture(entry);
+    entry.revision = label.revision();
+    entry.text = label.text();
+    entry.fontFile = label.fontFile();
+    entry.fontSize = label.fontSize();
+    entry.pixelsPerPoint = pixelsPerPoint_;
+    const TextBitmap bitmap = fonts_.rasterize(label.fontFile(), label.fontSize(), label.text(), pixelsPerPoint_);
+    ++labelRasterizations_;
+    if (bitmap.width <= 0 || bitmap.height <= 0) {
+        return nullptr;
+    }
+    // White at the coverage, premultiplied: the vertex colour tints it.
+    std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4);
+    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
+        std::memset(&rgba[i * 4], bitmap.coverage[i], 4);
+    }
+    entry.texture = {uploadTexture(bitmap.width, bitmap.height, rgba.data()), bitmap.width, bitmap.height};
+    return &entry.texture;
+}
+
+void Renderer::deleteLabelTexture(LabelTexture& entry) {
+    if (entry.texture.id != 0) {
+        glDeleteTextures(1, &entry.texture.id);
+        entry.texture = {};
+    }
+}
+
+void Renderer::drawLabel(const Label& label, const Affine& toWindow) {
+    const Size size = label.contentSize();
+    if (label.text().empty() || size.width <= 0.0f || size.height <= 0.0f) {
+        return;
+    }
+    const Texture* texture = labelTexture(label);
+    if (texture == nullptr) {
+        return;
+    }
+    const Point corners[4] = {{0.0f, 0.0f}, {size.width, 0.0f}, {size.width, size.height}, {0.0f, size.height}};
+    const Point uv[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+    const unsigned o = label.opacity();
+    const Rgb c = label.color();
+    const std::uint8_t colour[4] = {static_cast<std::uint8_t>((c.r * o + 127u) / 255u),
+                                    static_cast<std::uint8_t>((c.g * o + 127u) / 255u),
+                                    static_cast<std::uint8_t>((c.b * o + 127u) / 255u), static_cast<std::uint8_t>(o)};
+    addQuad(toWindow, corners, uv, texture->id, colour);
+}
+
+void Renderer::drawParticles(const ParticleEmitter& emitter, const Affine& toWindow) {
+    if (emitter.particles().empty()) {
+        return;
+    }
+    GLuint textureId = white_;
+    if (!emitter.texture().empty()) {
+        const Texture* texture = textures_.get(emitter.texture());
+        if (texture == nullptr) {
+            return;
+        }
+        textureId = texture->id;
+    }
+    const GLenum source = premultipliedSourceFactor(emitter.config().blendFuncSource);
+    const GLenum destination = destinationFactor(emitter.config().blendFuncDestination);
+    const float opacity = static_cast<float>(emitter.opacity()) / 255.0f;
+    const Point uv[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+    for (const Particle& particle : emitter.particles()) {
+        const float half = particle.size / 2.0f;
+        if (!(half > 0.0f)) {
+            continue;
+        }
+        Point corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        const double radians = static_cast<double>(particle.rotation) * 3.14159265358979323846 / 180.0;
+        const float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
+        for (Point& corner : corners) {
+            corner = {particle.position.x + corner.x * cs - corner.y * sn,
+                      particle.position.y + corner.x * sn + corner.y * cs};
+        }
+        const float alpha = std::clamp(particle.color.a, 0.0f, 1.0f) * opacity;
+        const std::uint8_t colour[4] = {toByte(particle.color.r * alpha), toByte(particle.color.g * alpha),
+                                        toByte(particle.color.b * alpha), toByte(alpha)};
+        addQuad(toWindow, corners, uv, textureId, colour, source, destination);
+    }
+}
+
+void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], GLuint texture,
+                       const std::uint8_t (&rgba)[4], GLenum source, GLenum destination) {
+    const std::size_t quad = vertices_.size() / 4;
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blendSource != source ||
+        batches_.back().blendDestination != destination) {
+        batches_.push_back({texture, source, destination, quad, 0});
+    }
+    ++batches_.back().quads;
+    for (int i = 0; i < 4; ++i) {
+        const Point at = toWindow.apply(corners[i]);
+        vertices_.push_back({at.x, at.y, uv[i].x, uv[i].y, rgba[0], rgba[1], rgba[2], rgba[3]});
+    }
+}
+
+void Renderer::submit(Size framePixels) {
+    glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!ready_ || vertices_.empty() || window_.width <= 0.0f || window_.height <= 0.0f) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    // A fresh store each frame, so GL need not wait for the last frame's draws to finish.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColour);
+    glActiveTexture(GL_TEXTURE0);
+
+    const GLuint textured = textured_.id();
+    const GLuint plain = plain_.id();
+    glUseProgram(textured);
+    glUniform2f(texturedScale_, 2.0f / window_.width, 2.0f / window_.height);
+    glUniform1i(texturedSampler_, 0);
+    glUseProgram(plain);
+    glUniform2f(plainScale_, 2.0f / window_.width, 2.0f / window_.height);
+    GLuint program = plain;
+
+    for (const Batch& batch : batches_) {
+        const GLuint wanted = batch.texture != 0 ? textured : plain;
+        if (wanted != program) {
+            glUseProgram(wanted);
+            program = wanted;
+        }
+        if (batch.texture != 0) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+        }
+        glBlendFunc(batch.blendSource, batch.blendDestination);
+        for (std::size_t done = 0; done < batch.quads; done += kQuadsPerDraw) {
+            const std::size_t count = std::min(kQuadsPerDraw, batch.quads - done);
+            const std::size_t firstVertex = (batch.firstQuad + done) * 4;
+            const auto* base = reinterpret_cast<const char*>(firstVertex * sizeof(Vertex));
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+            glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/gl/FontRasterizer.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/TextureCache.h"
+
+namespace engine {
+class AssetFiles;
+class Engine;
+class Label;
+class Node;
+class ParticleEmitter;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+namespace engine::gl {
+
+// One corner of a quad: window points (y up), texture coordinates (v down the picture) and a
+// premultiplied colour.
+struct Vertex {
+    float x = 0.0f, y = 0.0f;
+    float u = 0.0f, v = 0.0f;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+static_assert(sizeof(Vertex) == 20, "the vertex layout is packed: the signature hashes its bytes");
+
+// A run of quads drawn with one call: one texture (0: plain colour) and one blend.
+struct Batch {
+    GLuint texture = 0;
+    GLenum blendSource = GL_ONE;
+    GLenum blendDestination = GL_ONE_MINUS_SRC_ALPHA;
+    std::size_t firstQuad = 0;
+    std::size_t quads = 0;
+};
+
+// Draws what the engine shows: the running scene (during a fade the scene the fade shows, then
+// black at the fade's darkness), over the whole frame. The design space (y up) maps onto the
+// GL viewport as it is, since GL's window space is y up too; only pictures, whose rows run top
+// down, are turned over by their texture coordinates.
+//
+// Drawing is two steps, so a host can skip frames that would look the same: prepare() builds the
+// draw list on the CPU and gives its signature; submit() sends it to GL. Both need the context
+// current. Every colour is premultiplied: pictures at upload, vertex colours here.
+class Renderer {
+public:
+    explicit Renderer(const AssetFiles& assets);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders and makes the buffers; false (with the reason) when GL refuses.
+    bool init(std::string& error);
+
+    // Builds the draw list of the engine's present picture and returns its signature: two
+    // calls give the same signature exactly when they would draw the same triangles.
+    std::uint64_t prepare(const Engine& engine);
+    // Clears the frame to black and draws the prepared list over it.
+    void submit(Size framePixels);
+
+    std::uint64_t signature() const { return signature_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    std::size_t quads() const { return vertices_.size() / 4; }
+    TextureCache& textures() { return textures_; }
+    const TextureCache& textures() const { return textures_; }
+    // Times a label's text was drawn into a bitmap, since the renderer was made.
+    std::size_t labelRasterizations() const { return labelRasterizations_; }
+    std::size_t cachedLabels() const { return labels_.size(); }
+
+private:
+    struct LabelTexture {
+        std::uint64_t revision = 0;
+        std::string text;
+        std::string fontFile;
+        float fontSize = 0.0f;
+        float pixelsPerPoint = 0.0f;
+        Texture texture;
+    };
+    struct SceneKey {
+        std::uint64_t changes = 0;
+        const void* running = nullptr;
+        const void* from = nullptr;
+        const void* to = nullptr;
+        friend bool operator==(const SceneKey&, const SceneKey&) = default;
+    };
+
+    void onSceneChange(const Engine& engine);
+    void collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const;
+    void visit(const Node& node, const Affine& parentToWindow);
+    void drawSelf(const Node& node, const Affine& toWindow);
+    void drawSprite(const Sprite& sprite, const Affine& toWindow);
+    void drawLabel(const Label& label, const Affine& toWindow);
+    void drawParticles(const ParticleEmitter& emitter, const Affine& toWindow);
+    const Texture* labelTexture(const Label& label);
+    // Corners in node space, counter-clockwise from bottom left, with their texture coordinates.
+    void addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], GLuint texture,
+                 const std::uint8_t (&rgba)[4], GLenum source = GL_ONE, GLenum destination = GL_ONE_MINUS_SRC_ALPHA);
+    void deleteLabelTexture(LabelTexture& entry);
+
+    const AssetFiles& assets_;
+    TextureCache textures_;
+    FontRasterizer fonts_;
+    GlProgram textured_;
+    GlProgram plain_;
+    GLint texturedScale_ = -1, texturedSampler_ = -1, plainScale_ = -1;
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint white_ = 0;
+    bool ready_ = false;
+
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    Size window_;
+    float pixelsPerPoint_ = 1.0f;
+    std::uint64_t signature_ = 0;
+    SceneKey sceneKey_;
+    bool sceneKeyKnown_ = false;
+    std::map<const Label*, LabelTexture> labels_;
+    std::size_t labelRasterizations_ = 0;
+};
+
+// The GL blend factor a particle file asks for, made right for premultiplied colours: a source
+// factor of GL_SRC_ALPHA becomes GL_ONE, since the colours already carry their alpha. A value
+// that is no GLES2 blend factor falls back to the default pair's member.
+GLenum premultipliedSourceFactor(int fileFactor);
+GLenum destinationFactor(int fileFactor);
+
+}  // namespace engine::gl

@@ -1,0 +1,135 @@
+#include "engine/gl/TextureCache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/AssetFiles.h"
+#include "engine/Log.h"
+#include "engine/gl/PictureDecoder.h"
+
+namespace engine::gl {
+namespace {
+
+std::optional<DecodedPicture> load(const AssetFiles& assets, const std::string& file) {
+    std::optional<std::string> bytes = assets.read(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::optional<DecodedPicture> picture = decodePicture(*bytes);
+    if (picture) {
+        premultiplyAlpha(*picture);
+    }
+    return picture;
+}
+
+}  // namespace
+
+GLuint uploadTexture(int width, int height, const void* rgba) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return id;
+}
+
+TextureCache::TextureCache(const AssetFiles& assets) : assets_(assets) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [file, texture] : textures_) {
+        if (texture.id != 0) {
+            glDeleteTextures(1, &texture.id);
+        }
+    }
+}
+
+const Texture* TextureCache::get(const std::string& file) {
+    if (const auto found = textures_.find(file); found != textures_.end()) {
+        return found->second.id != 0 ? &found->second : nullptr;
+    }
+    Texture texture;
+    if (const std::optional<DecodedPicture> picture = load(assets_, file)) {
+        texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
+                   picture->height};
+        ++loads_;
+    } else {
+        log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
+    }
+    const auto placed = textures_.emplace(file, texture).first;
+    return placed->second.id != 0 ? &placed->second : nullptr;
+}
+
+void TextureCache::prefetch(const std::set<std::string>& files) {
+    std::vector<std::string> wanted;
+    for (const std::string& file : files) {
+        if (!file.empty() && textures_.find(file) == textures_.end()) {
+            wanted.push_back(file);
+        }
+    }
+    if (wanted.empty()) {
+        return;
+    }
+    std::vector<std::optional<DecodedPicture>> decoded(wanted.size());
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min<std::size_t>({wanted.size(), cores, 8u});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) {
+            decoded[i] = load(assets_, wanted[i]);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        Texture texture;
+        if (decoded[i]) {
+            texture = {uploadTexture(decoded[i]->width, decoded[i]->height, decoded[i]->pixels.data()),
+                       decoded[i]->width, decoded[i]->height};
+            ++loads_;
+        } else {
+            log("Renderer: cannot decode the picture \"%s\"; it is not drawn", wanted[i].c_str());
+        }
+        textures_.emplace(wanted[i], texture);
+    }
+}
+
+void TextureCache::retainOnly(const std::set<std::string>& files) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (files.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
+        if (it->second.id != 0) {
+            glDeleteTextures(1, &it->second.id);
+        }
+        it = textures_.erase(it);
+    }
+}
+
+bool TextureCache::holds(const std::string& file) const {
+    const auto found = textures_.find(file);
+    return found != textures_.end() && found->second.id != 0;
+}
+
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [file, texture] : textures_) {
+        total += static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4u;
+    }
+    return total;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,129 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+SdlVideo::SdlVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    ok_ = true;
+}
+
+SdlVideo::~SdlVideo() {
+    if (ok_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (SDL_WasInit(0) == 0) {
+        SDL_Quit();
+    }
+}
+
+Size fitWindow(Size preferred, Size screen) {
+    if (preferred.width <= 0.0f || preferred.height <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f ||
+        (preferred.width <= screen.width && preferred.height <= screen.height)) {
+        return preferred;
+    }
+    const float scale = std::min(screen.width / preferred.width, screen.height / preferred.height);
+    // Width first, height from it, so the aspect holds to the pixel where it can.
+    const float width = std::floor(preferred.width * scale);
+    const float height = std::min(std::floor(width * preferred.height / preferred.width), screen.height);
+    return {width, height};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
+    const SurfaceAttributes& s = settings.surface;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, s.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, s.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, s.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, s.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.stencil);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+
+    int width = settings.width, height = settings.height;
+    if (!settings.sizeGiven) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const Size fitted = fitWindow({static_cast<float>(width), static_cast<float>(height)},
+                                          {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+            width = static_cast<int>(fitted.width);
+            height = static_cast<int>(fitted.height);
+        }
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, flags);
+    if (window->window_ == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (window->context_ == nullptr) {
+        error = std::string("cannot make an OpenGL ES 2.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->window_, window->context_);
+    // Adaptive sync first, plain sync when the driver has no such thing.
+    if (settings.vsync) {
+        if (SDL_GL_SetSwapInterval(-1) != 0) {
+            SDL_GL_SetSwapInterval(1);
+        }
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_ != nullptr) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+Size SdlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Size SdlWindow::pointSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlWindow::setSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+SurfaceAttributes SdlWindow::actualAttributes() const {
+    SurfaceAttributes got{};
+    SDL_GL_GetAttribute(SDL_GL_RED_SIZE, &got.red);
+    SDL_GL_GetAttribute(SDL_GL_GREEN_SIZE, &got.green);
+    SDL_GL_GetAttribute(SDL_GL_BLUE_SIZE, &got.blue);
+    SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &got.alpha);
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &got.depth);
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &got.stencil);
+    return got;
+}
+
+}  // namespace engine::sdl

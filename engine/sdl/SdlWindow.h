@@ -1,0 +1,72 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/SurfaceAttributes.h"
+
+namespace engine::sdl {
+
+// Keeps SDL's video and event subsystems up while it lives (sound is SdlAudio's own business).
+class SdlVideo {
+public:
+    SdlVideo();
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool ok_ = false;
+    std::string error_;
+};
+
+struct WindowSettings {
+    std::string title = "Casebook";
+    // Pixels; taken as they are when given, else the default shrunk to fit the screen.
+    int width = 1024;
+    int height = 768;
+    bool sizeGiven = false;
+    bool fullscreen = false;
+    bool vsync = true;
+    SurfaceAttributes surface;
+};
+
+// The default window for a screen whose usable area is `screen`: `preferred` when it fits,
+// else the largest size of the same aspect that does (both sides whole pixels).
+Size fitWindow(Size preferred, Size screen);
+
+// A resizable window with an OpenGL ES 2.0 context of exactly the surface attributes asked for.
+// The context stays current on the thread that opened it.
+class SdlWindow {
+public:
+    // Null (and the reason in `error`) when SDL cannot make the window or the context.
+    static std::unique_ptr<SdlWindow> open(const WindowSettings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    std::uint32_t id() const { return SDL_GetWindowID(window_); }
+    // The drawable in pixels, and the window in SDL's window units (points on high-density screens).
+    Size drawableSize() const;
+    Size pointSize() const;
+    void setSize(int width, int height);
+    bool fullscreen() const;
+    void setFullscreen(bool on);
+    void present() { SDL_GL_SwapWindow(window_); }
+    // What the context actually has, read back after creation.
+    SurfaceAttributes actualAttributes() const;
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace engine::sdl

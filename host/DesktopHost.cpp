@@ -1,0 +1,354 @@
+#include "host/DesktopHost.h"
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "app/LibraryEntry.h"
+#include "engine/ApplicationBase.h"
+#include "engine/Log.h"
+#include "engine/gl/Screenshot.h"
+
+namespace host {
+namespace {
+
+// Steps one loop turn may catch up on before it lets the lost time go: after a stall (a
+// debugger, a slow disk) the game slows down instead of spiralling.
+constexpr int kMaxStepsPerTurn = 4;
+
+}  // namespace
+
+std::string shareText(const std::string& rateUrl) {
+    return "I am solving crimes in Casebook, a detective game of hidden clues and suspects: " + rateUrl;
+}
+
+DesktopHost::DesktopHost(const DesktopOptions& options)
+    : options_(options),
+      log_(options.log != nullptr ? options.log : &stderrLog_),
+      assets_(options.assets),
+      pictures_(options.assets),
+      text_(assets_) {
+    // The store and the sound device may log while they start, so the log is routed first.
+    engine::setLogSink(log_);
+    if (!video_.ok()) {
+        engine::log("host: SDL video does not start (%s)", video_.error().c_str());
+    }
+    audio_ = std::make_unique<engine::sdl::SdlAudio>(engine::sdl::AudioSettings{options.assets, options.audioChannels});
+    store_ = std::make_unique<engine::FileStore>(options.dataFolder);
+    engine::Services services;
+    services.audio = audio_.get();
+    services.store = store_.get();
+    services.hostCalls = &hostCalls_;
+    services.pictures = &pictures_;
+    services.assets = &assets_;
+    services.text = &text_;
+    services.log = log_;
+    services.randomSeed = options.seed;
+    engine_ = std::make_unique<engine::Engine>(services);
+    ads::installAdPlugin(&ads_);
+    offerHostMethods();
+}
+
+DesktopHost::~DesktopHost() {
+    // GL objects go while their context lives; the game's scenes before the services they use.
+    renderer_.reset();
+    engine_.reset();
+    window_.reset();
+    ads::installAdPlugin(nullptr);
+    if (engine::logSink() == log_) {
+        engine::setLogSink(nullptr);
+    }
+}
+
+void DesktopHost::offerHostMethods() {
+    const char* activity = app::kHostActivityClass;
+    hostCalls_.offer(activity, "callShare", "()V", [this] {
+        const std::string text = shareText(options_.rateUrl);
+        const bool copied = options_.setClipboard ? options_.setClipboard(text)
+                                                  : SDL_SetClipboardText(text.c_str()) == 0;
+        engine::log("host: share text %s the clipboard: %s", copied ? "put on" : "could not be put on", text.c_str());
+    });
+    hostCalls_.offer(activity, "openURL", "()V",
+                     [this] { engine::sdl::openWebAddress(options_.rateUrl, "rate address", options_.openUrl); });
+    hostCalls_.offer(activity, "openMoreApps", "()V", [this] {
+        engine::sdl::openWebAddress(options_.moreAppsUrl, "more-apps address", options_.openUrl);
+    });
+}
+
+bool DesktopHost::boot(std::string& error) {
+    if (!video_.ok()) {
+        error = "SDL video does not start: " + video_.error();
+        return false;
+    }
+    casebookLibraryEntry(nullptr);
+    engine::ApplicationBase* app = engine::ApplicationBase::current();
+    if (app == nullptr) {
+        error = "the library entry made no application";
+        return false;
+    }
+    app->onSurfaceAttributes();
+    engine::sdl::WindowSettings settings = options_.window;
+    settings.surface = engine_->surfaceAttributes();
+    window_ = engine::sdl::SdlWindow::open(settings, error);
+    if (!window_) {
+        return false;
+    }
+    renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
+    std::string why;
+    if (!renderer_->init(why)) {
+        error = "the renderer does not start: " + why;
+        return false;
+    }
+    engine_->createView(window_->drawableSize());
+    booted_ = true;
+    app->onLaunch();
+    return true;
+}
+
+engine::sdl::WindowMetrics DesktopHost::metrics() const {
+    return {window_->pointSize(), window_->drawableSize()};
+}
+
+void DesktopHost::takeFrameSize() {
+    const engine::Size frame = window_->drawableSize();
+    if (!(frame == engine_->frameSize())) {
+        engine_->setFrameSize(frame);
+        dirty_ = true;
+    }
+}
+
+void DesktopHost::pumpEvents(bool playerInput) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handleEvent(event, playerInput);
+    }
+}
+
+void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            background();
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            foreground();
+            return;
+        case SDL_WINDOWEVENT:
+            if (window_ == nullptr || event.window.windowID != window_->id()) {
+                return;
+            }
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (playerInput) {
+                        background();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (playerInput) {
+                        foreground();
+                    }
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    takeFrameSize();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input_.cancel(*engine_);
+                    break;
+                default:
+                    break;
+            }
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) {
+                onKeyDown(event.key);
+            }
+            return;
+        default:
+            break;
+    }
+    if (playerInput && booted_ && !background_) {
+        input_.handle(event, *engine_, metrics());
+    }
+}
+
+void DesktopHost::onKeyDown(const SDL_KeyboardEvent& key) {
+    if (window_ == nullptr) {
+        return;
+    }
+    if (key.keysym.sym == SDLK_F11) {
+        toggleFullscreen();
+    } else if (key.keysym.sym == SDLK_F12) {
+        if (const auto file = screenshotNow()) {
+            engine::log("host: screenshot saved as %s", file->c_str());
+        }
+    }
+}
+
+void DesktopHost::step(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (engine_->loopRunning()) {
+            engine_->frame();
+        }
+    }
+}
+
+bool DesktopHost::draw(bool force) {
+    if (window_ == nullptr || background_) {
+        return false;
+    }
+    takeFrameSize();
+    const std::uint64_t signature = renderer_->prepare(*engine_);
+    if (!force && !dirty_ && shownSignature_ == signature) {
+        return false;
+    }
+    renderer_->submit(engine_->frameSize());
+    window_->present();
+    shownSignature_ = signature;
+    dirty_ = false;
+    ++presented_;
+    return true;
+}
+
+void DesktopHost::render() {
+    if (window_ == nullptr) {
+        return;
+    }
+    takeFrameSize();
+    renderer_->prepare(*engine_);
+    renderer_->submit(engine_->frameSize());
+    // What is on screen no longer matches the back buffer's last presented picture.
+    dirty_ = true;
+}
+
+std::vector<std::uint8_t> DesktopHost::capture() {
+    const engine::Size frame = engine_->frameSize();
+    return engine::gl::readFramebuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
+}
+
+bool DesktopHost::screenshot(const std::filesystem::path& file) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    render();
+    const engine::Size frame = engine_->frameSize();
+    const bool saved =
+        engine::gl::writePng(file, static_cast<int>(frame.width), static_cast<int>(frame.height), capture());
+    if (!saved) {
+        engine::log("host: cannot write the screenshot %s", file.c_str());
+    }
+    return saved;
+}
+
+std::optional<std::filesystem::path> DesktopHost::screenshotNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path file = std::string("casebook-") + stamp + ".png";
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(file, ignored) && n < 100; ++n) {
+        file = std::string("casebook-") + stamp + "-" + std::to_string(n) + ".png";
+    }
+    if (!screenshot(file)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+void DesktopHost::background() {
+    if (background_ || !booted_) {
+        return;
+    }
+    background_ = true;
+    input_.cancel(*engine_);
+    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
+        app->onEnterBackground();
+    }
+}
+
+void DesktopHost::foreground() {
+    if (!background_) {
+        return;
+    }
+    background_ = false;
+    dirty_ = true;
+    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
+        app->onEnterForeground();
+    }
+}
+
+void DesktopHost::toggleFullscreen() {
+    window_->setFullscreen(!window_->fullscreen());
+    takeFrameSize();
+    dirty_ = true;
+}
+
+void DesktopHost::resize(int width, int height) {
+    window_->setSize(width, height);
+    pumpEvents(false);
+    takeFrameSize();
+}
+
+int DesktopHost::run(std::optional<double> seconds) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    double owed = 0.0;  // seconds of game time due and not yet stepped
+    auto timeLeft = [&] { return seconds ? *seconds - Seconds(Clock::now() - start).count() : 1e9; };
+
+    draw(true);
+    while (!quit_ && !engine_->ended() && timeLeft() > 0.0) {
+        const double interval = static_cast<double>(engine_->frameInterval());
+        SDL_Event event;
+        if (background_) {
+            // Nothing is drawn and no time is owed while away: wait for the window to come back.
+            const bool got = seconds ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeLeft() * 1000.0))) != 0
+                                     : SDL_WaitEvent(&event) != 0;
+            if (got) {
+                handleEvent(event);
+            }
+            last = Clock::now();
+            owed = 0.0;
+            continue;
+        }
+        pumpEvents();
+        const Clock::time_point now = Clock::now();
+        owed += Seconds(now - last).count();
+        last = now;
+        int steps = 0;
+        while (owed >= interval && steps < kMaxStepsPerTurn) {
+            step();
+            owed -= interval;
+            ++steps;
+        }
+        if (owed >= interval) {
+            owed = 0.0;
+        }
+        const bool shown = (steps > 0 || dirty_) && draw();
+        if (!shown && !quit_ && !engine_->ended()) {
+            // Nothing new to show: sleep until the next frame falls due or an event comes.
+            const double wait = std::min(interval - owed, timeLeft());
+            const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
+            if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+                handleEvent(event);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/NoAdsPlugin.h"
+#include "engine/Engine.h"
+#include "engine/FolderAssets.h"
+#include "engine/LogRouting.h"
+#include "engine/gl/Renderer.h"
+#include "engine/headless/PngHeaderPictures.h"
+#include "engine/headless/TrueTypeMeasurer.h"
+#include "engine/posix/FileStore.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlHostCalls.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace host {
+
+struct DesktopOptions {
+    std::filesystem::path assets;
+    std::filesystem::path dataFolder;
+    std::uint32_t seed = 1;
+    engine::sdl::WindowSettings window;
+    std::string rateUrl = "https://casebook.example/rate";
+    std::string moreAppsUrl = "https://casebook.example/more-games";
+    // Where log lines go; standard error when null. Not owned.
+    engine::LogSink* log = nullptr;
+    // What opening an address and filling the clipboard do; SDL_OpenURL and SDL_SetClipboardText
+    // when empty. Each gives true on success.
+    std::function<bool(const std::string&)> openUrl;
+    std::function<bool(const std::string&)> setClipboard;
+    int audioChannels = 16;
+};
+
+// Hosts the game in a desktop window: SDL for the window, input and sound, the GL renderer for
+// the picture. Boots the game the way every host does (library entry, surface attributes, then
+// the surface made with them, view, launch hook).
+//
+// Frames are stepped by the caller (tests, the script target) or by run(), the real-time loop.
+class DesktopHost {
+public:
+    explicit DesktopHost(const DesktopOptions& options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Loads and launches the game in a new window; false with the reason when there is none.
+    bool boot(std::string& error);
+
+    // Plays in real time until the game ends itself or the window is closed (or `seconds` of
+    // wall time pass, when given). Gives the program's exit status.
+    int run(std::optional<double> seconds = std::nullopt);
+
+    // --- one step at a time ----------------------------------------------------------------
+    // Handles every event waiting; with `playerInput` false, mouse, finger and game keys are
+    // dropped (a script is playing) while window, lifecycle and host keys still count.
+    void pumpEvents(bool playerInput = true);
+    void handleEvent(const SDL_Event& event, bool playerInput = true);
+    // Runs `frames` engine frames (none while the game's loop is stopped).
+    void step(std::int64_t frames = 1);
+    // Draws and presents when the picture differs from the one on screen, or always when forced.
+    // True when it presented.
+    bool draw(bool force = false);
+    // Draws into the back buffer without presenting, so that capture() can read it.
+    void render();
+    // The back buffer as RGBA rows top to bottom, the drawable's size.
+    std::vector<std::uint8_t> capture();
+    // Draws and saves the window's picture as a PNG of the drawable's size.
+    bool screenshot(const std::filesystem::path& file);
+    // The F12 picture: casebook-YYYYmmdd-HHMMSS.png in the current folder.
+    std::optional<std::filesystem::path> screenshotNow();
+
+    void background();
+    void foreground();
+    void toggleFullscreen();
+    // Resizes the window and takes on the new frame size.
+    void resize(int width, int height);
+
+    // --- what can be looked at ---------------------------------------------------------------
+    engine::Engine& engine() { return *engine_; }
+    engine::gl::Renderer& renderer() { return *renderer_; }
+    engine::sdl::SdlAudio& audio() { return *audio_; }
+    engine::sdl::SdlWindow& window() { return *window_; }
+    engine::FileStore& store() { return *store_; }
+    bool quitRequested() const { return quit_; }
+    bool inBackground() const { return background_; }
+    // Frames presented since boot.
+    std::uint64_t presented() const { return presented_; }
+    engine::Size framePixels() const { return engine_->frameSize(); }
+
+private:
+    void offerHostMethods();
+    void takeFrameSize();
+    engine::sdl::WindowMetrics metrics() const;
+    void onKeyDown(const SDL_KeyboardEvent& key);
+
+    DesktopOptions options_;
+    engine::sdl::SdlVideo video_;
+    engine::StderrLog stderrLog_;
+    engine::LogSink* log_;
+    engine::FolderAssets assets_;
+    engine::PngHeaderPictures pictures_;
+    engine::TrueTypeMeasurer text_;
+    std::unique_ptr<engine::sdl::SdlAudio> audio_;
+    engine::sdl::SdlHostCalls hostCalls_;
+    std::unique_ptr<engine::FileStore> store_;
+    ads::NoAdsPlugin ads_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::sdl::SdlWindow> window_;
+    std::unique_ptr<engine::gl::Renderer> renderer_;
+    engine::sdl::SdlInput input_;
+
+    bool booted_ = false;
+    bool quit_ = false;
+    bool background_ = false;
+    bool dirty_ = true;
+    std::optional<std::uint64_t> shownSignature_;
+    std::uint64_t presented_ = 0;
+};
+
+// The share text the menu's share button puts on the clipboard.
+std::string shareText(const std::string& rateUrl);
+
+}  // namespace host

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdlib>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GameState.h"
+#include "engine/Scene.h"
+#include "engine/gl/PictureDecoder.h"
+#include "engine/headless/CapturedLog.h"
+#include "engine/headless/VirtualClock.h"
+#include "host/DesktopHost.h"
+#include "support/TempFolder.h"
+
+namespace desktop_test {
+
+// SDL reads these when its subsystems start: a window without a display, sound without a card.
+inline void useOffscreenDrivers() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+struct Rgb8 {
+    int r = 0, g = 0, b = 0;
+    int luminance() const { return (r * 299 + g * 587 + b * 114) / 1000; }
+    int distance(const Rgb8& other) const {
+        return std::max({std::abs(r - other.r), std::abs(g - other.g), std::abs(b - other.b)});
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Rgb8& c) {
+    return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// RGBA rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    Rgb8 at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    int alphaAt(int x, int y) const {
+        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3];
+    }
+    // Mean luminance over a box of pixels, edges clipped to the image.
+    double meanLuminance(int x0, int y0, int x1, int y1) const {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
+            for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+                sum += at(x, y).luminance();
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : 0.0;
+    }
+};
+
+// An asset picture as the decoder gives it, straight alpha.
+inline Image assetPicture(const std::string& file) {
+    std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto decoded = engine::gl::decodePicture(bytes);
+    if (!decoded) {
+        ADD_FAILURE() << "cannot decode " << file;
+        return {};
+    }
+    return {decoded->width, decoded->height, decoded->pixels};
+}
+
+struct GameOptions {
+    int width = 1024;
+    int height = 768;
+    // A save file to find in the data folder; empty for a new player.
+    std::string saveFile;
+    std::function<bool(const std::string&)> openUrl;
+    std::function<bool(const std::string&)> setClipboard;
+    std::string rateUrl = "https://casebook.example/rate";
+    std::string moreAppsUrl = "https://casebook.example/more-games";
+};
+
+inline GameOptions sized(int width, int height) {
+    GameOptions options;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
+// Holds the data folder and the game's shared state at their start values before the host
+// exists, as a new process has them.
+struct GameData {
+    explicit GameData(const GameOptions& options) {
+        useOffscreenDrivers();
+        app::restoreStartValues();
+        if (!options.saveFile.empty()) {
+            std::ofstream(data.path() / "save.txt") << options.saveFile;
+        }
+    }
+    testing_support::TempFolder data;
+    engine::CapturedLog captured;
+};
+
+// The game in an offscreen window of its own, booted, on the virtual clock: time moves only in
+// step() and advance(), and each frame is drawn as the script target draws it.
+class DesktopGame : private GameData {
+public:
+    explicit DesktopGame(const GameOptions& options = {}) : GameData(options), host_(hostOptions(options)) {
+        std::string error;
+        booted_ = host_.boot(error);
+        if (!booted_) {
+            ADD_FAILURE() << "no window: " << error;
+        }
+    }
+
+    bool booted() const { return booted_; }
+    host::DesktopHost& host() { return host_; }
+    engine::Engine& engine() { return host_.engine(); }
+    engine::CapturedLog& log() { return captured; }
+
+    void advance(double seconds) { frames(engine::VirtualClock::framesIn(seconds, engine().frameInterval())); }
+    void frames(std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            host_.step();
+            host_.draw(true);
+        }
+    }
+    // Press and release at a design point, handled in one frame.
+    void tap(engine::Point at) {
+        engine().queueTouch(engine::TouchPhase::Began, 0, at);
+        engine().queueTouch(engine::TouchPhase::Ended, 0, at);
+        frames(1);
+    }
+    // The window's picture as drawn now.
+    Image picture() {
+        host_.render();
+        const engine::Size frame = host_.framePixels();
+        return {static_cast<int>(frame.width), static_cast<int>(frame.height), host_.capture()};
+    }
+    // The frame pixel (top-down rows) that shows a design point (y up).
+    static void pixelOf(const Image& image, engine::Point design, int& x, int& y) {
+        x = static_cast<int>(design.x * static_cast<float>(image.width) / 1024.0f);
+        y = static_cast<int>((768.0f - design.y) * static_cast<float>(image.height) / 768.0f);
+    }
+
+    // The layer of the running scene, as the scene class T; null when another runs.
+    template <class T>
+    T* layer() {
+        engine::Scene* scene = engine().runningScene();
+        if (scene == nullptr || scene->children().empty()) {
+            return nullptr;
+        }
+        return dynamic_cast<T*>(scene->children().front().get());
+    }
+
+private:
+    host::DesktopOptions hostOptions(const GameOptions& options) {
+        host::DesktopOptions made;
+        made.assets = CASEBOOK_ASSETS_DIR;
+        made.dataFolder = data.path();
+        made.window.width = options.width;
+        made.window.height = options.height;
+        made.window.sizeGiven = true;
+        made.window.vsync = false;
+        made.log = &captured;
+        made.openUrl = options.openUrl;
+        made.setClipboard = options.setClipboard;
+        made.rateUrl = options.rateUrl;
+        made.moreAppsUrl = options.moreAppsUrl;
+        return made;
+    }
+
+    host::DesktopHost host_;
+    bool booted_ = false;
+};
+
+// Design points of the first case, as a new player reaches it.
+inline constexpr engine::Point kMenuPlay{317.0f, 267.0f};
+inline constexpr engine::Point kRegion1{854.5f, 206.0f};
+inline constexpr engine::Point kCase1{272.5f, 492.5f};
+inline constexpr engine::Point kHome{79.5f, 703.0f};
+
+}  // namespace desktop_test

@@ -1,0 +1,100 @@
+// The window going away and coming back, the surface the game asked for, and the window size.
+
+#include <gtest/gtest.h>
+
+#include "desktop/DesktopFixture.h"
+#include "engine/sdl/SdlWindow.h"
+#include "scenes/menu/MainScreen.h"
+
+namespace desktop_test {
+namespace {
+
+SDL_Event windowEvent(const DesktopGame& game, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = const_cast<DesktopGame&>(game).host().window().id();
+    return e;
+}
+
+TEST(Lifecycle, MinimisedOrHiddenTheGameRestsAndNothingIsDrawn) {
+    for (const Uint8 away : {Uint8{SDL_WINDOWEVENT_MINIMIZED}, Uint8{SDL_WINDOWEVENT_HIDDEN}}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        DesktopGame game;
+        ASSERT_TRUE(game.booted());
+        game.advance(0.1);
+        game.host().handleEvent(windowEvent(game, away));
+        EXPECT_TRUE(game.host().inBackground());
+        EXPECT_FALSE(game.engine().loopRunning());
+        EXPECT_FLOAT_EQ(game.host().audio().musicVolume(), 0.0f);
+        const double time = game.engine().time();
+        const std::uint64_t presented = game.host().presented();
+        for (int i = 0; i < 60; ++i) {
+            game.host().step();
+            EXPECT_FALSE(game.host().draw(true));
+        }
+        EXPECT_EQ(game.engine().time(), time) << "no game time passes in the background";
+        EXPECT_EQ(game.host().presented(), presented);
+
+        game.host().handleEvent(windowEvent(game, SDL_WINDOWEVENT_RESTORED));
+        EXPECT_FALSE(game.host().inBackground());
+        EXPECT_TRUE(game.engine().loopRunning());
+        game.advance(0.6);
+        EXPECT_NE(game.layer<scenes::MainScreen>(), nullptr) << "the splash goes on where it stopped";
+        EXPECT_GT(game.host().presented(), presented);
+    }
+}
+
+TEST(Lifecycle, TheBackKeyOnTheMenuEndsTheGame) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = SDLK_ESCAPE;
+    game.host().handleEvent(up);
+    game.frames(1);
+    EXPECT_TRUE(game.engine().ended());
+    EXPECT_EQ(game.host().run(), 0) << "the loop returns at once with status 0";
+}
+
+TEST(Surface, TheContextHasExactlyTheAttributesTheGameAskedFor) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::SurfaceAttributes asked = game.engine().surfaceAttributes();
+    EXPECT_EQ(asked, (engine::SurfaceAttributes{8, 8, 8, 8, 24, 8}));
+    EXPECT_EQ(game.host().window().actualAttributes(), asked);
+    int profile = 0, major = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+    EXPECT_EQ(profile, SDL_GL_CONTEXT_PROFILE_ES);
+    EXPECT_EQ(major, 2);
+    EXPECT_EQ(game.engine().windowSize(), (engine::Size{1024.0f, 768.0f}));
+}
+
+TEST(WindowSize, TheDefaultShrinksToTheScreenKeepingItsShape) {
+    struct Case {
+        const char* name;
+        engine::Size screen;
+        engine::Size expected;
+    };
+    const Case table[] = {
+        {"roomy screen", {1920, 1080}, {1024, 768}},
+        {"exactly fits", {1024, 768}, {1024, 768}},
+        {"short screen", {1366, 700}, {933, 699}},
+        {"narrow screen", {800, 1280}, {800, 600}},
+        {"tiny screen", {640, 400}, {533, 399}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const engine::Size got = engine::sdl::fitWindow({1024, 768}, c.screen);
+        EXPECT_EQ(got, c.expected) << got.width << "x" << got.height;
+        EXPECT_LE(got.width, c.screen.width);
+        EXPECT_LE(got.height, c.screen.height);
+        EXPECT_NEAR(got.width / got.height, 4.0 / 3.0, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace desktop_test

@@ -1,0 +1,346 @@
+// The desktop window as a player sees it: the real SDL window (offscreen driver) and the GL
+// renderer, with the game's own scenes.
+
+#include <gtest/gtest.h>
+
+#include "desktop/DesktopFixture.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/headless/PngHeaderPictures.h"
+#include "scenes/levelmap/LevelScreen.h"
+#include "scenes/menu/MainScreen.h"
+#include "scenes/search/PlayArea.h"
+#include "scenes/search/SearchLayout.h"
+
+namespace desktop_test {
+namespace {
+
+// From the splash to the search scene of case 1, as the whole-game script goes.
+void openCaseOne(DesktopGame& game) {
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    game.tap(kRegion1);
+    game.tap(kCase1);
+    game.advance(1.1);
+}
+
+// What a node's picture holds at a window point: the picture pixel under it.
+Rgb8 pictureUnder(const engine::Sprite& sprite, const Image& picture, engine::Point window) {
+    const engine::Point inNode = sprite.toNodeSpace(window);
+    const engine::Size size = sprite.contentSize();
+    const int x = std::clamp(static_cast<int>(inNode.x * static_cast<float>(picture.width) / size.width), 0, picture.width - 1);
+    // The picture's rows run top down; the node's y runs up.
+    const int y = std::clamp(static_cast<int>((size.height - inNode.y) * static_cast<float>(picture.height) / size.height),
+                             0, picture.height - 1);
+    return picture.at(x, y);
+}
+
+struct WindowCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+class SplashInWindow : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(SplashInWindow, FillsTheWholeWindowStretchedOnEachAxis) {
+    DesktopGame game(sized(GetParam().width, GetParam().height));
+    ASSERT_TRUE(game.booted());
+    const Image shown = game.picture();
+    ASSERT_EQ(shown.width, GetParam().width);
+    ASSERT_EQ(shown.height, GetParam().height);
+    const Image splash = assetPicture("SplashScreen.png");
+    ASSERT_GT(splash.width, 0);
+    // Corners and edges included: a border or a cut shows at the edges first. Each sample sits a
+    // few pixels in, where stretching blends neighbours that hardly differ.
+    const double fractions[] = {0.01, 0.25, 0.5, 0.75, 0.99};
+    int compared = 0;
+    for (double fx : fractions) {
+        for (double fy : fractions) {
+            const int wx = static_cast<int>(fx * shown.width), wy = static_cast<int>(fy * shown.height);
+            const int px = static_cast<int>(fx * splash.width), py = static_cast<int>(fy * splash.height);
+            // Where the picture changes fast, stretching moves its edges by a pixel: only flat spots count.
+            const Rgb8 expected = splash.at(px, py);
+            bool flat = true;
+            for (int dy = -3; dy <= 3 && flat; ++dy) {
+                for (int dx = -3; dx <= 3 && flat; ++dx) {
+                    const int x = std::clamp(px + dx, 0, splash.width - 1), y = std::clamp(py + dy, 0, splash.height - 1);
+                    flat = splash.at(x, y).distance(expected) <= 6;
+                }
+            }
+            if (!flat) {
+                continue;
+            }
+            ++compared;
+            EXPECT_LE(shown.at(wx, wy).distance(expected), 8)
+                << "at " << fx << "," << fy << ": window " << shown.at(wx, wy) << ", picture " << expected;
+        }
+    }
+    EXPECT_GE(compared, 12) << "too few flat spots to judge the fit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SplashInWindow,
+                         testing::Values(WindowCase{"design", 1024, 768}, WindowCase{"smaller", 800, 600},
+                                         WindowCase{"wider", 900, 500}, WindowCase{"taller", 600, 700}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SearchScene : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.booted());
+        openCaseOne(game);
+        search = game.layer<scenes::PlayArea>();
+        ASSERT_NE(search, nullptr) << "the search scene of case 1 does not run";
+    }
+
+    // The window pixel at object 1's design position, and what its picture and the background's
+    // picture hold there.
+    void sampleObjectOne(Rgb8& window, Rgb8& object, Rgb8& background) {
+        const auto at = scenes::search::objectPosition(1, 1);
+        const engine::Point design{at.x, at.y};
+        const Image shown = game.picture();
+        int x = 0, y = 0;
+        DesktopGame::pixelOf(shown, design, x, y);
+        window = shown.at(x, y);
+        object = pictureUnder(*search->objectSprites[1], assetPicture(search->objectSprites[1]->picture()), design);
+        background = pictureUnder(*search->background, assetPicture(search->background->picture()), design);
+    }
+
+    DesktopGame game;
+    scenes::PlayArea* search = nullptr;
+};
+
+TEST_F(SearchScene, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
+    const auto at = scenes::search::objectPosition(1, 1);
+    ASSERT_FLOAT_EQ(at.x, 582.0f);
+    ASSERT_FLOAT_EQ(at.y, 200.5f);
+    Rgb8 window, object, background;
+    sampleObjectOne(window, object, background);
+    ASSERT_GT(object.distance(background), 40) << "the test needs the object to differ from the room there";
+    EXPECT_LE(window.distance(object), 12) << "window " << window << ", object " << object;
+}
+
+TEST_F(SearchScene, HiddenOrZeroScaleObjectsDrawNothing) {
+    using Hide = void (*)(engine::Sprite&);
+    const std::pair<const char*, Hide> ways[] = {
+        {"invisible", [](engine::Sprite& s) { s.setVisible(false); }},
+        {"scale 0", [](engine::Sprite& s) { s.setScale(0.0f); }},
+        {"x scale 0", [](engine::Sprite& s) { s.setScaleX(0.0f); }},
+    };
+    engine::Sprite& object = *search->objectSprites[1];
+    for (const auto& [name, hide] : ways) {
+        SCOPED_TRACE(name);
+        const float sx = object.scaleX(), sy = object.scaleY();
+        hide(object);
+        Rgb8 window, picture, background;
+        sampleObjectOne(window, picture, background);
+        EXPECT_LE(window.distance(background), 12) << "window " << window << ", room " << background;
+        object.setVisible(true);
+        object.setScale(sx, sy);
+    }
+}
+
+TEST_F(SearchScene, LabelsAreDrawnAgainOnlyWhenTheirTextChanges) {
+    const engine::Label* labels[] = {search->scoreLabel, search->secondsLabel, search->colonLabel,
+                                     search->minutesLabel, search->hintsLabel};
+    auto revisions = [&] {
+        std::vector<std::uint64_t> now;
+        for (const engine::Label* label : labels) {
+            now.push_back(label->revision());
+        }
+        return now;
+    };
+    game.frames(2);
+    const std::size_t settled = game.host().renderer().labelRasterizations();
+    game.frames(20);  // well within the first second: no label changes
+    EXPECT_EQ(game.host().renderer().labelRasterizations(), settled);
+    const std::vector<std::uint64_t> before = revisions();
+    game.advance(1.0);  // the countdown's first tick: 1:59 becomes 01:58
+    const std::vector<std::uint64_t> after = revisions();
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        changed += after[i] != before[i] ? 1u : 0u;
+    }
+    ASSERT_GT(changed, 0u);
+    EXPECT_EQ(game.host().renderer().labelRasterizations(), settled + changed);
+}
+
+TEST_F(SearchScene, TheCountdownIsRedrawnEverySecondAndNothingElseInBetween) {
+    game.frames(2);
+    const std::uint64_t before = game.host().presented();
+    // Real host behaviour: draw only what changed.
+    int presented = 0;
+    for (int i = 0; i < 30; ++i) {
+        game.host().step();
+        presented += game.host().draw() ? 1 : 0;
+    }
+    EXPECT_EQ(game.host().presented(), before + static_cast<std::uint64_t>(presented));
+    EXPECT_LE(presented, 1) << "half a second of a still search scene";
+}
+
+TEST(LevelMap, ADimmedLevelButtonIsDarkerThanAnOpenOne) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    game.tap(kRegion1);
+    game.advance(0.5);
+    auto* map = game.layer<scenes::LevelScreen>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->levelButtons[1]->opacity(), 255);
+    ASSERT_EQ(map->levelButtons[2]->opacity(), 150);
+    const Image shown = game.picture();
+    // Each button's mean brightness over its box, as drawn and as its picture has it.
+    auto drawnAndOwn = [&](int level, double& drawn, double& own) {
+        const engine::Sprite& button = *map->levelButtons[level];
+        const engine::Rect box = engine::boundsOf(button.windowTransform(), {{0, 0}, button.contentSize()});
+        int x0, y0, x1, y1;
+        DesktopGame::pixelOf(shown, {box.minX(), box.maxY()}, x0, y0);
+        DesktopGame::pixelOf(shown, {box.maxX(), box.minY()}, x1, y1);
+        const int inset = 4;
+        drawn = shown.meanLuminance(x0 + inset, y0 + inset, x1 - inset, y1 - inset);
+        const Image picture = assetPicture(button.picture());
+        own = picture.meanLuminance(inset, inset, picture.width - inset, picture.height - inset);
+    };
+    double openDrawn, openOwn, dimDrawn, dimOwn;
+    drawnAndOwn(1, openDrawn, openOwn);
+    drawnAndOwn(2, dimDrawn, dimOwn);
+    EXPECT_LT(dimDrawn / dimOwn, openDrawn / openOwn - 0.1)
+        << "open: " << openDrawn << " of " << openOwn << "; dim: " << dimDrawn << " of " << dimOwn;
+    EXPECT_LT(dimDrawn, openDrawn);
+}
+
+TEST(Fade, IsDarkerAtHalfTimeThanAtEitherEnd) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    auto brightness = [&] {
+        const Image shown = game.picture();
+        return shown.meanLuminance(0, 0, shown.width, shown.height);
+    };
+    const double start = brightness();
+    game.tap(kHome);  // on the map view: a 1.0 s fade to the main menu
+    ASSERT_NE(game.engine().fade(), nullptr);
+    game.advance(0.5 - game.engine().frameInterval());
+    const double middle = brightness();
+    game.advance(0.6);
+    ASSERT_EQ(game.engine().fade(), nullptr);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    const double end = brightness();
+    EXPECT_LT(middle, start * 0.2) << start << " " << middle << " " << end;
+    EXPECT_LT(middle, end * 0.2) << start << " " << middle << " " << end;
+}
+
+TEST(TextureCache, KeepsWhatTheNewSceneUsesAndReleasesTheRest) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    game.frames(1);
+    EXPECT_TRUE(cache.holds("SplashScreen.png"));
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    EXPECT_FALSE(cache.holds("SplashScreen.png"));
+    EXPECT_TRUE(cache.holds("MainBG.png"));
+    // The promotion icons the menu swaps in later are its own too, loaded with it.
+    EXPECT_TRUE(cache.holds("MoreIcon1.png"));
+    const std::size_t loads = cache.loads();
+    game.advance(1.0);
+    EXPECT_EQ(cache.loads(), loads) << "a running scene loads nothing again";
+}
+
+TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    game.tap(kRegion1);
+    game.tap(kCase1);  // the choice bursts the sparkles at the button
+    game.advance(0.2);
+    auto* map = game.layer<scenes::LevelScreen>();
+    ASSERT_NE(map, nullptr);
+    const std::size_t alive = map->sparkles->particles().size();
+    ASSERT_GT(alive, 0u);
+    game.host().render();
+    engine::gl::Renderer& renderer = game.host().renderer();
+    const engine::gl::Texture* spark = renderer.textures().get(map->sparkles->texture());
+    ASSERT_NE(spark, nullptr);
+    int batches = 0;
+    for (const engine::gl::Batch& batch : renderer.batches()) {
+        if (batch.texture == spark->id) {
+            ++batches;
+            EXPECT_EQ(batch.quads, alive);
+            // The file asks for GL_SRC_ALPHA, GL_ONE; premultiplied, that is GL_ONE, GL_ONE.
+            EXPECT_EQ(batch.blendSource, static_cast<GLenum>(GL_ONE));
+            EXPECT_EQ(batch.blendDestination, static_cast<GLenum>(GL_ONE));
+        }
+    }
+    EXPECT_EQ(batches, 1);
+}
+
+TEST(IdleWindow, ALevelMapAtRestIsNotDrawnAgain) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(3.0);  // past the ad request and every animation
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    const std::uint64_t presented = game.host().presented();
+    for (int i = 0; i < 60; ++i) {
+        game.host().step();
+        EXPECT_FALSE(game.host().draw()) << "frame " << i;
+    }
+    EXPECT_EQ(game.host().presented(), presented);
+    // A touch changes the view: drawn again at once.
+    game.engine().queueTouch(engine::TouchPhase::Began, 0, kRegion1);
+    game.engine().queueTouch(engine::TouchPhase::Ended, 0, kRegion1);
+    game.host().step();
+    EXPECT_TRUE(game.host().draw());
+}
+
+TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
+    for (const WindowCase size : {WindowCase{"design", 1024, 768}, WindowCase{"smaller", 800, 600}}) {
+        SCOPED_TRACE(size.name);
+        DesktopGame game(sized(size.width, size.height));
+        ASSERT_TRUE(game.booted());
+        testing_support::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "shot.png";
+        ASSERT_TRUE(game.host().screenshot(file));
+        engine::PngHeaderPictures headers(folder.path());
+        const auto written = headers.pictureSize("shot.png");
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->width, static_cast<float>(size.width));
+        EXPECT_EQ(written->height, static_cast<float>(size.height));
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto decoded = engine::gl::decodePicture(bytes);
+        ASSERT_TRUE(decoded.has_value());
+        const Image saved{decoded->width, decoded->height, decoded->pixels};
+        const Image shown = game.picture();
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{size.width / 2, size.height - 3}}) {
+            EXPECT_EQ(saved.at(x, y).distance(shown.at(x, y)), 0) << x << "," << y;
+        }
+    }
+}
+
+TEST(Resize, TheGameFillsTheWindowAfterEveryResize) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.host().resize(640, 480);
+    EXPECT_EQ(game.engine().frameSize(), (engine::Size{640.0f, 480.0f}));
+    EXPECT_EQ(game.engine().windowSize(), (engine::Size{1024.0f, 768.0f}));
+    const Image shown = game.picture();
+    EXPECT_EQ(shown.width, 640);
+    EXPECT_EQ(shown.height, 480);
+    // A touch at the last frame pixel lands at the design space's far corner.
+    const engine::Point corner = game.engine().frameToWindow({640.0f, 0.0f});
+    EXPECT_FLOAT_EQ(corner.x, 1024.0f);
+    EXPECT_FLOAT_EQ(corner.y, 768.0f);
+}
+
+}  // namespace
+}  // namespace desktop_test
