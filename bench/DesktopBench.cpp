@@ -2,8 +2,8 @@
 // Mesa's software GL, no vsync): the cost of one whole frame of each scene, and of a scene
 // change (build and first frame).
 //
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/desktop_bench \
-//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/desktop_bench
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true   (one command line)
 //
 // Each frame ends in glFinish, so that the software renderer's deferred work is counted in the
 // frame that caused it.
@@ -82,11 +82,19 @@ void frameOf(benchmark::State& state, SceneMaker make) {
     }
     WhichLevel = 1;
     show(desktop, make);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 20; ++i) {
         desktop.frame();
     }
+    std::uint64_t shown = desktop.host().engine().sceneChanges();
     for (auto _ : state) {
         desktop.frame();
+        // The splash gives way to the menu after half a second: show it again, untimed.
+        if (desktop.host().engine().sceneChanges() != shown) {
+            state.PauseTiming();
+            show(desktop, make);
+            shown = desktop.host().engine().sceneChanges();
+            state.ResumeTiming();
+        }
     }
     state.counters["quads"] = static_cast<double>(desktop.host().renderer().quads());
     state.counters["batches"] = static_cast<double>(desktop.host().renderer().batches().size());

@@ -101,6 +101,8 @@ bool DesktopHost::boot(std::string& error) {
         error = "the renderer does not start: " + why;
         return false;
     }
+    engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     engine_->createView(window_->drawableSize());
     booted_ = true;
     app->onLaunch();
@@ -214,10 +216,15 @@ bool DesktopHost::draw(bool force) {
         return false;
     }
     renderer_->submit(engine_->frameSize());
+    // A pbuffer's swap (the offscreen driver) flushes nothing: without this, a software GL
+    // queues frame after frame of commands, and their memory, until something reads pixels.
+    glFlush();
     window_->present();
     shownSignature_ = signature;
     dirty_ = false;
-    ++presented_;
+    if (++presented_ == 1) {
+        engine::log("host: first frame shown");
+    }
     return true;
 }
 

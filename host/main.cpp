@@ -2,6 +2,8 @@
 // with --script the script plays in the window on the virtual clock; with --headless too, it
 // plays without a window. Exits 0 when the game ends itself, the window closes or the script ends.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -106,6 +108,10 @@ int runWindow(const host::Options& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Decoded pictures (megabytes each) come and go with every scene. glibc raises its mmap
+    // threshold after the first such buffer is freed and then keeps later ones in the heap,
+    // resident after they are freed; a fixed threshold hands each back to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = host::parseOptions(args, error);

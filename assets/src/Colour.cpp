@@ -41,4 +41,43 @@ Colour withAlpha(Colour colour, double alpha) {
     return colour;
 }
 
+namespace {
+
+struct Lab {
+    double l;
+    double a;
+    double b;
+};
+
+double linear(double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double labCurve(double t) {
+    return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+}
+
+// sRGB to CIE L*a*b* under the D65 white.
+Lab toLab(Colour colour) {
+    const double r = linear(colour.r);
+    const double g = linear(colour.g);
+    const double b = linear(colour.b);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    return {116.0 * labCurve(y) - 16.0, 500.0 * (labCurve(x) - labCurve(y)), 200.0 * (labCurve(y) - labCurve(z))};
+}
+
+}  // namespace
+
+double lightness(Colour colour) {
+    return toLab(colour).l;
+}
+
+double deltaE(Colour a, Colour b) {
+    const Lab p = toLab(a);
+    const Lab q = toLab(b);
+    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
+
 }  // namespace assetgen

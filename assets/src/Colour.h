@@ -21,6 +21,13 @@ Colour shade(Colour colour, double t);
 
 Colour withAlpha(Colour colour, double alpha);
 
+// CIE L* (0 black .. 100 white) of an sRGB colour.
+double lightness(Colour colour);
+
+// The CIE 1976 colour difference between two sRGB colours (alpha ignored): about 2 is the
+// smallest difference an eye can tell, 10 is plain to see, 50 is another colour altogether.
+double deltaE(Colour a, Colour b);
+
 namespace colours {
 inline constexpr Colour kWhite{1.0, 1.0, 1.0};
 inline constexpr Colour kBlack{0.0, 0.0, 0.0};

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -17,11 +20,45 @@ constexpr int kSceneWidth = 1024;
 constexpr int kSceneHeight = 768;
 constexpr int kObjectSize = 56;
 constexpr int kPanelSize = 48;
-// How far an object's colours lean towards the scene around its spot: enough to share the
-// place's light, not so much that it melts into it.
-constexpr double kToneShare = 0.3;
+// How far an object's mean colour may lie from the mean colour of the scene under it (CIE
+// 1976 difference): far enough to be found, near enough to belong. The tests allow a little
+// more on both sides.
+constexpr double kLeastDifference = 12.0;
+constexpr double kMostDifference = 38.0;
 // The drawing's ink box is laid half a pixel inside the picture, so the shape touches every edge.
 constexpr double kInset = 0.5;
+
+struct Toning {
+    Colour tone;
+    double share;
+};
+
+// Draws the item lit by the place and toned by the scene around its spot. The first toning
+// whose result sits in the wanted band of difference wins; the first tries keep close to the
+// surroundings, the later ones lean towards a lighter or darker version of them, so a thing
+// on a dark shelf catches a little light and one on a pale wall a little shadow.
+std::unique_ptr<ItemDrawing> tonedItem(int item, const Place& place, Colour around) {
+    const Colour contrast = lightness(around) < 50.0 ? shade(around, 0.7) : shade(around, -0.7);
+    const std::array<Toning, 6> tries{{{around, 0.3}, {around, 0.5}, {contrast, 0.35}, {contrast, 0.55},
+                                       {around, 0.0}, {contrast, 0.75}}};
+    std::unique_ptr<ItemDrawing> best;
+    double bestMiss = 1e9;
+    for (const Toning& toning : tries) {
+        auto drawing = std::make_unique<ItemDrawing>(item, place.light, toning.tone, toning.share);
+        Canvas probe(kObjectSize, kObjectSize);
+        drawing->paintInto(probe.cr(), kInset, kInset, kObjectSize - 2.0 * kInset, kObjectSize - 2.0 * kInset);
+        const double difference = deltaE(probe.meanColour(0, 0, kObjectSize, kObjectSize), around);
+        const double miss = std::max({0.0, kLeastDifference - difference, difference - kMostDifference});
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = std::move(drawing);
+        }
+        if (miss == 0.0) {
+            break;
+        }
+    }
+    return best;
+}
 
 void writeItemPicture(const PackFolder& pack, const ItemDrawing& drawing, int size, const std::string& file) {
     Canvas canvas(size, size);
@@ -43,10 +80,10 @@ void writeCase(const PackFolder& pack, int caseNumber) {
         const int left = static_cast<int>(at.x) - kObjectSize / 2;
         const int top = kSceneHeight - static_cast<int>(at.y) - kObjectSize / 2;
         const Colour around = withAlpha(scene.meanColour(left, top, kObjectSize, kObjectSize), 1.0);
-        const ItemDrawing drawing(items[static_cast<std::size_t>(number - 1)], place.light, around, kToneShare);
+        const std::unique_ptr<ItemDrawing> drawing = tonedItem(items[static_cast<std::size_t>(number - 1)], place, around);
         const std::string suffix = "_Number" + std::to_string(number) + ".png";
-        writeItemPicture(pack, drawing, kObjectSize, numbered("HbObject_Item", caseNumber, suffix));
-        writeItemPicture(pack, drawing, kPanelSize, numbered("HbPanel_Item", caseNumber, suffix));
+        writeItemPicture(pack, *drawing, kObjectSize, numbered("HbObject_Item", caseNumber, suffix));
+        writeItemPicture(pack, *drawing, kPanelSize, numbered("HbPanel_Item", caseNumber, suffix));
     }
 }
 

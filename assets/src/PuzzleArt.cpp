@@ -1,9 +1,12 @@
-#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
+#include "assets/src/Evidence.h"
 #include "assets/src/Paint.h"
 #include "assets/src/Writers.h"
 
@@ -12,90 +15,108 @@ namespace assetgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kPieceSize = 80;
-constexpr int kShadowSize = 260;
 
-// A jigsaw piece in an 80-unit box: a square body with knobs on its top and right sides.
-void piecePath(cairo_t* cr) {
-    cairo_rectangle(cr, 6.0, 16.0, 54.0, 54.0);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 33.0, 14.0, 10.0, 0.0, 2.0 * kPi);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 62.0, 43.0, 10.0, 0.0, 2.0 * kPi);
-}
-
-// The piece's sub-paths overlap, so the outline is stroked at double width first and the fill
-// painted over it: only the outer half of the stroke, along the piece's edge, stays visible.
-void fillPiece(cairo_t* cr, Colour fill, Colour outline, double lineWidth) {
-    piecePath(cr);
-    setColour(cr, outline);
-    cairo_set_line_width(cr, lineWidth * 2.0);
-    cairo_stroke_preserve(cr);
-    setColour(cr, fill);
-    cairo_fill(cr);
-}
-
-void writePiece(const PackFolder& pack, const PuzzleCase& puzzle, int part) {
-    Canvas canvas(kPieceSize, kPieceSize);
-    cairo_t* cr = canvas.cr();
-    const Colour fill = shade(caseColour(puzzle.caseNumber), 0.35 - 0.15 * part);
-    fillPiece(cr, fill, colours::kInk, 2.5);
-    TextStyle label;
-    label.size = 28.0;
-    label.fill = colours::kWhite;
-    label.outline = colours::kInk;
-    label.outlineWidth = 3.0;
-    centredText(cr, std::to_string(part), 33.0, 43.0, label);
-    // The loose piece and the piece once placed look the same.
-    const std::string suffix = "Part" + std::to_string(part) + ".png";
-    canvas.save(pack.file(numbered("Puzzle", puzzle.caseNumber, suffix)));
-    canvas.save(pack.file(numbered("PuzzleItem", puzzle.caseNumber, suffix)));
-}
-
-struct Slot {
-    double x;
-    double y;
-};
-
-// Where the pieces' shadows sit on the board: the four quarters, and the centre for a fifth.
-constexpr std::array<Slot, 5> kSlots{{{10.0, 10.0}, {170.0, 10.0}, {10.0, 170.0}, {170.0, 170.0}, {90.0, 90.0}}};
-
-void writeShadow(const PackFolder& pack, const PuzzleCase& puzzle) {
-    Canvas canvas(kShadowSize, kShadowSize);
-    cairo_t* cr = canvas.cr();
-    roundedRectPath(cr, 4.0, 4.0, kShadowSize - 8.0, kShadowSize - 8.0, 20.0);
-    setColour(cr, withAlpha(colours::kBlack, 0.35));
-    cairo_fill_preserve(cr);
-    const std::array<double, 2> dashes{10.0, 6.0};
-    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
-    setColour(cr, withAlpha(colours::kWhite, 0.8));
-    cairo_set_line_width(cr, 3.0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
-    for (int part = 1; part <= puzzle.pieces; ++part) {
-        const Slot& slot = kSlots[static_cast<std::size_t>(part - 1)];
-        // Drawn opaque in a group and laid down see-through, so the overlapping strokes inside
-        // the piece do not show through its fill.
-        cairo_save(cr);
-        cairo_push_group(cr);
-        cairo_translate(cr, slot.x, slot.y);
-        fillPiece(cr, colours::kBlack, colours::kWhite, 1.5);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.6);
-        cairo_restore(cr);
+// Whether the whole-picture pixel (x, y), in window pixels, lies on a tear: a neighbour belongs
+// to another piece.
+bool onTear(const EvidenceLayout& layout, int x, int y, int piece) {
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        const PixelBox& whole = layout.whole;
+        if (nx < whole.left || ny < whole.top || nx >= whole.left + whole.width || ny >= whole.top + whole.height) {
+            continue;
+        }
+        if (pieceAt(layout, nx, ny) != piece) {
+            return true;
+        }
     }
-    canvas.save(pack.file(numbered("PuzzleShadow", puzzle.caseNumber, ".png")));
+    return false;
+}
+
+// Piece `piece` cut from the whole picture, in its own picture box. With `torn`, the tears get
+// the pale fibres of ripped paper (the loose pieces); without, the pixels are the whole
+// picture's own, so the placed pieces join up without a seam.
+void writePiece(const PackFolder& pack, const EvidenceLayout& layout, Canvas& whole, int piece, bool torn,
+                const std::string& file) {
+    const PixelBox& box = layout.pieceBoxes[static_cast<std::size_t>(piece)];
+    Canvas cut(box.width, box.height);
+    std::uint32_t* out = cut.pixels();
+    const std::uint32_t* in = whole.pixels();
+    for (int row = 0; row < box.height; ++row) {
+        for (int column = 0; column < box.width; ++column) {
+            const int x = box.left + column;
+            const int y = box.top + row;
+            const int wx = x - layout.whole.left;
+            const int wy = y - layout.whole.top;
+            if (wx < 0 || wy < 0 || wx >= layout.whole.width || wy >= layout.whole.height || pieceAt(layout, x, y) != piece) {
+                continue;
+            }
+            std::uint32_t word = in[static_cast<std::ptrdiff_t>(wy) * whole.stridePixels() + wx];
+            if (torn && (word >> 24) != 0 && onTear(layout, x, y, piece)) {
+                // Half way to white paper, keeping the pixel's opacity.
+                const std::uint32_t a = word >> 24;
+                const auto towards = [a](std::uint32_t c) { return (c + a) / 2u; };
+                word = a << 24 | towards((word >> 16) & 0xFFu) << 16 | towards((word >> 8) & 0xFFu) << 8 |
+                       towards(word & 0xFFu);
+            }
+            out[static_cast<std::ptrdiff_t>(row) * cut.stridePixels() + column] = word;
+        }
+    }
+    cut.markDirty();
+    cut.save(pack.file(file));
+}
+
+// The shadow of the finished picture, laid where the game shows it: a soft dark silhouette with
+// the tears drawn in pale lines, so the player sees where each piece belongs.
+void writeShadow(const PackFolder& pack, const EvidenceLayout& layout, Canvas& whole) {
+    const PixelBox& box = layout.shadow;
+    Canvas shadow(box.width, box.height);
+    cairo_t* cr = shadow.cr();
+    const double offsetX = layout.whole.left - box.left;
+    const double offsetY = layout.whole.top - box.top;
+    for (int ring = 0; ring < 3; ++ring) {
+        const double reach = 2.0 + ring * 2.5;
+        for (int step = 0; step < 8; ++step) {
+            const double a = step * kPi / 4.0;
+            setColour(cr, withAlpha(colours::kBlack, 0.07));
+            cairo_mask_surface(cr, whole.surface(), offsetX + reach * std::cos(a), offsetY + reach * std::sin(a));
+        }
+    }
+    setColour(cr, withAlpha(colours::kBlack, 0.45));
+    cairo_mask_surface(cr, whole.surface(), offsetX, offsetY);
+    std::uint32_t* out = shadow.pixels();
+    const std::uint32_t* in = whole.pixels();
+    for (int wy = 0; wy < layout.whole.height; ++wy) {
+        for (int wx = 0; wx < layout.whole.width; ++wx) {
+            const int x = layout.whole.left + wx;
+            const int y = layout.whole.top + wy;
+            const std::uint32_t alpha = in[static_cast<std::ptrdiff_t>(wy) * whole.stridePixels() + wx] >> 24;
+            const int piece = pieceAt(layout, x, y);
+            const bool tear = piece != pieceAt(layout, x + 1, y) || piece != pieceAt(layout, x, y + 1);
+            if (alpha < 128 || !tear) {
+                continue;
+            }
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y - box.top) * shadow.stridePixels() + (x - box.left);
+            out[at] = 0xC8C8C8C8u;  // pale grey, 78% opaque, premultiplied
+        }
+    }
+    shadow.markDirty();
+    shadow.save(pack.file(numbered("PuzzleShadow", layout.caseNumber, ".png")));
 }
 
 }  // namespace
 
 void writePuzzleArt(const PackFolder& pack) {
     for (const PuzzleCase& puzzle : kPuzzleCases) {
-        for (int part = 1; part <= puzzle.pieces; ++part) {
-            writePiece(pack, puzzle, part);
+        const EvidenceLayout layout = evidenceLayout(puzzle.caseNumber);
+        const std::unique_ptr<Canvas> whole = paintEvidence(puzzle.caseNumber);
+        for (int piece = 0; piece < layout.pieces; ++piece) {
+            const std::string suffix = "Part" + std::to_string(piece + 1) + ".png";
+            writePiece(pack, layout, *whole, piece, false, numbered("Puzzle", puzzle.caseNumber, suffix));
+            writePiece(pack, layout, *whole, piece, true, numbered("PuzzleItem", puzzle.caseNumber, suffix));
         }
         if (puzzle.hasShadow) {
-            writeShadow(pack, puzzle);
+            writeShadow(pack, layout, *whole);
         }
     }
 }

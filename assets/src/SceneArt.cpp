@@ -1624,6 +1624,47 @@ void lighting(Stage& s) {
 
 }  // namespace
 
+void paintOfficeBackdrop(Canvas& canvas) {
+    static const Place office{PlaceKind::Office, "CASEBOOK", {0.36, 0.30, 0.26}, {0.31, 0.25, 0.22},
+                              {0.30, 0.20, 0.14}, {0.40, 0.25, 0.15}, {0.25, 0.42, 0.32}, {0.55, 0.20, 0.18},
+                              {{1.0, 0.90, 0.75}, {0.10, 0.07, 0.08}, 0.22, {0.10, 0.07, 0.06}}, 706.0, 300.0};
+    Stage s{canvas, canvas.cr(), office, Prng(0x0FF1CEu), 560.0, {}, {}};
+    s.hidden.fill(-1);
+    wall(s, WallPattern::Panels);
+    floor(s, FloorPattern::Planks);
+    nightWindow(s, 500.0, 60.0, 420.0, 300.0, true);
+    bookshelf(s, 30.0, 200.0, 200.0, s.floorY - 190.0, 4, 0.8);
+    // A coat stand with the detective's hat and coat.
+    cairo_move_to(s.cr, 300.0, 660.0);
+    cairo_line_to(s.cr, 300.0, 240.0);
+    setColour(s.cr, s.c(office.wood));
+    cairo_set_line_width(s.cr, 12.0);
+    cairo_stroke(s.cr);
+    closedPath(s.cr, {{268.0, 270.0}, {332.0, 270.0}, {350.0, 520.0}, {250.0, 520.0}});
+    solid(s, {0.62, 0.52, 0.36});
+    ellipsePath(s.cr, 300.0, 250.0, 54.0, 12.0);
+    solid(s, {0.25, 0.22, 0.22});
+    roundedRectPath(s.cr, 270.0, 212.0, 60.0, 40.0, 12.0);
+    solid(s, {0.25, 0.22, 0.22});
+    // The desk in front, with a lamp, a typewriter and a case file.
+    table(s, 420.0, 600.0, 580.0, 780.0, office.wood);
+    rect(s, 560.0, 540.0, 150.0, 60.0, {0.18, 0.18, 0.2}, 10.0);
+    for (double kx = 574.0; kx < 700.0; kx += 16.0) {
+        cairo_new_sub_path(s.cr);
+        cairo_arc(s.cr, kx, 570.0, 5.0, 0.0, 2.0 * kPi);
+    }
+    flat(s, {0.85, 0.82, 0.75});
+    rect(s, 580.0, 500.0, 110.0, 44.0, colours::kPaper, 2.0);
+    cairo_save(s.cr);
+    cairo_translate(s.cr, 820.0, 575.0);
+    cairo_rotate(s.cr, -0.1);
+    rect(s, -70.0, -28.0, 140.0, 50.0, colours::kManila, 4.0);
+    cairo_restore(s.cr);
+    floorLamp(s, 930.0, 600.0, 190.0);
+    lighting(s);
+    paintSoftSpot(s.cr, 706.0, 300.0, 330.0, withAlpha({1.0, 0.85, 0.55}, 0.18));
+}
+
 void paintCrimeScene(Canvas& canvas, int caseNumber) {
     const Place& place = placeOf(caseNumber);
     Stage stage{canvas, canvas.cr(), place, Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u), 500.0,

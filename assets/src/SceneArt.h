@@ -8,4 +8,7 @@ namespace assetgen {
 // its furniture, a clutter of odds and ends and the fall of its light.
 void paintCrimeScene(Canvas& canvas, int caseNumber);
 
+// The detective's own office at night, tidy and empty, behind the main menu.
+void paintOfficeBackdrop(Canvas& canvas);
+
 }  // namespace assetgen

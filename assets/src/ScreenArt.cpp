@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -7,7 +8,10 @@
 #include "assets/src/Cases.h"
 #include "assets/src/Paint.h"
 #include "assets/src/Prng.h"
+#include "assets/src/SceneArt.h"
 #include "assets/src/Writers.h"
+#include "scenes/levelmap/LevelMapLayout.h"
+#include "scenes/search/SearchLayout.h"
 
 namespace assetgen {
 
@@ -17,119 +21,337 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr double kPi = std::numbers::pi;
 
-// A faint name in the bottom-left corner, so a screenshot tells which backdrop it shows.
-void cornerCaption(cairo_t* cr, std::string_view caption) {
-    TextStyle style;
-    style.size = 22.0;
-    style.fill = withAlpha(colours::kWhite, 0.55);
-    centredText(cr, caption, 20.0 + textWidth(cr, caption, style) / 2.0, kScreenHeight - 24.0, style);
+void vignette(cairo_t* cr, double strength) {
+    cairo_pattern_t* dark = cairo_pattern_create_radial(512.0, 384.0, 260.0, 512.0, 384.0, 720.0);
+    cairo_pattern_add_color_stop_rgba(dark, 0.0, 0.0, 0.0, 0.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(dark, 1.0, 0.0, 0.0, 0.0, strength);
+    cairo_set_source(cr, dark);
+    cairo_paint(cr);
+    cairo_pattern_destroy(dark);
 }
 
+TextStyle titleStyle(double size) {
+    TextStyle title;
+    title.size = size;
+    title.fill = colours::kGold;
+    title.outline = colours::kInk;
+    title.outlineWidth = size / 12.0;
+    return title;
+}
+
+// The game's name in gold over a soft drop shadow.
+void gameName(cairo_t* cr, double cx, double cy, double size, double maxWidth) {
+    TextStyle shadow = titleStyle(size);
+    shadow.fill = withAlpha(colours::kBlack, 0.45);
+    shadow.outline = withAlpha(colours::kBlack, 0.45);
+    fittedText(cr, "CASEBOOK", cx + size * 0.05, cy + size * 0.07, maxWidth, shadow);
+    fittedText(cr, "CASEBOOK", cx, cy, maxWidth, titleStyle(size));
+}
+
+void rain(cairo_t* cr, Prng& prng, int drops, double alpha) {
+    setColour(cr, withAlpha({0.75, 0.80, 0.95}, alpha));
+    cairo_set_line_width(cr, 1.5);
+    for (int drop = 0; drop < drops; ++drop) {
+        const double x = prng.uniform(-40.0, kScreenWidth);
+        const double y = prng.uniform(0.0, kScreenHeight);
+        const double length = prng.uniform(12.0, 26.0);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + length * 0.25, y + length);
+    }
+    cairo_stroke(cr);
+}
+
+void skyline(cairo_t* cr, Prng& prng, double baseY, Colour colour, double windowChance) {
+    for (double x = -20.0; x < kScreenWidth + 20.0;) {
+        const double w = prng.uniform(50.0, 120.0);
+        const double h = prng.uniform(120.0, 330.0);
+        cairo_rectangle(cr, x, baseY - h, w, h + 10.0);
+        setColour(cr, colour);
+        cairo_fill(cr);
+        for (double wy = baseY - h + 14.0; wy < baseY - 16.0; wy += 22.0) {
+            for (double wx = x + 8.0; wx < x + w - 12.0; wx += 16.0) {
+                if (prng.uniform(0.0, 1.0) < windowChance) {
+                    cairo_rectangle(cr, wx, wy, 7.0, 10.0);
+                }
+            }
+        }
+        setColour(cr, {0.98, 0.80, 0.40, 0.9});
+        cairo_fill(cr);
+        x += w + prng.uniform(0.0, 10.0);
+    }
+}
+
+// A rainy night street: the city behind, a lamp post, and a detective in a long coat in its
+// light, under the game's name.
 void writeSplash(const PackFolder& pack) {
     Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
-    paintVerticalGradient(cr, kScreenHeight, {0.10, 0.12, 0.25}, {0.02, 0.02, 0.06});
-    paintSoftSpot(cr, 512.0, 360.0, 420.0, withAlpha({0.95, 0.85, 0.55}, 0.35));
-
-    // A magnifying glass leaning behind the name.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 690.0, 470.0);
-    cairo_line_to(cr, 800.0, 600.0);
-    setColour(cr, {0.40, 0.25, 0.12});
-    cairo_set_line_width(cr, 34.0);
+    Prng prng(0x5B1A5Bu);
+    paintVerticalGradient(cr, kScreenHeight, {0.05, 0.06, 0.14}, {0.20, 0.14, 0.22});
+    cairo_arc(cr, 840.0, 120.0, 50.0, 0.0, 2.0 * kPi);
+    setColour(cr, {0.97, 0.93, 0.78});
+    cairo_fill(cr);
+    paintSoftSpot(cr, 840.0, 120.0, 160.0, withAlpha({0.9, 0.9, 1.0}, 0.25));
+    skyline(cr, prng, 560.0, {0.10, 0.09, 0.16}, 0.25);
+    skyline(cr, prng, 600.0, {0.06, 0.05, 0.10}, 0.12);
+    // The wet street, shining under the lamp.
+    cairo_rectangle(cr, 0.0, 590.0, kScreenWidth, kScreenHeight - 590.0);
+    setColour(cr, {0.08, 0.07, 0.10});
+    cairo_fill(cr);
+    paintSoftSpot(cr, 300.0, 660.0, 260.0, withAlpha({1.0, 0.75, 0.35}, 0.35));
+    cairo_move_to(cr, 300.0, 700.0);
+    cairo_line_to(cr, 300.0, 250.0);
+    cairo_curve_to(cr, 300.0, 210.0, 340.0, 200.0, 370.0, 214.0);
+    setColour(cr, {0.03, 0.03, 0.05});
+    cairo_set_line_width(cr, 16.0);
     cairo_stroke(cr);
-    cairo_arc(cr, 620.0, 390.0, 110.0, 0.0, 2.0 * kPi);
-    fillOutlined(cr, withAlpha({0.75, 0.88, 1.0}, 0.25), {0.75, 0.75, 0.78}, 18.0);
-
-    TextStyle title;
-    title.size = 140.0;
-    title.fill = colours::kGold;
-    title.outline = colours::kInk;
-    title.outlineWidth = 10.0;
-    centredText(cr, "Casebook", 512.0, 360.0, title);
-
-    TextStyle subtitle;
-    subtitle.size = 34.0;
-    subtitle.fill = colours::kPaper;
-    subtitle.bold = false;
-    centredText(cr, "a detective game", 512.0, 480.0, subtitle);
+    closedPath(cr, {{350.0, 214.0}, {392.0, 214.0}, {404.0, 246.0}, {338.0, 246.0}});
+    setColour(cr, {0.03, 0.03, 0.05});
+    cairo_fill(cr);
+    // The light cone.
+    cairo_move_to(cr, 342.0, 246.0);
+    cairo_line_to(cr, 400.0, 246.0);
+    cairo_line_to(cr, 600.0, 700.0);
+    cairo_line_to(cr, 140.0, 700.0);
+    cairo_close_path(cr);
+    cairo_pattern_t* cone = cairo_pattern_create_linear(0.0, 246.0, 0.0, 700.0);
+    cairo_pattern_add_color_stop_rgba(cone, 0.0, 1.0, 0.85, 0.5, 0.45);
+    cairo_pattern_add_color_stop_rgba(cone, 1.0, 1.0, 0.85, 0.5, 0.05);
+    cairo_set_source(cr, cone);
+    cairo_fill(cr);
+    cairo_pattern_destroy(cone);
+    // The detective: hat, turned-up collar, long coat, in silhouette.
+    const double dx = 420.0;
+    cairo_new_path(cr);
+    cairo_move_to(cr, dx - 50.0, 690.0);
+    cairo_line_to(cr, dx - 58.0, 470.0);
+    cairo_curve_to(cr, dx - 60.0, 420.0, dx - 40.0, 400.0, dx - 24.0, 396.0);
+    cairo_line_to(cr, dx + 24.0, 396.0);
+    cairo_curve_to(cr, dx + 40.0, 400.0, dx + 60.0, 420.0, dx + 58.0, 470.0);
+    cairo_line_to(cr, dx + 60.0, 690.0);
+    cairo_close_path(cr);
+    setColour(cr, {0.04, 0.03, 0.05});
+    cairo_fill(cr);
+    cairo_arc(cr, dx, 372.0, 26.0, 0.0, 2.0 * kPi);
+    cairo_fill(cr);
+    ellipsePath(cr, dx, 352.0, 56.0, 10.0);
+    cairo_fill(cr);
+    roundedRectPath(cr, dx - 30.0, 318.0, 60.0, 36.0, 10.0);
+    cairo_fill(cr);
+    cairo_move_to(cr, dx - 50.0, 690.0);
+    cairo_line_to(cr, dx + 60.0, 690.0);
+    setColour(cr, withAlpha({1.0, 0.85, 0.5}, 0.35));
+    cairo_set_line_width(cr, 3.0);
+    cairo_stroke(cr);
+    ellipsePath(cr, dx + 5.0, 700.0, 90.0, 10.0);
+    setColour(cr, withAlpha(colours::kBlack, 0.5));
+    cairo_fill(cr);
+    rain(cr, prng, 420, 0.35);
+    vignette(cr, 0.55);
+    gameName(cr, 680.0, 300.0, 120.0, 580.0);
+    TextStyle tagline;
+    tagline.size = 34.0;
+    tagline.fill = colours::kPaper;
+    tagline.outline = colours::kInk;
+    tagline.outlineWidth = 4.0;
+    centredText(cr, "A DETECTIVE GAME", 680.0, 400.0, tagline);
     canvas.save(pack.file("SplashScreen.png"));
 }
 
-// The detective's office: wooden wall planks.
 void writeMainBackdrop(const PackFolder& pack) {
     Canvas canvas(kScreenWidth, kScreenHeight);
-    cairo_t* cr = canvas.cr();
-    const Colour wood{0.45, 0.28, 0.16};
-    for (int plank = 0; plank < 16; ++plank) {
-        cairo_rectangle(cr, plank * 64.0, 0.0, 64.0, kScreenHeight);
-        fillOutlined(cr, shade(wood, plank % 2 == 0 ? 0.06 : -0.08), shade(wood, -0.45), 3.0);
-    }
-    paintSoftSpot(cr, 512.0, 300.0, 520.0, withAlpha({1.0, 0.9, 0.7}, 0.30));
-    cornerCaption(cr, "main menu");
+    paintOfficeBackdrop(canvas);
     canvas.save(pack.file("MainBG.png"));
 }
 
-// A cork board with pins, behind the grid of case folders.
+// A cork board: cuttings, photographs and red yarn between the pins where the case folders go.
 void writeLevelBackdrop(const PackFolder& pack) {
     Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
-    paintVerticalGradient(cr, kScreenHeight, {0.70, 0.52, 0.32}, {0.55, 0.38, 0.22});
     Prng prng(7001);
-    for (int pin = 0; pin < 40; ++pin) {
-        cairo_arc(cr, prng.uniform(10.0, 1014.0), prng.uniform(10.0, 758.0), 6.0, 0.0, 2.0 * kPi);
-        fillOutlined(cr, fromHsv(prng.uniform(0.0, 360.0), 0.7, 0.9), colours::kInk, 1.5);
+    paintVerticalGradient(cr, kScreenHeight, {0.70, 0.52, 0.32}, {0.58, 0.41, 0.24});
+    for (int speck = 0; speck < 2600; ++speck) {
+        cairo_rectangle(cr, prng.uniform(0.0, kScreenWidth), prng.uniform(0.0, kScreenHeight), 2.0, 2.0);
     }
-    cornerCaption(cr, "cases");
+    setColour(cr, withAlpha({0.40, 0.26, 0.14}, 0.5));
+    cairo_fill(cr);
+    // The wooden frame.
+    cairo_rectangle(cr, 0.0, 0.0, kScreenWidth, kScreenHeight);
+    cairo_rectangle(cr, 26.0, 26.0, kScreenWidth - 52.0, kScreenHeight - 52.0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fillGradientOutlined(cr, {0.45, 0.28, 0.16}, {0.32, 0.19, 0.10}, 0.0, kScreenHeight, colours::kInk, 3.0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Cuttings and snapshots pinned out of the folders' way.
+    const std::array<std::array<double, 4>, 6> notes{{{430.0, 70.0, 150.0, 110.0},
+                                                      {820.0, 560.0, 140.0, 120.0},
+                                                      {60.0, 520.0, 130.0, 150.0},
+                                                      {850.0, 90.0, 120.0, 90.0},
+                                                      {260.0, 620.0, 150.0, 90.0},
+                                                      {640.0, 640.0, 120.0, 80.0}}};
+    for (const auto& note : notes) {
+        cairo_save(cr);
+        cairo_translate(cr, note[0] + note[2] / 2.0, note[1] + note[3] / 2.0);
+        cairo_rotate(cr, prng.uniform(-0.12, 0.12));
+        roundedRectPath(cr, -note[2] / 2.0 + 5.0, -note[3] / 2.0 + 7.0, note[2], note[3], 2.0);
+        setColour(cr, withAlpha(colours::kBlack, 0.25));
+        cairo_fill(cr);
+        roundedRectPath(cr, -note[2] / 2.0, -note[3] / 2.0, note[2], note[3], 2.0);
+        fillOutlined(cr, prng.uniform(0.0, 1.0) < 0.5 ? colours::kPaper : Colour{0.85, 0.84, 0.80}, colours::kInk, 2.0);
+        setColour(cr, withAlpha(colours::kInk, 0.45));
+        cairo_set_line_width(cr, 2.0);
+        for (double y = -note[3] / 2.0 + 18.0; y < note[3] / 2.0 - 10.0; y += 12.0) {
+            cairo_move_to(cr, -note[2] / 2.0 + 12.0, y);
+            cairo_line_to(cr, note[2] / 2.0 - 12.0 - prng.uniform(0.0, 30.0), y);
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        cairo_arc(cr, note[0] + note[2] / 2.0, note[1] + 6.0, 7.0, 0.0, 2.0 * kPi);
+        fillOutlined(cr, fromHsv(prng.uniform(0.0, 360.0), 0.7, 0.9), colours::kInk, 2.0);
+    }
+    // Red yarn joining the three folder places.
+    std::array<std::pair<double, double>, 3> pins{};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const scenes::levelmap::DesignPoint at = scenes::levelmap::slotPosition(slot);
+        pins[static_cast<std::size_t>(slot - 1)] = {at.x, kScreenHeight - at.y - 96.0};
+    }
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        const auto& [x0, y0] = pins[i];
+        const auto& [x1, y1] = pins[(i + 1) % pins.size()];
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, (x0 + x1) / 2.0, (y0 + y1) / 2.0 + 30.0, (x0 + x1) / 2.0, (y0 + y1) / 2.0 + 30.0, x1, y1);
+    }
+    setColour(cr, {0.80, 0.12, 0.12});
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    for (const auto& [x, y] : pins) {
+        cairo_arc(cr, x, y, 9.0, 0.0, 2.0 * kPi);
+        fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.0);
+    }
+    vignette(cr, 0.35);
     canvas.save(pack.file("LevelBG.png"));
 }
 
-// A town plan: blocks between streets and a river.
+void padlock(cairo_t* cr, double cx, double cy, double size, Colour colour) {
+    cairo_arc(cr, cx, cy - size * 0.2, size * 0.3, kPi, 2.0 * kPi);
+    cairo_line_to(cr, cx + size * 0.3, cy);
+    cairo_move_to(cr, cx - size * 0.3, cy);
+    cairo_line_to(cr, cx - size * 0.3, cy - size * 0.2);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, size * 0.12);
+    cairo_stroke(cr);
+    roundedRectPath(cr, cx - size * 0.45, cy - size * 0.05, size * 0.9, size * 0.65, size * 0.1);
+    setColour(cr, colour);
+    cairo_fill(cr);
+}
+
+// The city plan the districts are laid on: old paper, streets, the river and the harbour; each
+// district's place is a grey patch with a padlock, which shows through while the district is
+// drawn dimmed.
 void writeMapBackdrop(const PackFolder& pack) {
     Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
-    setColour(cr, {0.86, 0.88, 0.82});
-    cairo_paint(cr);
-    setColour(cr, {0.97, 0.97, 0.95});
-    cairo_set_line_width(cr, 14.0);
-    for (int x = 64; x < kScreenWidth; x += 128) {
-        cairo_move_to(cr, x, 0.0);
-        cairo_line_to(cr, x, kScreenHeight);
+    Prng prng(0x0C17Bu);
+    paintVerticalGradient(cr, kScreenHeight, {0.90, 0.84, 0.68}, {0.82, 0.74, 0.56});
+    for (int stain = 0; stain < 30; ++stain) {
+        paintSoftSpot(cr, prng.uniform(0.0, kScreenWidth), prng.uniform(0.0, kScreenHeight), prng.uniform(30.0, 120.0),
+                      withAlpha({0.6, 0.45, 0.25}, 0.12));
     }
-    for (int y = 64; y < kScreenHeight; y += 128) {
-        cairo_move_to(cr, 0.0, y);
-        cairo_line_to(cr, kScreenWidth, y);
+    // Streets: a slightly crooked grid, the avenues wider, and blocks of houses between them.
+    for (double y = 30.0; y < kScreenHeight; y += 64.0) {
+        for (double x = 20.0; x < kScreenWidth; x += 72.0) {
+            cairo_rectangle(cr, x + prng.uniform(4.0, 10.0), y + prng.uniform(4.0, 10.0), prng.uniform(40.0, 54.0),
+                            prng.uniform(34.0, 46.0));
+        }
     }
+    setColour(cr, withAlpha({0.62, 0.50, 0.36}, 0.35));
+    cairo_fill(cr);
+    setColour(cr, withAlpha({0.45, 0.35, 0.25}, 0.55));
+    for (double x = 20.0; x < kScreenWidth; x += 72.0) {
+        cairo_move_to(cr, x, -10.0);
+        cairo_line_to(cr, x + prng.uniform(-16.0, 16.0), kScreenHeight + 10.0);
+    }
+    for (double y = 30.0; y < kScreenHeight; y += 64.0) {
+        cairo_move_to(cr, -10.0, y);
+        cairo_line_to(cr, kScreenWidth + 10.0, y + prng.uniform(-12.0, 12.0));
+    }
+    cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
-    cairo_move_to(cr, -20.0, 520.0);
-    cairo_curve_to(cr, 300.0, 380.0, 600.0, 760.0, 1044.0, 560.0);
-    setColour(cr, {0.45, 0.65, 0.85});
-    cairo_set_line_width(cr, 46.0);
+    cairo_move_to(cr, -10.0, 120.0);
+    cairo_line_to(cr, kScreenWidth + 10.0, 700.0);
+    cairo_move_to(cr, 180.0, -10.0);
+    cairo_line_to(cr, 860.0, kScreenHeight + 10.0);
+    cairo_set_line_width(cr, 8.0);
     cairo_stroke(cr);
-    cornerCaption(cr, "town map");
+    // The sea along the bottom right and the river into it.
+    cairo_move_to(cr, 620.0, 768.0);
+    cairo_curve_to(cr, 700.0, 640.0, 900.0, 600.0, 1024.0, 520.0);
+    cairo_line_to(cr, 1024.0, 768.0);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.55, 0.70, 0.78}, {0.30, 0.40, 0.45}, 3.0);
+    cairo_move_to(cr, -20.0, 300.0);
+    cairo_curve_to(cr, 300.0, 200.0, 500.0, 520.0, 780.0, 640.0);
+    setColour(cr, {0.30, 0.40, 0.45});
+    cairo_set_line_width(cr, 40.0);
+    cairo_stroke_preserve(cr);
+    setColour(cr, {0.55, 0.70, 0.78});
+    cairo_set_line_width(cr, 34.0);
+    cairo_stroke(cr);
+    for (int r = 1; r <= scenes::levelmap::kRegionCount; ++r) {
+        const scenes::levelmap::DesignPoint at = scenes::levelmap::regionPosition(r);
+        const double cx = at.x;
+        const double cy = kScreenHeight - at.y;
+        ellipsePath(cr, cx, cy, 70.0, 50.0);
+        fillOutlined(cr, {0.45, 0.43, 0.42}, withAlpha(colours::kInk, 0.6), 2.0);
+        padlock(cr, cx, cy - 10.0, 50.0, {0.10, 0.09, 0.10});
+    }
+    // The compass rose and the map's name.
+    starPath(cr, 940.0, 90.0, 50.0, 14.0, 4);
+    fillOutlined(cr, {0.75, 0.25, 0.2}, colours::kInk, 2.5);
+    roundedRectPath(cr, 360.0, 20.0, 300.0, 60.0, 10.0);
+    fillOutlined(cr, colours::kPaper, colours::kInk, 3.0);
+    TextStyle name;
+    name.size = 36.0;
+    name.fill = colours::kInk;
+    centredText(cr, "THE CITY", 510.0, 50.0, name);
+    vignette(cr, 0.3);
     canvas.save(pack.file("Level_MapBg.png"));
 }
 
-// A line-up wall with height marks.
+// The line-up: a wall with height marks, a spot lit for each suspect, the floor they stand on.
 void writeLineUpBackdrop(const PackFolder& pack) {
     Canvas canvas(kScreenWidth, kScreenHeight);
     cairo_t* cr = canvas.cr();
-    paintVerticalGradient(cr, kScreenHeight, {0.35, 0.30, 0.45}, {0.18, 0.15, 0.25});
+    paintVerticalGradient(cr, kScreenHeight, {0.26, 0.26, 0.32}, {0.16, 0.16, 0.20});
     TextStyle mark;
     mark.size = 18.0;
-    mark.fill = withAlpha(colours::kWhite, 0.7);
+    mark.fill = withAlpha(colours::kPaper, 0.8);
     for (int step = 0; step < 12; ++step) {
-        const double y = 700.0 - step * 56.0;
+        const double y = 580.0 - step * 46.0;
         cairo_move_to(cr, 0.0, y);
         cairo_line_to(cr, kScreenWidth, y);
-        setColour(cr, withAlpha(colours::kWhite, step % 2 == 0 ? 0.45 : 0.2));
+        setColour(cr, withAlpha(colours::kPaper, step % 2 == 0 ? 0.45 : 0.18));
         cairo_set_line_width(cr, step % 2 == 0 ? 3.0 : 1.5);
         cairo_stroke(cr);
         if (step % 2 == 0) {
-            centredText(cr, std::to_string(step * 25 + 100), 40.0, y - 14.0, mark);
+            centredText(cr, std::to_string(step * 10 + 100), 36.0, y - 12.0, mark);
+            centredText(cr, std::to_string(step * 10 + 100), 988.0, y - 12.0, mark);
         }
     }
-    cornerCaption(cr, "line-up");
+    cairo_rectangle(cr, 0.0, 584.0, kScreenWidth, kScreenHeight - 584.0);
+    fillGradientOutlined(cr, {0.22, 0.20, 0.22}, {0.10, 0.09, 0.10}, 584.0, kScreenHeight, colours::kInk, 3.0);
+    for (const double x : {237.0, 781.0}) {
+        paintSoftSpot(cr, x, 340.0, 300.0, withAlpha({1.0, 0.92, 0.7}, 0.30));
+        ellipsePath(cr, x, 600.0, 140.0, 22.0);
+        setColour(cr, withAlpha({1.0, 0.92, 0.7}, 0.18));
+        cairo_fill(cr);
+    }
+    roundedRectPath(cr, 387.0, 40.0, 250.0, 64.0, 10.0);
+    fillOutlined(cr, {0.14, 0.13, 0.16}, colours::kGold, 4.0);
+    TextStyle heading;
+    heading.size = 36.0;
+    heading.fill = colours::kGold;
+    centredText(cr, "WHO DID IT?", 512.0, 72.0, heading);
+    vignette(cr, 0.45);
     canvas.save(pack.file("CharSelectBG.png"));
 }
 
@@ -141,35 +363,90 @@ void writeDimmer(const PackFolder& pack) {
     canvas.save(pack.file("Ms_BlackBg.png"));
 }
 
-// The bar along the top of a crime scene. The scene places it with its top near the window's top
-// edge and puts its hint button over the bulb, which sits 86 px from the left and 98.5 px below
-// the panel's top.
+// The bar along the top of a crime scene, laid with its centre 670.5 design points up: a
+// notebook page with a place for each of the ten objects to find, the clock and the score in dark
+// windows for the white labels, a socket for the pause button, and the hint magnifier the
+// scene's hint button sits on (86 px from the left, 98.5 px below the top).
 void writeScorePanel(const PackFolder& pack) {
     constexpr int kWidth = 1024;
     constexpr int kHeight = 190;
-    constexpr double kBulbX = 86.0;
-    constexpr double kBulbY = 98.5;
+    constexpr double kPanelCentreY = 670.5;
+    const auto panelY = [](double designY) { return kHeight / 2.0 + (kPanelCentreY - designY); };
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
-    roundedRectPath(cr, 4.0, -30.0, kWidth - 8.0, kHeight + 30.0 - 4.0, 28.0);
-    fillGradientOutlined(cr, {0.30, 0.22, 0.16}, {0.18, 0.12, 0.08}, 0.0, kHeight, colours::kManila, 6.0);
+    roundedRectPath(cr, 2.0, -30.0, kWidth - 4.0, kHeight + 30.0 - 4.0, 26.0);
+    fillGradientOutlined(cr, {0.36, 0.22, 0.14}, {0.22, 0.13, 0.08}, 0.0, kHeight, colours::kInk, 4.0);
+    roundedRectPath(cr, 10.0, -20.0, kWidth - 20.0, kHeight + 20.0 - 14.0, 20.0);
+    setColour(cr, withAlpha(colours::kGold, 0.8));
+    cairo_set_line_width(cr, 3.0);
+    cairo_stroke(cr);
 
-    // Slots the scene writes the score, the clock and the find list into.
-    roundedRectPath(cr, 190.0, 40.0, 660.0, 116.0, 16.0);
-    fillOutlined(cr, withAlpha(colours::kPaper, 0.15), withAlpha(colours::kPaper, 0.5), 3.0);
-    roundedRectPath(cr, 880.0, 60.0, 120.0, 76.0, 14.0);
-    fillOutlined(cr, withAlpha(colours::kBlack, 0.35), withAlpha(colours::kPaper, 0.5), 3.0);
+    // The notebook page of things to find.
+    roundedRectPath(cr, 140.0, 8.0, 610.0, 166.0, 8.0);
+    fillGradientOutlined(cr, colours::kPaper, shade(colours::kPaper, -0.08), 8.0, 174.0, colours::kInk, 3.0);
+    setColour(cr, withAlpha({0.35, 0.55, 0.85}, 0.3));
+    cairo_set_line_width(cr, 1.5);
+    for (double y = 30.0; y < 170.0; y += 22.0) {
+        cairo_move_to(cr, 146.0, y);
+        cairo_line_to(cr, 744.0, y);
+    }
+    cairo_stroke(cr);
+    for (int entry = 1; entry <= scenes::search::kObjectsPerCase; ++entry) {
+        const scenes::search::DesignPoint at = scenes::search::panelPosition(entry);
+        ellipsePath(cr, at.x, panelY(at.y), 32.0, 30.0);
+        setColour(cr, withAlpha({0.60, 0.50, 0.35}, 0.18));
+        cairo_fill_preserve(cr);
+        const std::array<double, 2> dashes{5.0, 4.0};
+        cairo_set_dash(cr, dashes.data(), 2, 0.0);
+        setColour(cr, withAlpha(colours::kInk, 0.35));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+    }
 
-    // The hint bulb.
-    paintSoftSpot(cr, kBulbX, kBulbY, 70.0, withAlpha(colours::kGold, 0.6));
-    roundedRectPath(cr, kBulbX - 14.0, kBulbY + 30.0, 28.0, 22.0, 5.0);
-    fillOutlined(cr, {0.6, 0.6, 0.62}, colours::kInk, 3.0);
-    cairo_arc(cr, kBulbX, kBulbY, 38.0, 0.0, 2.0 * kPi);
-    fillOutlined(cr, {1.0, 0.90, 0.35}, colours::kInk, 4.0);
-    TextStyle mark;
-    mark.size = 46.0;
-    mark.fill = colours::kInk;
-    centredText(cr, "?", kBulbX, kBulbY, mark);
+    // The clock and the score.
+    TextStyle caption;
+    caption.size = 16.0;
+    caption.fill = colours::kGold;
+    for (const auto& [cx, word] : {std::pair{800.0, "TIME"}, {889.5, "SCORE"}}) {
+        roundedRectPath(cr, cx - 40.0, 74.0, 80.0, 56.0, 10.0);
+        fillOutlined(cr, {0.08, 0.06, 0.06}, colours::kGold, 2.5);
+        centredText(cr, word, cx, 60.0, caption);
+    }
+    // The pause button's socket.
+    cairo_arc(cr, 980.0, panelY(664.0), 36.0, 0.0, 2.0 * kPi);
+    fillOutlined(cr, {0.12, 0.08, 0.06}, colours::kGold, 2.5);
+
+    // The hint magnifier: a flat gold ring round a dark lens, where the hints left are counted.
+    constexpr double kHintX = 86.0;
+    constexpr double kHintY = 98.5;
+    paintSoftSpot(cr, kHintX, kHintY, 62.0, withAlpha(colours::kGold, 0.35));
+    cairo_move_to(cr, kHintX + 26.0, kHintY + 26.0);
+    cairo_line_to(cr, kHintX + 46.0, kHintY + 52.0);
+    setColour(cr, colours::kInk);
+    cairo_set_line_width(cr, 16.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, kHintX + 26.0, kHintY + 26.0);
+    cairo_line_to(cr, kHintX + 46.0, kHintY + 52.0);
+    setColour(cr, {0.45, 0.25, 0.12});
+    cairo_set_line_width(cr, 10.0);
+    cairo_stroke(cr);
+    cairo_arc(cr, kHintX, kHintY, 34.0, 0.0, 2.0 * kPi);
+    setColour(cr, colours::kInk);
+    cairo_fill(cr);
+    cairo_arc(cr, kHintX, kHintY, 31.0, 0.0, 2.0 * kPi);
+    setColour(cr, colours::kGold);
+    cairo_fill(cr);
+    cairo_arc(cr, kHintX, kHintY, 20.0, 0.0, 2.0 * kPi);
+    fillOutlined(cr, {0.10, 0.16, 0.24}, colours::kInk, 2.5);
+    cairo_arc(cr, kHintX - 7.0, kHintY - 8.0, 5.0, 0.0, 2.0 * kPi);
+    setColour(cr, withAlpha(colours::kWhite, 0.35));
+    cairo_fill(cr);
+    TextStyle hint;
+    hint.size = 15.0;
+    hint.fill = colours::kGold;
+    centredText(cr, "HINTS", kHintX, 160.0, hint);
     canvas.save(pack.file("Hb_ScorePanel.png"));
 }
 

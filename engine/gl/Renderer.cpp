@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Engine.h"
@@ -432,10 +434,13 @@ void Renderer::submit(Size framePixels) {
         for (std::size_t done = 0; done < batch.quads; done += kQuadsPerDraw) {
             const std::size_t count = std::min(kQuadsPerDraw, batch.quads - done);
             const std::size_t firstVertex = (batch.firstQuad + done) * 4;
-            const auto* base = reinterpret_cast<const char*>(firstVertex * sizeof(Vertex));
-            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
-            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
-            glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+            // Offsets into the bound buffer, passed as GL wants them: integers in pointer form
+            // (arithmetic on a null pointer would be undefined).
+            const std::uintptr_t base = firstVertex * sizeof(Vertex);
+            auto at = [base](std::size_t member) { return reinterpret_cast<const void*>(base + member); };
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+            glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
         }
     }

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/src/Evidence.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -100,14 +101,19 @@ std::vector<PictureSize> expectedPictures() {
             pictures.push_back({numbered("HbPanel_Item", c, numbered("_Number", n, ".png")), 48, 48});
         }
     }
+    // Evidence pieces and shadows are cut to fit their picture, each centred on its place; the
+    // generator's evidence layout gives their sizes.
     for (const auto& [c, pieces] : kPuzzlePieces) {
+        const assetgen::EvidenceLayout layout = assetgen::evidenceLayout(c);
         for (int part = 1; part <= pieces; ++part) {
-            pictures.push_back({numbered("Puzzle", c, numbered("Part", part, ".png")), 80, 80});
-            pictures.push_back({numbered("PuzzleItem", c, numbered("Part", part, ".png")), 80, 80});
+            const assetgen::PixelBox& box = layout.pieceBoxes[static_cast<std::size_t>(part - 1)];
+            pictures.push_back({numbered("Puzzle", c, numbered("Part", part, ".png")), box.width, box.height});
+            pictures.push_back({numbered("PuzzleItem", c, numbered("Part", part, ".png")), box.width, box.height});
         }
     }
     for (const int c : kPuzzleShadows) {
-        pictures.push_back({numbered("PuzzleShadow", c, ".png"), 260, 260});
+        const assetgen::EvidenceLayout layout = assetgen::evidenceLayout(c);
+        pictures.push_back({numbered("PuzzleShadow", c, ".png"), layout.shadow.width, layout.shadow.height});
     }
     return pictures;
 }

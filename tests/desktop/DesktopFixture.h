@@ -1,5 +1,7 @@
 #pragma once
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
@@ -19,8 +21,22 @@
 
 namespace desktop_test {
 
+// Mesa's GL driver is loaded by SDL and unloaded again before the process exits, and a leak
+// report cannot name the frames of a library no longer loaded. Kept loaded, its leaks show by
+// name and tests/lsan.supp can match them narrowly. Nothing happens where a library is missing.
+inline void keepGraphicsDriverLoaded() {
+    static const bool kept = [] {
+        for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+            ::dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+        }
+        return true;
+    }();
+    (void)kept;
+}
+
 // SDL reads these when its subsystems start: a window without a display, sound without a card.
 inline void useOffscreenDrivers() {
+    keepGraphicsDriverLoaded();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

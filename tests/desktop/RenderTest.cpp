@@ -93,17 +93,20 @@ protected:
         ASSERT_NE(search, nullptr) << "the search scene of case 1 does not run";
     }
 
-    // The window pixel at object 1's design position, and what its picture and the background's
-    // picture hold there.
-    void sampleObjectOne(Rgb8& window, Rgb8& object, Rgb8& background) {
+    static engine::Point objectOne() {
         const auto at = scenes::search::objectPosition(1, 1);
-        const engine::Point design{at.x, at.y};
+        return {at.x, at.y};
+    }
+    // What the window shows at object 1's design position.
+    Rgb8 windowAtObjectOne() {
         const Image shown = game.picture();
         int x = 0, y = 0;
-        DesktopGame::pixelOf(shown, design, x, y);
-        window = shown.at(x, y);
-        object = pictureUnder(*search->objectSprites[1], assetPicture(search->objectSprites[1]->picture()), design);
-        background = pictureUnder(*search->background, assetPicture(search->background->picture()), design);
+        DesktopGame::pixelOf(shown, objectOne(), x, y);
+        return shown.at(x, y);
+    }
+    // What a sprite's own picture holds there; the sprite must have a scale.
+    static Rgb8 pictureAtObjectOne(const engine::Sprite& sprite) {
+        return pictureUnder(sprite, assetPicture(sprite.picture()), objectOne());
     }
 
     DesktopGame game;
@@ -114,8 +117,9 @@ TEST_F(SearchScene, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
     const auto at = scenes::search::objectPosition(1, 1);
     ASSERT_FLOAT_EQ(at.x, 582.0f);
     ASSERT_FLOAT_EQ(at.y, 200.5f);
-    Rgb8 window, object, background;
-    sampleObjectOne(window, object, background);
+    const Rgb8 window = windowAtObjectOne();
+    const Rgb8 object = pictureAtObjectOne(*search->objectSprites[1]);
+    const Rgb8 background = pictureAtObjectOne(*search->background);
     ASSERT_GT(object.distance(background), 40) << "the test needs the object to differ from the room there";
     EXPECT_LE(window.distance(object), 12) << "window " << window << ", object " << object;
 }
@@ -128,12 +132,13 @@ TEST_F(SearchScene, HiddenOrZeroScaleObjectsDrawNothing) {
         {"x scale 0", [](engine::Sprite& s) { s.setScaleX(0.0f); }},
     };
     engine::Sprite& object = *search->objectSprites[1];
+    const Rgb8 background = pictureAtObjectOne(*search->background);
+    ASSERT_GT(pictureAtObjectOne(object).distance(background), 40);
     for (const auto& [name, hide] : ways) {
         SCOPED_TRACE(name);
         const float sx = object.scaleX(), sy = object.scaleY();
         hide(object);
-        Rgb8 window, picture, background;
-        sampleObjectOne(window, picture, background);
+        const Rgb8 window = windowAtObjectOne();
         EXPECT_LE(window.distance(background), 12) << "window " << window << ", room " << background;
         object.setVisible(true);
         object.setScale(sx, sy);

@@ -1,0 +1,190 @@
+// casebook_contact_sheet: lays every picture of an asset pack out on a few large pages, each
+// with its file name under it, so the whole pack can be looked over at once.
+//
+//   casebook_contact_sheet PACK_FOLDER OUT.png [NAME_PREFIX...]
+//
+// Writes OUT-1.png, OUT-2.png, ... (OUT.png without its extension, then the page number). With
+// prefixes, only the pictures whose names start with one of them. Pictures are shown at their
+// own size up to 300 pixels on their longer side, over a checkerboard that shows transparency.
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "assets/src/Canvas.h"
+#include "assets/src/Lettering.h"
+#include "assets/src/Paint.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPageWidth = 2400;
+constexpr int kPageHeight = 2400;
+constexpr int kLongestSide = 300;
+constexpr int kGap = 14;
+constexpr int kNameHeight = 26;
+constexpr int kMinCellWidth = 110;
+
+// "Level10" after "Level9": runs of digits compare by their value.
+bool naturalLess(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            std::size_t ei = i;
+            std::size_t ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) {
+                ++ei;
+            }
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) {
+                ++ej;
+            }
+            const unsigned long va = std::stoul(a.substr(i, ei - i));
+            const unsigned long vb = std::stoul(b.substr(j, ej - j));
+            if (va != vb) {
+                return va < vb;
+            }
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j]) {
+                return a[i] < b[j];
+            }
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+struct Picture {
+    std::string name;
+    cairo_surface_t* surface = nullptr;
+    double scale = 1.0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+};
+
+void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.30, 0.30, 0.33);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0.38, 0.38, 0.41);
+    for (double cy = y; cy < y + h; cy += 8.0) {
+        for (double cx = x + (static_cast<int>((cy - y) / 8.0) % 2) * 8.0; cx < x + w; cx += 16.0) {
+            cairo_rectangle(cr, cx, cy, 8.0, 8.0);
+        }
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+int run(const fs::path& pack, const fs::path& out, const std::vector<std::string>& prefixes) {
+    std::vector<Picture> pictures;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pack)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        if (!prefixes.empty() && std::none_of(prefixes.begin(), prefixes.end(), [&name](const std::string& prefix) {
+                return name.rfind(prefix, 0) == 0;
+            })) {
+            continue;
+        }
+        Picture picture;
+        picture.name = name;
+        picture.surface = cairo_image_surface_create_from_png(entry.path().c_str());
+        if (cairo_surface_status(picture.surface) != CAIRO_STATUS_SUCCESS) {
+            std::cerr << "casebook_contact_sheet: cannot read " << entry.path() << '\n';
+            cairo_surface_destroy(picture.surface);
+            continue;
+        }
+        const int w = cairo_image_surface_get_width(picture.surface);
+        const int h = cairo_image_surface_get_height(picture.surface);
+        picture.scale = std::min(1.0, static_cast<double>(kLongestSide) / std::max(w, h));
+        picture.cellWidth = std::max(kMinCellWidth, static_cast<int>(w * picture.scale) + kGap);
+        picture.cellHeight = static_cast<int>(h * picture.scale) + kNameHeight + kGap;
+        pictures.push_back(picture);
+    }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Picture& a, const Picture& b) { return naturalLess(a.name, b.name); });
+
+    const assetgen::Lettering lettering(pack / "Marker Felt.ttf");
+    const assetgen::LetteringInUse inUse(lettering);
+    std::string stem = out.stem().string();
+    int pageNumber = 0;
+    std::size_t next = 0;
+    while (next < pictures.size()) {
+        assetgen::Canvas page(kPageWidth, kPageHeight);
+        cairo_t* cr = page.cr();
+        cairo_set_source_rgb(cr, 0.16, 0.15, 0.17);
+        cairo_paint(cr);
+        int x = kGap;
+        int y = kGap;
+        int rowHeight = 0;
+        while (next < pictures.size()) {
+            const Picture& picture = pictures[next];
+            if (x + picture.cellWidth > kPageWidth) {
+                x = kGap;
+                y += rowHeight + kGap;
+                rowHeight = 0;
+            }
+            if (y + picture.cellHeight > kPageHeight) {
+                break;
+            }
+            const int w = cairo_image_surface_get_width(picture.surface);
+            const int h = cairo_image_surface_get_height(picture.surface);
+            const double shownW = w * picture.scale;
+            const double shownH = h * picture.scale;
+            const double left = x + (picture.cellWidth - kGap - shownW) / 2.0;
+            checkerboard(cr, left, y, shownW, shownH);
+            cairo_save(cr);
+            cairo_translate(cr, left, y);
+            cairo_scale(cr, picture.scale, picture.scale);
+            cairo_set_source_surface(cr, picture.surface, 0.0, 0.0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            assetgen::TextStyle label;
+            label.size = 13.0;
+            label.fill = {0.92, 0.90, 0.84};
+            label.bold = false;
+            assetgen::fittedText(cr, picture.name, x + (picture.cellWidth - kGap) / 2.0, y + shownH + 13.0,
+                                 picture.cellWidth - 4.0, label);
+            rowHeight = std::max(rowHeight, picture.cellHeight);
+            x += picture.cellWidth;
+            ++next;
+        }
+        ++pageNumber;
+        const fs::path file = out.parent_path() / (stem + "-" + std::to_string(pageNumber) + ".png");
+        page.save(file);
+        std::cout << "wrote " << file.string() << '\n';
+    }
+    for (Picture& picture : pictures) {
+        cairo_surface_destroy(picture.surface);
+    }
+    return pictures.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: casebook_contact_sheet PACK_FOLDER OUT.png [NAME_PREFIX...]\n";
+        return 2;
+    }
+    try {
+        return run(argv[1], argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << "casebook_contact_sheet: " << error.what() << '\n';
+        return 1;
+    }
+}
