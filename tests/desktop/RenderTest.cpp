@@ -122,6 +122,45 @@ TEST_F(SearchScene, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
     const Rgb8 background = pictureAtObjectOne(*search->background);
     ASSERT_GT(object.distance(background), 40) << "the test needs the object to differ from the room there";
     EXPECT_LE(window.distance(object), 12) << "window " << window << ", object " << object;
+
+    // The centre reads the same either way up: above it, find a spot where the picture differs
+    // from its own mirror image and from the room, and check that the window shows it there.
+    const engine::Sprite& sprite = *search->objectSprites[1];
+    const Image picture = assetPicture(sprite.picture());
+    const Image room = assetPicture(search->background->picture());
+    const Image shown = game.picture();
+    bool checked = false;
+    for (int spot = 0; spot < picture.width * (picture.height / 2 - 2) && !checked; ++spot) {
+        const int col = spot % picture.width, row = spot / picture.width + 2;
+        if (col < 2 || col >= picture.width - 2) {
+            continue;
+        }
+        const Rgb8 up = picture.at(col, row), mirrored = picture.at(col, picture.height - 1 - row);
+        // Flat around the spot, so that a sample a fraction of a pixel off reads the same.
+        bool flat = picture.alphaAt(col, row) >= 250 && up.distance(mirrored) >= 60;
+        for (int d = -2; d <= 2 && flat; ++d) {
+            flat = picture.at(col + d, row).distance(up) <= 8 && picture.at(col, row + d).distance(up) <= 8 &&
+                   picture.alphaAt(col + d, row) >= 250 && picture.alphaAt(col, row + d) >= 250;
+        }
+        if (!flat) {
+            continue;
+        }
+        // The design point of that picture pixel's middle: y up, so the picture's upper rows are higher.
+        const engine::Point design = sprite.toWindowSpace(
+            {(static_cast<float>(col) + 0.5f) * sprite.contentSize().width / static_cast<float>(picture.width),
+             sprite.contentSize().height -
+                 (static_cast<float>(row) + 0.5f) * sprite.contentSize().height / static_cast<float>(picture.height)});
+        const Rgb8 under = pictureUnder(*search->background, room, design);
+        if (up.distance(under) < 60) {
+            continue;
+        }
+        int x = 0, y = 0;
+        DesktopGame::pixelOf(shown, design, x, y);
+        EXPECT_LE(shown.at(x, y).distance(up), 24) << "picture row " << row << ": window " << shown.at(x, y)
+                                                   << ", picture " << up << ", mirrored " << mirrored;
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "no spot of object 1 tells up from down";
 }
 
 TEST_F(SearchScene, HiddenOrZeroScaleObjectsDrawNothing) {
