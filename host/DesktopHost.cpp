@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string>
 
 #include "app/LibraryEntry.h"
 #include "engine/ApplicationBase.h"
@@ -12,6 +13,21 @@
 #include "engine/gl/Screenshot.h"
 
 namespace host {
+namespace {
+
+// Video drivers whose timed event wait sleeps in the system until an event or the timeout; on the
+// others (offscreen, dummy) SDL 2 emulates it by polling every millisecond.
+bool timedWaitIsNative() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return false;
+    }
+    const std::string name = driver;
+    return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+}
+
+}  // namespace
+
 namespace {
 
 // Steps one loop turn may catch up on before it lets the lost time go: after a stall (a
@@ -350,7 +366,11 @@ int DesktopHost::run(std::optional<double> seconds) {
             // Nothing new to show: sleep until the next frame falls due or an event comes.
             const double wait = std::min(interval - owed, timeLeft());
             const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
-            if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+            if (!timedWaitIsNative()) {
+                // SDL would poll every millisecond here; with no event source worth waking for,
+                // a plain sleep is as prompt and costs nothing. Events are pumped next turn.
+                SDL_Delay(static_cast<Uint32>(milliseconds));
+            } else if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
                 handleEvent(event);
             }
         }

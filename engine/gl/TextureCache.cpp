@@ -99,6 +99,7 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
             texture = {uploadTexture(decoded[i]->width, decoded[i]->height, decoded[i]->pixels.data()),
                        decoded[i]->width, decoded[i]->height};
             ++loads_;
+            decoded[i].reset();  // the GL copy is all that is kept
         } else {
             log("Renderer: cannot decode the picture \"%s\"; it is not drawn", wanted[i].c_str());
         }
