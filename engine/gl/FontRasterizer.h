@@ -1,14 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace engine {
-class AssetFiles;
-}
+#include "engine/text/TrueTypeFont.h"
 
 namespace engine::gl {
 
@@ -25,20 +21,13 @@ struct TextBitmap {
 // the box is cut off.
 class FontRasterizer {
 public:
-    explicit FontRasterizer(const AssetFiles& assets);
-    ~FontRasterizer();
-    FontRasterizer(const FontRasterizer&) = delete;
-    FontRasterizer& operator=(const FontRasterizer&) = delete;
+    explicit FontRasterizer(const AssetFiles& assets) : fonts_(assets) {}
 
     // An empty bitmap for empty text or an unreadable font (logged once per font).
     TextBitmap rasterize(const std::string& fontFile, float fontSize, const std::string& text, float pixelsPerPoint);
 
 private:
-    struct Font;
-    const Font* fontFor(const std::string& fontFile);
-
-    const AssetFiles& assets_;
-    std::map<std::string, std::unique_ptr<Font>> fonts_;  // null entry: could not be read
+    TrueTypeFonts fonts_;
 };
 
 }  // namespace engine::gl

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "engine/TextMeasurer.h"
+#include "engine/text/TrueTypeFont.h"
 
 namespace engine {
 
@@ -14,17 +13,12 @@ class AssetFiles;
 // cannot be read is logged once and measured as half the font size per character.
 class TrueTypeMeasurer final : public TextMeasurer {
 public:
-    explicit TrueTypeMeasurer(const AssetFiles& assets);
-    ~TrueTypeMeasurer() override;
+    explicit TrueTypeMeasurer(const AssetFiles& assets) : fonts_(assets) {}
 
     Size measure(const std::string& fontFile, float fontSize, const std::string& text) override;
 
 private:
-    struct Font;
-    const Font* fontFor(const std::string& fontFile);
-
-    const AssetFiles& assets_;
-    std::map<std::string, std::unique_ptr<Font>> fonts_;  // null entry: could not be read
+    TrueTypeFonts fonts_;
 };
 
 }  // namespace engine
