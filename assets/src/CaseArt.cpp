@@ -12,7 +12,7 @@
 #include "assets/src/PersonArt.h"
 #include "assets/src/Places.h"
 #include "assets/src/Prng.h"
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 #include "assets/src/Writers.h"
 
 namespace assetgen {

@@ -6,7 +6,7 @@
 #include "assets/src/Cases.h"
 #include "assets/src/Paint.h"
 #include "assets/src/PersonArt.h"
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 #include "assets/src/Writers.h"
 
 namespace assetgen {

@@ -9,7 +9,7 @@
 #include "assets/src/Paint.h"
 #include "assets/src/PersonArt.h"
 #include "assets/src/Prng.h"
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 #include "scenes/evidence/PuzzleLayout.h"
 
 namespace assetgen {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/src/Paint.h"
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 
 namespace assetgen {
 

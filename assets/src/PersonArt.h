@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 
 namespace assetgen {
 

@@ -21,7 +21,7 @@
 #include "assets/src/Evidence.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/Paint.h"
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/search/SearchLayout.h"
 

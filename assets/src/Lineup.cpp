@@ -1,4 +1,4 @@
-#include "assets/src/Suspects.h"
+#include "assets/src/Lineup.h"
 
 #include <array>
 #include <cassert>
