@@ -12,6 +12,7 @@
 
 #include "ads/NoAdsPlugin.h"
 #include "engine/Engine.h"
+#include "host/Options.h"
 #include "engine/FolderAssets.h"
 #include "engine/LogRouting.h"
 #include "engine/gl/Renderer.h"
@@ -30,8 +31,8 @@ struct DesktopOptions {
     std::filesystem::path dataFolder;
     std::uint32_t seed = 1;
     engine::sdl::WindowSettings window;
-    std::string rateUrl = "https://casebook.example/rate";
-    std::string moreAppsUrl = "https://casebook.example/more-games";
+    std::string rateUrl = kDefaultRateUrl;
+    std::string moreAppsUrl = kDefaultMoreAppsUrl;
     // Where log lines go; standard error when null. Not owned.
     engine::LogSink* log = nullptr;
     // What opening an address and filling the clipboard do; SDL_OpenURL and SDL_SetClipboardText

@@ -8,6 +8,10 @@
 
 namespace host {
 
+// Where the menu's rate and more-games buttons lead unless a setting says otherwise.
+inline constexpr const char* kDefaultRateUrl = "https://casebook.example/rate";
+inline constexpr const char* kDefaultMoreAppsUrl = "https://casebook.example/more-games";
+
 // The command line of `casebook`.
 struct Options {
     bool headless = false;
@@ -22,8 +26,8 @@ struct Options {
     // Wait for the screen's refresh when presenting (off: present as soon as drawn).
     bool vsync = true;
     // Where the menu's rate and more-games buttons lead; only http and https addresses open.
-    std::string rateUrl = "https://casebook.example/rate";
-    std::string moreAppsUrl = "https://casebook.example/more-games";
+    std::string rateUrl = kDefaultRateUrl;
+    std::string moreAppsUrl = kDefaultMoreAppsUrl;
     bool help = false;
 };
 
