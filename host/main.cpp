@@ -108,10 +108,13 @@ int runWindow(const host::Options& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Decoded pictures (megabytes each) come and go with every scene. glibc raises its mmap
-    // threshold after the first such buffer is freed and then keeps later ones in the heap,
+    // Decoded pictures (up to megabytes each) come and go with every scene. glibc raises its
+    // mmap threshold after the first such buffer is freed and then keeps later ones in the heap,
     // resident after they are freed; a fixed threshold hands each back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    // Pictures are decoded on short-lived worker threads; each would otherwise leave its freed
+    // buffers resident in an arena of its own, and the arenas add up scene after scene.
+    mallopt(M_ARENA_MAX, 2);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = host::parseOptions(args, error);
