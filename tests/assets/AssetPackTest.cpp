@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include "PackPicture.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -188,32 +191,21 @@ struct Rgba {
     int r, g, b, a;
 };
 
-// A decoded picture, by the same library the game's loader uses: RGBA bytes, top row first.
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::string rgba;
-
-    std::size_t pixelCount() const { return rgba.size() / 4; }
+// A decoded picture with its pixels as whole numbers, for colour arithmetic.
+struct Decoded : PackPicture {
     Rgba pixel(std::size_t index) const {
-        const auto channel = [this, index](std::size_t c) { return static_cast<unsigned char>(rgba[index * 4 + c]); };
-        return {channel(0), channel(1), channel(2), channel(3)};
+        const std::uint8_t* p = rgba.data() + index * 4u;
+        return {p[0], p[1], p[2], p[3]};
     }
     Rgba at(int x, int y) const { return pixel(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x); }
 };
 
 std::optional<Decoded> decode(const std::string& file) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::string path = (kPack / file).string();
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &width, &height, &channels, 4),
-                                                   stbi_image_free);
-    if (!data) {
+    std::optional<PackPicture> picture = loadPackPicture(file);
+    if (!picture) {
         return std::nullopt;
     }
-    const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    return Decoded{width, height, std::string(reinterpret_cast<const char*>(data.get()), bytes)};
+    return Decoded{std::move(*picture)};
 }
 
 TEST(assetPackPictures, EachDecodesWhole) {
@@ -250,7 +242,8 @@ TEST(assetPackPictures, NumberedFamiliesHaveNoTwoAlike) {
             const std::string file = numbered(family.prefix, n, family.suffix);
             const std::optional<Decoded> picture = decode(file);
             ASSERT_TRUE(picture.has_value()) << file;
-            const auto [where, isNew] = seen.emplace(std::hash<std::string>{}(picture->rgba), n);
+            const auto [where, isNew] = seen.emplace(
+                std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(picture->rgba.data()), picture->rgba.size())), n);
             EXPECT_TRUE(isNew) << file << " looks exactly like number " << where->second;
         }
     }

@@ -3,7 +3,6 @@
 // every case's clue points at the criminal's portrait and not at the other suspect's.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <array>
@@ -24,41 +23,18 @@
 #include "assets/src/Lineup.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/search/SearchLayout.h"
+#include "PackPicture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using assetgen::kCaseCount;
 using assetgen::kObjectsPerCase;
 
-const fs::path kPack{CASEBOOK_ASSETS_DIR};
 constexpr int kWindowHeight = 768;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // straight alpha, top row first
+using Picture = PackPicture;
 
-    const std::uint8_t* at(int x, int y) const {
-        return rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
-    }
-};
-
-std::optional<Picture> load(const std::string& file) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::string path = (kPack / file).string();
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &width, &height, &channels, 4),
-                                                   stbi_image_free);
-    if (!data) {
-        return std::nullopt;
-    }
-    Picture picture{width, height, {}};
-    picture.rgba.assign(data.get(), data.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
-    return picture;
-}
+std::optional<Picture> load(const std::string& file) { return loadPackPicture(file); }
 
 std::string objectFile(int caseNumber, int object) {
     return "HbObject_Item" + std::to_string(caseNumber) + "_Number" + std::to_string(object) + ".png";

@@ -2,38 +2,21 @@
 // one data folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string log;
-};
+using testing_support::ProgramRun;
 
 ProgramRun play(const std::filesystem::path& script, const std::filesystem::path& data) {
-    const std::string command = std::string("'") + CASEBOOK_PROGRAM + "' --headless --script '" + script.string() +
-                                "' --data-dir '" + data.string() + "' 2>&1";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.log += buffer.data();
-    }
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return testing_support::runProgram(CASEBOOK_PROGRAM,
+                                       "--headless --script '" + script.string() + "' --data-dir '" + data.string() + "'");
 }
 
 std::string fileText(const std::filesystem::path& file) {
@@ -66,15 +49,15 @@ const char* const kCaseOneFinds[] = {
 TEST(WholeGameScript, PlaysTheFirstCaseFromTheSplashToCaseTwoOpen) {
     testing_support::TempFolder data;
     const ProgramRun run = play(kWholeGame, data.path());
-    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_EQ(run.status, 0) << run.output;
     for (const char* line : kCaseOneFinds) {
-        EXPECT_TRUE(hasLine(run.log, line)) << line;
+        EXPECT_TRUE(hasLine(run.output, line)) << line;
     }
     // The evidence scene followed the tenth find, and the right suspect was named.
-    EXPECT_TRUE(hasLine(run.log, "Criminal is = 2"));
+    EXPECT_TRUE(hasLine(run.output, "Criminal is = 2"));
     EXPECT_EQ(fileText(data.path() / "save.txt"), "CompleteLevel=1\n");
     // The last touch landed in the search scene of case 2, which only an open case 2 reaches.
-    EXPECT_TRUE(hasLine(run.log, "pointObjectPos[1] = Vec2(500.000*SCALE_RATIO_X,500.000*SCALE_RATIO_Y);"));
+    EXPECT_TRUE(hasLine(run.output, "pointObjectPos[1] = Vec2(500.000*SCALE_RATIO_X,500.000*SCALE_RATIO_Y);"));
 }
 
 TEST(WholeGameScript, ProgressSurvivesIntoTheNextProcess) {
@@ -87,13 +70,13 @@ TEST(WholeGameScript, ProgressSurvivesIntoTheNextProcess) {
 
     // A new player cannot start case 2: the touch lands on the level map.
     ProgramRun fresh = play(caseTwo, data.path());
-    ASSERT_EQ(fresh.status, 0) << fresh.log;
-    EXPECT_FALSE(hasLine(fresh.log, inCaseTwo));
+    ASSERT_EQ(fresh.status, 0) << fresh.output;
+    EXPECT_FALSE(hasLine(fresh.output, inCaseTwo));
 
     ASSERT_EQ(play(kWholeGame, data.path()).status, 0);
     ProgramRun next = play(caseTwo, data.path());
-    ASSERT_EQ(next.status, 0) << next.log;
-    EXPECT_TRUE(hasLine(next.log, inCaseTwo)) << "the second process opens case 2";
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_TRUE(hasLine(next.output, inCaseTwo)) << "the second process opens case 2";
 
     // Playing case 1 again in a third process keeps the progress where it is.
     ASSERT_EQ(play(kWholeGame, data.path()).status, 0);

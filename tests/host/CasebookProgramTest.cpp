@@ -1,37 +1,18 @@
 // The casebook program itself, run as a separate process: exit codes and what it writes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;  // standard output and standard error together
-};
+using testing_support::ProgramRun;
 
-ProgramRun runCasebook(const std::string& arguments) {
-    const std::string command = std::string("'") + CASEBOOK_PROGRAM + "' " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+ProgramRun runCasebook(const std::string& arguments) { return testing_support::runProgram(CASEBOOK_PROGRAM, arguments); }
 
 class CasebookProgram : public testing::Test {
 protected:
