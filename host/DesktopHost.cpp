@@ -232,9 +232,11 @@ bool DesktopHost::draw(bool force) {
         return false;
     }
     renderer_->submit(engine_->frameSize());
-    // A pbuffer's swap (the offscreen driver) flushes nothing: without this, a software GL
-    // queues frame after frame of commands, and their memory, until something reads pixels.
-    glFlush();
+    // Wait for this frame to be drawn before the next one is built. A software GL (and a
+    // pbuffer's swap, which waits for nothing) would otherwise queue frame after frame of binned
+    // commands, each with its own memory, whenever frames come faster than it rasterises them:
+    // scripted runs and vsync off. It also keeps the input-to-picture delay at one frame.
+    glFinish();
     window_->present();
     shownSignature_ = signature;
     dirty_ = false;

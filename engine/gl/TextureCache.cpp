@@ -1,7 +1,8 @@
 #include "engine/gl/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -76,34 +77,68 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
     if (wanted.empty()) {
         return;
     }
-    std::vector<std::optional<DecodedPicture>> decoded(wanted.size());
+    // Workers decode while this thread uploads whatever is ready, in the order it comes. A worker
+    // takes a new file only while fewer than `ahead` are taken and not yet uploaded, so a
+    // scene's pictures are never all held decoded at once beside their textures.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t workers = std::min<std::size_t>({wanted.size(), cores, 8u});
-    std::atomic<std::size_t> next{0};
+    const std::size_t ahead = 2 * workers;
+    std::vector<std::optional<DecodedPicture>> decoded(wanted.size());
+    std::vector<std::size_t> ready;  // decoded, waiting for their upload
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t taken = 0;
+    std::size_t uploaded = 0;
     auto work = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++) {
-            decoded[i] = load(assets_, wanted[i]);
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return taken >= wanted.size() || taken < uploaded + ahead; });
+            if (taken >= wanted.size()) {
+                return;
+            }
+            const std::size_t i = taken++;
+            lock.unlock();
+            std::optional<DecodedPicture> picture = load(assets_, wanted[i]);
+            lock.lock();
+            decoded[i] = std::move(picture);
+            ready.push_back(i);
+            changed.notify_all();
         }
     };
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < workers; ++i) {
+    threads.reserve(workers);
+    for (std::size_t t = 0; t < workers; ++t) {
         threads.emplace_back(work);
     }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
+    while (uploaded < wanted.size()) {
+        std::size_t i = 0;
+        std::optional<DecodedPicture> picture;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !ready.empty(); });
+            i = ready.back();
+            ready.pop_back();
+            picture = std::move(decoded[i]);
+            decoded[i].reset();
+        }
         Texture texture;
-        if (decoded[i]) {
-            texture = {uploadTexture(decoded[i]->width, decoded[i]->height, decoded[i]->pixels.data()),
-                       decoded[i]->width, decoded[i]->height};
+        if (picture) {
+            texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
+                       picture->height};
             ++loads_;
-            decoded[i].reset();  // the GL copy is all that is kept
+            picture.reset();  // the GL copy is all that is kept
         } else {
             log("Renderer: cannot decode the picture \"%s\"; it is not drawn", wanted[i].c_str());
         }
         textures_.emplace(wanted[i], texture);
+        {
+            const std::lock_guard lock(mutex);
+            ++uploaded;
+        }
+        changed.notify_all();
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
     }
 }
 

@@ -1,10 +1,17 @@
 // The desktop window as a player sees it: the real SDL window (offscreen driver) and the GL
 // renderer, with the game's own scenes.
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "desktop/DesktopFixture.h"
+#include "engine/FolderAssets.h"
 #include "engine/ParticleEmitter.h"
+#include "engine/gl/Screenshot.h"
+#include "engine/gl/TextureCache.h"
 #include "engine/headless/PngHeaderPictures.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
@@ -294,6 +301,45 @@ TEST(TextureCache, KeepsWhatTheNewSceneUsesAndReleasesTheRest) {
     const std::size_t loads = cache.loads();
     game.advance(1.0);
     EXPECT_EQ(cache.loads(), loads) << "a running scene loads nothing again";
+}
+
+// More files than the decoders may hold at once, each of its own size, so that a picture
+// uploaded under another's name, or one lost on the way, shows.
+TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
+    DesktopGame game;  // for a current GL context
+    ASSERT_TRUE(game.booted());
+    testing_support::TempFolder folder;
+    std::set<std::string> files;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string file = "picture" + std::to_string(i) + ".png";
+        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(i) * 3u * 4u, static_cast<std::uint8_t>(i));
+        ASSERT_TRUE(engine::gl::writePng(folder.path() / file, i, 3, rgba));
+        files.insert(file);
+    }
+    std::ofstream(folder.path() / "broken.png") << "not a picture";
+    files.insert("broken.png");
+    files.insert("missing.png");
+
+    const engine::FolderAssets assets(folder.path());
+    engine::gl::TextureCache cache(assets);
+    game.log().clear();
+    cache.prefetch(files);
+    EXPECT_EQ(cache.loads(), 40u);
+    for (int i = 1; i <= 40; ++i) {
+        const engine::gl::Texture* texture = cache.get("picture" + std::to_string(i) + ".png");
+        ASSERT_NE(texture, nullptr) << i;
+        EXPECT_EQ(texture->width, i);
+        EXPECT_EQ(texture->height, 3);
+    }
+    EXPECT_EQ(cache.get("broken.png"), nullptr);
+    EXPECT_EQ(cache.get("missing.png"), nullptr);
+    EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
+    for (const char* bad : {"broken.png", "missing.png"}) {
+        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"), 1)
+            << bad;
+    }
+    cache.prefetch(files);
+    EXPECT_EQ(cache.loads(), 40u) << "a second prefetch of the same files does nothing";
 }
 
 TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
