@@ -59,15 +59,17 @@ int main(int argc, char** argv) {
     }
     const std::uint64_t framesBefore = engine.frameCount();
     const std::uint64_t presentedBefore = game.presented();
+    const std::uint64_t turnsBefore = game.loopTurns();
     const double cpuBefore = cpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
     game.run(seconds);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = cpuSeconds() - cpuBefore;
     std::printf("idle level map: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
-                "%llu presented\n",
+                "%llu presented, %llu wake-ups\n",
                 wall, cpu, 100.0 * cpu / wall, static_cast<unsigned long long>(engine.frameCount() - framesBefore),
                 static_cast<double>(engine.frameCount() - framesBefore) / wall,
-                static_cast<unsigned long long>(game.presented() - presentedBefore));
+                static_cast<unsigned long long>(game.presented() - presentedBefore),
+                static_cast<unsigned long long>(game.loopTurns() - turnsBefore));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/LogRouting.h"
@@ -216,9 +217,32 @@ void Engine::dispatchInput() {
     }
 }
 
-void Engine::addFrameUpdate(Node* owner, std::function<void(double)> update) {
+void Engine::addFrameUpdate(Node* owner, std::function<void(double)> update, std::function<bool()> resting) {
     owner->registered_ = true;
-    frameUpdates_.push_back({owner, std::move(update), false});
+    frameUpdates_.push_back({owner, std::move(update), std::move(resting), false});
+}
+
+double Engine::restingFor() const {
+    if (ended_ || !queue_.empty() || fade_ || pending_ || actions_.runningCount() > 0) {
+        return 0.0;
+    }
+    for (const FrameUpdate& entry : frameUpdates_) {
+        if (!entry.dropped && isLive(entry.owner) && !(entry.resting && entry.resting())) {
+            return 0.0;
+        }
+    }
+    const std::optional<double> due = timers_.nextDue();
+    if (paused_ || !due) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::max(0.0, *due - time_);
+}
+
+bool Engine::restsThroughNextFrame() const {
+    // A call runs in the first frame whose time reaches its due time (within the timers' own
+    // tolerance); the margin covers that and the rounding of the clock's sums.
+    constexpr double kMargin = 1e-4;
+    return restingFor() > static_cast<double>(frameInterval_) + kMargin;
 }
 
 void Engine::runFrameUpdates(double dt) {

@@ -120,6 +120,14 @@ public:
     // Engine time in seconds: frames that ran unpaused, times the frame interval.
     double time() const { return time_; }
     std::uint64_t frameCount() const { return frames_; }
+    // Engine seconds through which frames would change nothing but the clock: no input queued,
+    // no scene change or fade under way, no action running, every live frame update at rest;
+    // then until the next call falls due, or forever when none is pending (or while paused).
+    // 0 when the next frame may do something. A host may wake less often for such frames; it
+    // still runs each of them, so time and calls stay exact.
+    double restingFor() const;
+    // Whether the next frame would change nothing but the clock.
+    bool restsThroughNextFrame() const;
 
     // --- input -----------------------------------------------------------------------------
     // Queued now, dispatched at the start of the next frame.
@@ -132,7 +140,8 @@ public:
     ActionRunner& actions() { return actions_; }
     Input& input() { return input_; }
     // A call made every frame with the engine time that passed, while the owner is live.
-    void addFrameUpdate(Node* owner, std::function<void(double)> update);
+    // `resting`, when given, says when the call would change nothing (see restingFor).
+    void addFrameUpdate(Node* owner, std::function<void(double)> update, std::function<bool()> resting = {});
     // Forgets everything a node registered; nodes call it as they die.
     void forget(Node* node);
 
@@ -144,6 +153,7 @@ private:
     struct FrameUpdate {
         Node* owner = nullptr;
         std::function<void(double)> update;
+        std::function<bool()> resting;
         bool dropped = false;
     };
 

@@ -124,7 +124,8 @@ Ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plistFile) {
     system->setPosition(system->config_.sourcePosition);
     // The engine forgets this update when the node dies, so the raw pointer never dangles.
     ParticleEmitter* self = system.get();
-    engine.addFrameUpdate(self, [self](double dt) { self->update(dt); });
+    engine.addFrameUpdate(
+        self, [self](double dt) { self->update(dt); }, [self] { return !self->active_ && self->particles_.empty(); });
     return system;
 }
 

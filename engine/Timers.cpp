@@ -85,4 +85,14 @@ void Timers::compact() {
     std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
 }
 
+std::optional<double> Timers::nextDue() const {
+    std::optional<double> earliest;
+    for (const Entry& entry : entries_) {
+        if (!entry.cancelled && (!earliest || entry.due < *earliest)) {
+            earliest = entry.due;
+        }
+    }
+    return earliest;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void runDue(double now, const IsLive& isLive);
 
     std::size_t pendingCount() const;
+    // When the earliest pending call falls due; nothing when none is pending.
+    std::optional<double> nextDue() const;
 
 private:
     struct Entry {

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -33,6 +34,12 @@ namespace {
 // Steps one loop turn may catch up on before it lets the lost time go: after a stall (a
 // debugger, a slow disk) the game slows down instead of spiralling.
 constexpr int kMaxStepsPerTurn = 4;
+// The longest the loop sleeps while the game rests. Events wake it sooner; this only bounds
+// how late anything outside the game and its events (a signal, an offscreen window) is seen.
+constexpr double kLongestRest = 0.5;
+// Frames one loop turn runs at most, resting ones included: a long stop (a debugger) is let go
+// rather than replayed in one burst.
+constexpr int kMaxFramesPerTurn = 600;
 
 }  // namespace
 
@@ -334,10 +341,35 @@ int DesktopHost::run(std::optional<double> seconds) {
     Clock::time_point last = start;
     double owed = 0.0;  // seconds of game time due and not yet stepped
     auto timeLeft = [&] { return seconds ? *seconds - Seconds(Clock::now() - start).count() : 1e9; };
+    const double interval = static_cast<double>(engine_->frameInterval());
+
+    // Steps the frames that fell due since the last call. Frames that change nothing but the
+    // clock are cheap and all run, however long the loop slept (up to kMaxFramesPerTurn); of
+    // the others at most kMaxStepsPerTurn run and the rest of the backlog is let go. Gives the
+    // frames run.
+    auto catchUp = [&] {
+        const Clock::time_point now = Clock::now();
+        owed += Seconds(now - last).count();
+        last = now;
+        int steps = 0;
+        int busySteps = 0;
+        while (owed >= interval) {
+            const bool resting = engine_->restsThroughNextFrame();
+            if ((!resting && busySteps == kMaxStepsPerTurn) || steps == kMaxFramesPerTurn) {
+                owed = 0.0;
+                break;
+            }
+            step();
+            owed -= interval;
+            ++steps;
+            busySteps += resting ? 0 : 1;
+        }
+        return steps;
+    };
 
     draw(true);
     while (!quit_ && !engine_->ended() && timeLeft() > 0.0) {
-        const double interval = static_cast<double>(engine_->frameInterval());
+        ++loopTurns_;
         SDL_Event event;
         if (background_) {
             // Nothing is drawn and no time is owed while away: wait for the window to come back.
@@ -351,31 +383,32 @@ int DesktopHost::run(std::optional<double> seconds) {
             continue;
         }
         pumpEvents();
-        const Clock::time_point now = Clock::now();
-        owed += Seconds(now - last).count();
-        last = now;
-        int steps = 0;
-        while (owed >= interval && steps < kMaxStepsPerTurn) {
-            step();
-            owed -= interval;
-            ++steps;
-        }
-        if (owed >= interval) {
-            owed = 0.0;
-        }
+        const int steps = catchUp();
         const bool shown = (steps > 0 || dirty_) && draw();
-        if (!shown && !quit_ && !engine_->ended()) {
-            // Nothing new to show: sleep until the next frame falls due or an event comes.
-            const double wait = std::min(interval - owed, timeLeft());
-            const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
-            if (!timedWaitIsNative()) {
-                // SDL would poll every millisecond here; with no event source worth waking for,
-                // a plain sleep is as prompt and costs nothing. Events are pumped next turn.
-                SDL_Delay(static_cast<Uint32>(milliseconds));
-            } else if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
-                handleEvent(event);
-            }
+        if (shown || quit_ || engine_->ended()) {
+            continue;
         }
+        // Nothing new to show: sleep until the next frame falls due or an event comes. While the
+        // game rests, sleep on until just before its next call falls due.
+        double wait = interval - owed;
+        const double resting = engine_->restingFor();
+        if (resting > interval) {
+            wait = std::max(wait, std::min(resting - owed - interval, kLongestRest));
+        }
+        wait = std::min(wait, timeLeft());
+        const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
+        if (!timedWaitIsNative()) {
+            // SDL would poll every millisecond here; with no event source worth waking for,
+            // a plain sleep is as prompt and costs nothing. Events are pumped next turn.
+            SDL_Delay(static_cast<Uint32>(milliseconds));
+        } else if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+            // The frames slept through come first, so the event lands in the frame it came in.
+            catchUp();
+            handleEvent(event);
+        }
+    }
+    if (!quit_ && !engine_->ended() && !background_) {
+        catchUp();  // a run of given length steps all of it, its last sleep included
     }
     return 0;
 }

@@ -96,6 +96,8 @@ public:
     bool inBackground() const { return background_; }
     // Frames presented since boot.
     std::uint64_t presented() const { return presented_; }
+    // Turns of run()'s loop, each one wake-up, since boot.
+    std::uint64_t loopTurns() const { return loopTurns_; }
     engine::Size framePixels() const { return engine_->frameSize(); }
 
 private:
@@ -126,6 +128,7 @@ private:
     bool dirty_ = true;
     std::optional<std::uint64_t> shownSignature_;
     std::uint64_t presented_ = 0;
+    std::uint64_t loopTurns_ = 0;
 };
 
 // The share text the menu's share button puts on the clipboard.

@@ -392,6 +392,29 @@ TEST(IdleWindow, ALevelMapAtRestIsNotDrawnAgain) {
     EXPECT_TRUE(game.host().draw());
 }
 
+TEST(IdleWindow, TheRealTimeLoopSleepsThroughARestingMapYetRunsEveryFrameAndCallOnTime) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(3.0);
+    scenes::LevelScreen* map = game.layer<scenes::LevelScreen>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(game.engine().restsThroughNextFrame()) << "the map at rest has nothing to run";
+    engine::Engine& engine = game.engine();
+    const std::uint64_t start = engine.frameCount();
+    std::vector<std::uint64_t> calls;
+    engine.timers().schedule(map, "probe", [&] { calls.push_back(engine.frameCount()); }, engine.time(), 0.5, 0.0);
+    const std::uint64_t turns = game.host().loopTurns();
+
+    game.host().run(1.2);
+
+    EXPECT_EQ(calls, std::vector<std::uint64_t>{start + 30}) << "the call runs on its own frame";
+    EXPECT_GE(engine.frameCount() - start, 71u) << "every frame of the 1.2 s is run";
+    // Woken each frame, the loop would turn about 72 times.
+    EXPECT_LE(game.host().loopTurns() - turns, 15u);
+}
+
 TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
     for (const WindowCase size : {WindowCase{"design", 1024, 768}, WindowCase{"smaller", 800, 600}}) {
         SCOPED_TRACE(size.name);

@@ -194,6 +194,26 @@ TEST(ParticleEmitter, DurationEndsEmissionAndTheParticlesDieOut) {
     EXPECT_FALSE(system->isActive());
 }
 
+TEST(ParticleEmitter, KeepsTheEngineAwakeWhileItEmitsOrAParticleLives) {
+    // As above: emission ends after frame 30, the last particle dies on frame 90.
+    ParticleWorld world;
+    const Ptr<ParticleEmitter> system = world.emitter(with(steadyKeys(), {{"duration", real(0.5)}}));
+    std::vector<std::uint64_t> awake;
+    for (int i = 0; i < 120; ++i) {
+        if (!world.engine.restsThroughNextFrame()) {
+            awake.push_back(world.engine.frameCount() + 1);
+        }
+        world.run(1);
+    }
+    ASSERT_FALSE(awake.empty());
+    EXPECT_EQ(awake.front(), 1u);
+    EXPECT_EQ(awake.back(), 90u) << "the frame in which the last particle dies is the last awake";
+    EXPECT_EQ(awake.size(), 90u);
+
+    system->reset();
+    EXPECT_FALSE(world.engine.restsThroughNextFrame()) << "emitting again wakes it";
+}
+
 TEST(ParticleEmitter, AFrameThatOvershootsTheDurationEmitsOnlyUpToIt) {
     // 10 a second for 0.5 s in 0.3 s frames: 3 by 0.3 s, then 5 in all, not 6.
     ParticleWorld world(1, 0.3f);
