@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libstb-dev
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  time
 )
 
 missing=()
