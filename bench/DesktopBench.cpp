@@ -5,10 +5,9 @@
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/desktop_bench
 //       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true   (one command line)
 //
-// Each frame ends in glFinish, so that the software renderer's deferred work is counted in the
-// frame that caused it.
+// The host finishes drawing each frame before it presents it, so the software renderer's
+// deferred work is counted in the frame that caused it.
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,7 +37,6 @@ public:
     void frame() {
         host_->step();
         host_->draw(true);
-        glFinish();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/AssetFiles.h"
@@ -55,11 +56,16 @@ const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
         return found->second.id != 0 ? &found->second : nullptr;
     }
+    return store(file, load(assets_, file));
+}
+
+const Texture* TextureCache::store(const std::string& file, std::optional<DecodedPicture> picture) {
     Texture texture;
-    if (const std::optional<DecodedPicture> picture = load(assets_, file)) {
+    if (picture) {
         texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
                    picture->height};
         ++loads_;
+        picture.reset();  // the GL copy is all that is kept
     } else {
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
     }
@@ -83,8 +89,8 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t workers = std::min<std::size_t>({wanted.size(), cores, 8u});
     const std::size_t ahead = 2 * workers;
-    std::vector<std::optional<DecodedPicture>> decoded(wanted.size());
-    std::vector<std::size_t> ready;  // decoded, waiting for their upload
+    // Decoded pictures waiting for their upload, with their place in `wanted`.
+    std::vector<std::pair<std::size_t, std::optional<DecodedPicture>>> ready;
     std::mutex mutex;
     std::condition_variable changed;
     std::size_t taken = 0;
@@ -100,8 +106,7 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
             lock.unlock();
             std::optional<DecodedPicture> picture = load(assets_, wanted[i]);
             lock.lock();
-            decoded[i] = std::move(picture);
-            ready.push_back(i);
+            ready.emplace_back(i, std::move(picture));
             changed.notify_all();
         }
     };
@@ -111,26 +116,14 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
         threads.emplace_back(work);
     }
     while (uploaded < wanted.size()) {
-        std::size_t i = 0;
-        std::optional<DecodedPicture> picture;
+        std::pair<std::size_t, std::optional<DecodedPicture>> next;
         {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return !ready.empty(); });
-            i = ready.back();
+            next = std::move(ready.back());
             ready.pop_back();
-            picture = std::move(decoded[i]);
-            decoded[i].reset();
         }
-        Texture texture;
-        if (picture) {
-            texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
-                       picture->height};
-            ++loads_;
-            picture.reset();  // the GL copy is all that is kept
-        } else {
-            log("Renderer: cannot decode the picture \"%s\"; it is not drawn", wanted[i].c_str());
-        }
-        textures_.emplace(wanted[i], texture);
+        store(wanted[next.first], std::move(next.second));
         {
             const std::lock_guard lock(mutex);
             ++uploaded;

@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "engine/gl/PictureDecoder.h"
 
 namespace engine {
 class AssetFiles;
@@ -44,6 +47,10 @@ public:
     std::size_t bytes() const;
 
 private:
+    // Uploads a decoded picture as the file's texture, or notes and logs a file that gave none;
+    // the texture, or null.
+    const Texture* store(const std::string& file, std::optional<DecodedPicture> picture);
+
     const AssetFiles& assets_;
     // A missing file keeps an entry with id 0, so that it is not read again every frame.
     std::map<std::string, Texture, std::less<>> textures_;

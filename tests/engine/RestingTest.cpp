@@ -2,10 +2,8 @@
 // through (still running each of them). Anything queued, moving or changing scene keeps it awake;
 // otherwise the next scheduled call says how long the rest lasts.
 
-#include <cmath>
 #include <functional>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "engine/Action.h"
