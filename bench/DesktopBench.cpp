@@ -20,7 +20,7 @@
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/splash/SplashScreen.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ private:
     struct Quiet final : engine::LogSink {
         void write(engine::LogPriority, const std::string&, const std::string&) override {}
     };
-    testing_support::TempFolder data_;
+    tests::TempFolder data_;
     Quiet quiet_;
     std::unique_ptr<host::DesktopHost> host_;
     bool ok_ = false;

@@ -9,8 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/headless/PngHeaderPictures.h"
-#include "support/HeaderOnlyPictures.h"
+#include "engine/pack/PngHeaderPictures.h"
+#include "tests/support/HeaderOnlyPictures.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ struct BenchScene {
         engine.runFirstScene(scene);
     }
 
-    static engine::Services servicesFor(engine::PngHeaderPictures& pictures) {
+    static engine::Services servicesFor(engine::pack::PngHeaderPictures& pictures) {
         engine::Services services;
         services.pictures = &pictures;
         return services;
     }
 
-    testing_support::PictureFolder folder{{kPicture, {32.0f, 32.0f}}};
-    engine::PngHeaderPictures pictures;
+    tests::PictureFolder folder{{kPicture, {32.0f, 32.0f}}};
+    engine::pack::PngHeaderPictures pictures;
     engine::Engine engine;
 };
 

@@ -15,7 +15,7 @@
 #include "app/GameState.h"
 #include "host/DesktopHost.h"
 #include "scenes/levelmap/LevelScreen.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::restoreStartValues();
-    testing_support::TempFolder data;
+    tests::TempFolder data;
     Quiet quiet;
     host::DesktopOptions options;
     options.assets = CASEBOOK_ASSETS_DIR;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    testing_support::TempFolder folder;
+    tests::TempFolder folder;
     const std::string script = (folder.path() / "first-frame.script").string();
     std::ofstream(script) << "quit\n";
     const std::string data = (folder.path() / "data").string();

@@ -59,7 +59,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
         engine::log("host: SDL video does not start (%s)", video_.error().c_str());
     }
     audio_ = std::make_unique<engine::sdl::SdlAudio>(engine::sdl::AudioSettings{options.assets, options.audioChannels});
-    store_ = std::make_unique<engine::FileStore>(options.dataFolder);
+    store_ = std::make_unique<engine::posix::FileStore>(options.dataFolder);
     engine::Services services;
     services.audio = audio_.get();
     services.store = store_.get();

@@ -13,11 +13,11 @@
 #include "ads/NoAdsPlugin.h"
 #include "engine/Engine.h"
 #include "host/Options.h"
-#include "engine/FolderAssets.h"
+#include "engine/pack/FolderAssets.h"
 #include "engine/LogRouting.h"
 #include "engine/gl/Renderer.h"
-#include "engine/headless/PngHeaderPictures.h"
-#include "engine/headless/TrueTypeMeasurer.h"
+#include "engine/pack/PngHeaderPictures.h"
+#include "engine/text/TrueTypeMeasurer.h"
 #include "engine/posix/FileStore.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHostCalls.h"
@@ -91,7 +91,7 @@ public:
     engine::gl::Renderer& renderer() { return *renderer_; }
     engine::sdl::SdlAudio& audio() { return *audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
-    engine::FileStore& store() { return *store_; }
+    engine::posix::FileStore& store() { return *store_; }
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
     // Frames presented since boot.
@@ -110,12 +110,12 @@ private:
     engine::sdl::SdlVideo video_;
     engine::StderrLog stderrLog_;
     engine::LogSink* log_;
-    engine::FolderAssets assets_;
-    engine::PngHeaderPictures pictures_;
-    engine::TrueTypeMeasurer text_;
+    engine::pack::FolderAssets assets_;
+    engine::pack::PngHeaderPictures pictures_;
+    engine::text::TrueTypeMeasurer text_;
     std::unique_ptr<engine::sdl::SdlAudio> audio_;
     engine::sdl::SdlHostCalls hostCalls_;
-    std::unique_ptr<engine::FileStore> store_;
+    std::unique_ptr<engine::posix::FileStore> store_;
     ads::NoAdsPlugin ads_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;

@@ -26,7 +26,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     services.randomSeed = options.seed;
     // The store may log while it loads (a corrupt save), so the log is routed first.
     engine::setLogSink(&log_);
-    store_ = std::make_unique<engine::FileStore>(options.dataFolder);
+    store_ = std::make_unique<engine::posix::FileStore>(options.dataFolder);
     services.store = store_.get();
     engine_ = std::make_unique<engine::Engine>(services);
     ads::installAdPlugin(&ads_);
@@ -62,7 +62,7 @@ void HeadlessHost::step(std::int64_t frames) {
     }
 }
 
-void HeadlessHost::advance(double seconds) { step(engine::VirtualClock::framesIn(seconds, engine_->frameInterval())); }
+void HeadlessHost::advance(double seconds) { step(engine::headless::VirtualClock::framesIn(seconds, engine_->frameInterval())); }
 
 void HeadlessHost::queueTouch(engine::TouchPhase phase, engine::Point point, int touchId) {
     engine_->queueTouch(phase, touchId, point);
@@ -84,7 +84,7 @@ void HeadlessHost::tap(engine::Point point) {
 void HeadlessHost::drag(engine::Point from, engine::Point to, double seconds) {
     press(from);
     step();
-    const std::int64_t frames = std::max<std::int64_t>(1, engine::VirtualClock::framesIn(seconds, frameInterval()));
+    const std::int64_t frames = std::max<std::int64_t>(1, engine::headless::VirtualClock::framesIn(seconds, frameInterval()));
     for (std::int64_t i = 1; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
         move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});

@@ -7,12 +7,12 @@
 #include "ads/RecordingAdPlugin.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/FolderAssets.h"
+#include "engine/pack/FolderAssets.h"
 #include "engine/headless/CapturedLog.h"
-#include "engine/headless/PngHeaderPictures.h"
+#include "engine/pack/PngHeaderPictures.h"
 #include "engine/headless/RecordingAudio.h"
 #include "engine/headless/RecordingHostCalls.h"
-#include "engine/headless/TrueTypeMeasurer.h"
+#include "engine/text/TrueTypeMeasurer.h"
 #include "engine/headless/VirtualClock.h"
 #include "engine/posix/FileStore.h"
 
@@ -79,28 +79,28 @@ public:
     // The running scene's layer as the scene class T, or null when another scene runs.
     template <class T>
     T* layer() const;
-    engine::RecordingAudio& audio() { return audio_; }
-    const engine::RecordingAudio& audio() const { return audio_; }
-    engine::RecordingHostCalls& hostCalls() { return hostCalls_; }
+    engine::headless::RecordingAudio& audio() { return audio_; }
+    const engine::headless::RecordingAudio& audio() const { return audio_; }
+    engine::headless::RecordingHostCalls& hostCalls() { return hostCalls_; }
     ads::RecordingAdPlugin& ads() { return ads_; }
-    engine::CapturedLog& log() { return log_; }
-    engine::FileStore& store() { return *store_; }
+    engine::headless::CapturedLog& log() { return log_; }
+    engine::posix::FileStore& store() { return *store_; }
     const engine::SurfaceAttributes& surfaceAttributes() const { return surface_; }
-    const engine::VirtualClock& clock() const { return clock_; }
+    const engine::headless::VirtualClock& clock() const { return clock_; }
     float frameInterval() const { return engine_->frameInterval(); }
 
 private:
     void queueTouch(engine::TouchPhase phase, engine::Point point, int touchId);
 
-    engine::FolderAssets assets_;
-    engine::PngHeaderPictures pictures_;
-    engine::RecordingAudio audio_;
-    engine::RecordingHostCalls hostCalls_;
-    engine::CapturedLog log_;
-    engine::TrueTypeMeasurer text_;
-    std::unique_ptr<engine::FileStore> store_;
+    engine::pack::FolderAssets assets_;
+    engine::pack::PngHeaderPictures pictures_;
+    engine::headless::RecordingAudio audio_;
+    engine::headless::RecordingHostCalls hostCalls_;
+    engine::headless::CapturedLog log_;
+    engine::text::TrueTypeMeasurer text_;
+    std::unique_ptr<engine::posix::FileStore> store_;
     ads::RecordingAdPlugin ads_;
-    engine::VirtualClock clock_;
+    engine::headless::VirtualClock clock_;
     engine::Size frame_;
     engine::SurfaceAttributes surface_{};
     std::unique_ptr<engine::Engine> engine_;

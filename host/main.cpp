@@ -60,7 +60,7 @@ int runHeadless(const host::Options& options, const char* argv0) {
 
     host::HeadlessOptions headless;
     headless.assets = options.assets.value_or(defaultAssets(argv0));
-    headless.dataFolder = options.dataFolder.value_or(engine::defaultDataFolder("casebook"));
+    headless.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
     headless.seed = options.seed;
     headless.echoLog = true;
     headless.frame = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
@@ -81,7 +81,7 @@ int runWindow(const host::Options& options, const char* argv0) {
     }
     host::DesktopOptions desktop;
     desktop.assets = options.assets.value_or(defaultAssets(argv0));
-    desktop.dataFolder = options.dataFolder.value_or(engine::defaultDataFolder("casebook"));
+    desktop.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
     desktop.seed = options.seed;
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;

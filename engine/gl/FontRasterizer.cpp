@@ -10,7 +10,7 @@ namespace engine::gl {
 TextBitmap FontRasterizer::rasterize(const std::string& fontFile, float fontSize, const std::string& text,
                                      float pixelsPerPoint) {
     TextBitmap bitmap;
-    const TrueTypeFont* font = fonts_.font(fontFile);
+    const text::TrueTypeFont* font = fonts_.font(fontFile);
     if (font == nullptr || text.empty() || fontSize <= 0.0f || pixelsPerPoint <= 0.0f) {
         return bitmap;
     }

@@ -27,7 +27,7 @@ public:
     TextBitmap rasterize(const std::string& fontFile, float fontSize, const std::string& text, float pixelsPerPoint);
 
 private:
-    TrueTypeFonts fonts_;
+    text::TrueTypeFonts fonts_;
 };
 
 }  // namespace engine::gl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace engine {
+namespace engine::headless {
 
 void CapturedLog::write(LogPriority priority, const std::string& tag, const std::string& message) {
     lines_.push_back({priority, tag, message});
@@ -27,4 +27,4 @@ int CapturedLog::count(const std::string& text) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; }));
 }
 
-}  // namespace engine
+}  // namespace engine::headless

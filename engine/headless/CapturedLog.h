@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 
-namespace engine {
+namespace engine::headless {
 
 // Keeps every log message, and can echo each to standard error as it comes.
 class CapturedLog final : public LogSink {
@@ -32,4 +32,4 @@ private:
     std::vector<Line> lines_;
 };
 
-}  // namespace engine
+}  // namespace engine::headless

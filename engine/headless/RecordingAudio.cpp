@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine::headless {
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
     music_ = file;
@@ -37,4 +37,4 @@ std::vector<std::string> RecordingAudio::effectsPlayed() const {
     return files;
 }
 
-}  // namespace engine
+}  // namespace engine::headless

@@ -5,7 +5,7 @@
 
 #include "engine/Audio.h"
 
-namespace engine {
+namespace engine::headless {
 
 // One request made of the sound service, with the engine time at which it was made.
 struct AudioCall {
@@ -44,4 +44,4 @@ private:
     EffectId nextId_ = 1;
 };
 
-}  // namespace engine
+}  // namespace engine::headless

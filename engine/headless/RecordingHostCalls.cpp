@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace engine {
+namespace engine::headless {
 
 void RecordingHostCalls::offer(const std::string& classPath, const std::string& name, const std::string& signature,
                                std::function<void()> action) {
@@ -62,4 +62,4 @@ std::vector<std::string> RecordingHostCalls::called() const {
     return names;
 }
 
-}  // namespace engine
+}  // namespace engine::headless

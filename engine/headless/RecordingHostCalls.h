@@ -6,7 +6,7 @@
 
 #include "engine/HostCalls.h"
 
-namespace engine {
+namespace engine::headless {
 
 // Host calls without a host application: a table of methods offered by class path, name and
 // signature, and a record of every lookup, call and release.
@@ -49,4 +49,4 @@ private:
     int held_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::headless

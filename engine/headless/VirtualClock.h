@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace engine {
+namespace engine::headless {
 
 // Host time without a clock on the wall: it moves only when told, in whole frames.
 class VirtualClock {
@@ -28,4 +28,4 @@ private:
     double seconds_ = 0.0;
 };
 
-}  // namespace engine
+}  // namespace engine::headless

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace engine {
+namespace engine::posix {
 namespace {
 
 // Returns the variable's value when it is set to an absolute path, else nullptr.
@@ -32,4 +32,4 @@ std::filesystem::path defaultDataFolder(const std::string& appName) {
     return here / (appName + "-data");
 }
 
-}  // namespace engine
+}  // namespace engine::posix

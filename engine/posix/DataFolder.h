@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine {
+namespace engine::posix {
 
 // Where the game keeps its saved data, decided from the environment alone:
 //   $XDG_DATA_HOME/appName       when XDG_DATA_HOME is an absolute path,
@@ -13,4 +13,4 @@ namespace engine {
 // not created here; FileStore::flush creates it when it first saves.
 std::filesystem::path defaultDataFolder(const std::string& appName);
 
-}  // namespace engine
+}  // namespace engine::posix

@@ -17,7 +17,7 @@
 
 #include "engine/Log.h"
 
-namespace engine {
+namespace engine::posix {
 namespace {
 
 static_assert(std::numeric_limits<int>::digits == 31, "values are stored as 32-bit signed ints");
@@ -313,4 +313,4 @@ bool FileStore::flush() {
     return true;
 }
 
-}  // namespace engine
+}  // namespace engine::posix

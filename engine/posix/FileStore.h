@@ -7,7 +7,7 @@
 
 #include "engine/KeyValueStore.h"
 
-namespace engine {
+namespace engine::posix {
 
 // Keeps the store in one plain text file, one "key=value" line per key in byte order of the
 // keys, each line ending in '\n'; values are decimal 32-bit signed integers.
@@ -41,4 +41,4 @@ private:
     std::map<std::string, int, std::less<>> values_;
 };
 
-}  // namespace engine
+}  // namespace engine::posix

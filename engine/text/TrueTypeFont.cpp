@@ -8,7 +8,7 @@
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
 
-namespace engine {
+namespace engine::text {
 
 TrueTypeFont::~TrueTypeFont() = default;
 
@@ -58,4 +58,4 @@ const TrueTypeFont* TrueTypeFonts::font(const std::string& file) {
     return fonts_.emplace(file, std::move(font)).first->second.get();
 }
 
-}  // namespace engine
+}  // namespace engine::text

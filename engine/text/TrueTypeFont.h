@@ -9,8 +9,10 @@
 struct stbtt_fontinfo;
 
 namespace engine {
-
 class AssetFiles;
+}  // namespace engine
+
+namespace engine::text {
 
 // One TrueType font file of the asset pack, read once. Text is one line; its bytes are taken as
 // Latin-1 code points (the game's texts are digits and punctuation).
@@ -59,4 +61,4 @@ private:
     std::map<std::string, std::unique_ptr<TrueTypeFont>> fonts_;  // null entry: could not be read
 };
 
-}  // namespace engine
+}  // namespace engine::text

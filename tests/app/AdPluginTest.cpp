@@ -6,6 +6,7 @@
 #include "ads/NoAdsPlugin.h"
 #include "ads/RecordingAdPlugin.h"
 
+namespace tests {
 namespace {
 
 // Writes one line per event it receives.
@@ -93,3 +94,4 @@ TEST(NoAdsPlugin, NeverLoadsAnAdSoItsListenerHearsNothing) {
 }
 
 }  // namespace
+}  // namespace tests

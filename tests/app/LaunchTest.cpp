@@ -6,12 +6,13 @@
 #include "app/LibraryEntry.h"
 #include "app/ScreenScale.h"
 #include "scenes/splash/SplashScreen.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
-using testing_support::GameHarness;
-using testing_support::HarnessOptions;
+using tests::GameHarness;
+using tests::HarnessOptions;
 using Call = ads::RecordingAdPlugin::Call;
 
 TEST(Launch, TheLibraryEntryWritesOneDebugLineTaggedMainBeforeAnythingElse) {
@@ -70,3 +71,4 @@ TEST(Launch, LoadingTheLibraryAgainReplacesTheOneApplicationObject) {
 }
 
 }  // namespace
+}  // namespace tests

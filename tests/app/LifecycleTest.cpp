@@ -5,18 +5,19 @@
 #include "app/GameState.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
-using testing_support::GameHarness;
-using Kind = engine::AudioCall::Kind;
+using tests::GameHarness;
+using Kind = engine::headless::AudioCall::Kind;
 
 // The volume requests made since `from`, as (kind, volume) pairs.
-std::vector<std::pair<Kind, float>> volumeCallsSince(const engine::RecordingAudio& audio, std::size_t from) {
+std::vector<std::pair<Kind, float>> volumeCallsSince(const engine::headless::RecordingAudio& audio, std::size_t from) {
     std::vector<std::pair<Kind, float>> calls;
     for (std::size_t i = from; i < audio.calls().size(); ++i) {
-        const engine::AudioCall& call = audio.calls()[i];
+        const engine::headless::AudioCall& call = audio.calls()[i];
         if (call.kind == Kind::MusicVolume || call.kind == Kind::EffectsVolume) {
             calls.emplace_back(call.kind, call.volume);
         }
@@ -57,7 +58,7 @@ TEST_P(BackgroundVolumes, SilenceBothVolumesAndRestoreThemOnlyWithTheSoundOn) {
     EXPECT_EQ(game.audio().musicVolume(), c.volumeAfter);
     EXPECT_EQ(game.audio().effectsVolume(), c.volumeAfter);
     // Music is only silenced, never stopped or restarted.
-    for (const engine::AudioCall& call : game.audio().calls()) {
+    for (const engine::headless::AudioCall& call : game.audio().calls()) {
         EXPECT_NE(call.kind, Kind::StopEffect);
     }
 }
@@ -120,3 +121,4 @@ TEST(Background, TheSharedStateSurvivesAPair) {
 }
 
 }  // namespace
+}  // namespace tests

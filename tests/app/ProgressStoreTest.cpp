@@ -4,12 +4,13 @@
 
 #include "app/GameState.h"
 #include "scenes/menu/MainScreen.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
-using testing_support::GameHarness;
-using testing_support::HarnessOptions;
+using tests::GameHarness;
+using tests::HarnessOptions;
 
 HarnessOptions withSave(const std::string& text) {
     HarnessOptions options;
@@ -35,7 +36,7 @@ TEST(ProgressStore, AFlushWritesThePlainTextFileThatTheNextStartReads) {
         game.store().setInt(app::kCompleteLevelKey, 9);
         ASSERT_TRUE(game.store().flush());
         EXPECT_EQ(game.saveFileText(), "CompleteLevel=9\n");
-        engine::FileStore again(game.dataFolder());
+        engine::posix::FileStore again(game.dataFolder());
         EXPECT_EQ(again.getInt(app::kCompleteLevelKey), 9);
     }
 }
@@ -55,3 +56,4 @@ TEST(ProgressStore, AGarbageSaveReadsAsNoProgressWithOneLineAndTheGamePlaysOn) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -8,12 +8,13 @@
 #include "engine/Sprite.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
-using testing_support::GameHarness;
-using testing_support::HarnessOptions;
+using tests::GameHarness;
+using tests::HarnessOptions;
 
 class FailingBuild final : public app::SceneLayer<FailingBuild> {
 public:
@@ -232,3 +233,4 @@ TEST(BackKey, OnTheMainMenuEndsTheApplication) {
 }
 
 }  // namespace
+}  // namespace tests

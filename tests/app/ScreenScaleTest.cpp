@@ -4,11 +4,12 @@
 
 #include "app/ScreenScale.h"
 #include "engine/Sprite.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
-using testing_support::GameHarness;
+using tests::GameHarness;
 
 struct RatioCase {
     engine::Size window;
@@ -52,3 +53,4 @@ TEST(ScaleRatios, AreReadAfreshFromThePortraitWindow) {
 }
 
 }  // namespace
+}  // namespace tests

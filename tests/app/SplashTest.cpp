@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless/PngHeaderPictures.h"
+#include "engine/pack/PngHeaderPictures.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
-using testing_support::GameHarness;
+using tests::GameHarness;
 
 TEST(Splash, ThePictureIsDrawnAtItsOwnSizeCentredAndFillsTheWindow) {
     GameHarness game;
     const scenes::SplashScreen& splash = game.expectScene<scenes::SplashScreen>();
     ASSERT_NE(splash.splashSprite, nullptr);
-    engine::PngHeaderPictures pack(CASEBOOK_ASSETS_DIR);
+    engine::pack::PngHeaderPictures pack(CASEBOOK_ASSETS_DIR);
     const std::optional<engine::Size> size = pack.pictureSize("SplashScreen.png");
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(splash.splashSprite->contentSize(), *size);
@@ -58,3 +59,4 @@ TEST(Splash, PlaysNoSound) {
 }
 
 }  // namespace
+}  // namespace tests

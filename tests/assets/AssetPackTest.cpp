@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "PackPicture.h"
+#include "tests/assets/PackPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +28,9 @@
 #include <vector>
 
 #include "assets/src/Evidence.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
+namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -584,7 +585,7 @@ TEST(assetPackFont, IsTheSourceTrueTypeFontWithItsLicence) {
 // ---------------------------------------------------------------------------------------------
 // The generator itself.
 
-using TemporaryFolder = testing_support::TempFolder;
+using TemporaryFolder = tests::TempFolder;
 
 std::string quoted(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -637,3 +638,4 @@ TEST(assetGenerator, FailsWithoutItsInputs) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tests {
+
 // A picture of the built pack, decoded by the same library the game's renderer uses.
 struct PackPicture {
     int width = 0;
@@ -37,3 +39,5 @@ inline std::optional<PackPicture> loadPackPicture(const std::string& file) {
     picture.rgba.assign(data.get(), data.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     return picture;
 }
+
+}  // namespace tests

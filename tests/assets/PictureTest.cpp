@@ -23,8 +23,9 @@
 #include "assets/src/Lineup.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/search/SearchLayout.h"
-#include "PackPicture.h"
+#include "tests/assets/PackPicture.h"
 
+namespace tests {
 namespace {
 
 using assetgen::kCaseCount;
@@ -332,3 +333,4 @@ TEST(assetSuspects, CluesVaryFromCaseToCase) {
 }
 
 }  // namespace
+}  // namespace tests

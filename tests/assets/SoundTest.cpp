@@ -18,6 +18,7 @@
 
 #include "assets/src/SoundModel.h"
 
+namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -322,3 +323,4 @@ TEST(assetSounds, FilesAreTheSoundsEncodedAgainByteForByte) {
 }
 
 }  // namespace
+}  // namespace tests

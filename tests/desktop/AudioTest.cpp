@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "desktop/DesktopFixture.h"
+#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlAudio.h"
 
-namespace desktop_test {
+namespace tests {
 namespace {
 
 // Sets the sound driver before SDL starts its audio subsystem, and puts it back after.
@@ -109,7 +109,7 @@ TEST(SdlAudio, WithoutASoundDeviceEverythingStillWorksSilently) {
 
 TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
     AudioDriver driver("dummy");
-    engine::CapturedLog log;
+    engine::headless::CapturedLog log;
     engine::setLogSink(&log);
     {
         engine::sdl::SdlAudio audio(oneChannel());
@@ -127,4 +127,4 @@ TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
 }
 
 }  // namespace
-}  // namespace desktop_test
+}  // namespace tests

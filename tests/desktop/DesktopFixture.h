@@ -17,9 +17,9 @@
 #include "engine/headless/CapturedLog.h"
 #include "engine/headless/VirtualClock.h"
 #include "host/DesktopHost.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-namespace desktop_test {
+namespace tests {
 
 // Mesa's GL driver is loaded by SDL and unloaded again before the process exits, and a leak
 // report cannot name the frames of a library no longer loaded. Kept loaded, its leaks show by
@@ -120,8 +120,8 @@ struct GameData {
             std::ofstream(data.path() / "save.txt") << options.saveFile;
         }
     }
-    testing_support::TempFolder data;
-    engine::CapturedLog captured;
+    tests::TempFolder data;
+    engine::headless::CapturedLog captured;
 };
 
 // The game in an offscreen window of its own, booted, on the virtual clock: time moves only in
@@ -139,9 +139,9 @@ public:
     bool booted() const { return booted_; }
     host::DesktopHost& host() { return host_; }
     engine::Engine& engine() { return host_.engine(); }
-    engine::CapturedLog& log() { return captured; }
+    engine::headless::CapturedLog& log() { return captured; }
 
-    void advance(double seconds) { frames(engine::VirtualClock::framesIn(seconds, engine().frameInterval())); }
+    void advance(double seconds) { frames(engine::headless::VirtualClock::framesIn(seconds, engine().frameInterval())); }
     void frames(std::int64_t count) {
         for (std::int64_t i = 0; i < count; ++i) {
             host_.step();
@@ -203,4 +203,4 @@ inline constexpr engine::Point kRegion1{854.5f, 206.0f};
 inline constexpr engine::Point kCase1{272.5f, 492.5f};
 inline constexpr engine::Point kHome{79.5f, 703.0f};
 
-}  // namespace desktop_test
+}  // namespace tests

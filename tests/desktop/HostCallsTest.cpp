@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/LibraryEntry.h"
-#include "desktop/DesktopFixture.h"
+#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlHostCalls.h"
 
-namespace desktop_test {
+namespace tests {
 namespace {
 
 TEST(WebAddress, OnlyHttpAndHttpsAddressesCount) {
@@ -122,4 +122,4 @@ TEST(DesktopHostCalls, OffersOnlyTheThreeMethodsWithTheVoidSignature) {
 }
 
 }  // namespace
-}  // namespace desktop_test
+}  // namespace tests

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/SdlInput.h"
 
+namespace tests {
 namespace {
 
 struct Seen {
@@ -192,3 +193,4 @@ TEST(GameKey, MapsEveryKeyTheGameKnows) {
 }
 
 }  // namespace
+}  // namespace tests

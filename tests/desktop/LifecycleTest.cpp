@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/DesktopFixture.h"
+#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "scenes/menu/MainScreen.h"
 
-namespace desktop_test {
+namespace tests {
 namespace {
 
 SDL_Event windowEvent(const DesktopGame& game, Uint8 what) {
@@ -97,4 +97,4 @@ TEST(WindowSize, TheDefaultShrinksToTheScreenKeepingItsShape) {
 }
 
 }  // namespace
-}  // namespace desktop_test
+}  // namespace tests

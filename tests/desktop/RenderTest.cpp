@@ -7,18 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/DesktopFixture.h"
-#include "engine/FolderAssets.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "engine/pack/FolderAssets.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/gl/TextureCache.h"
-#include "engine/headless/PngHeaderPictures.h"
+#include "engine/pack/PngHeaderPictures.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"
 
-namespace desktop_test {
+namespace tests {
 namespace {
 
 // From the splash to the search scene of case 1, as the whole-game script goes.
@@ -308,7 +308,7 @@ TEST(TextureCache, KeepsWhatTheNewSceneUsesAndReleasesTheRest) {
 TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
     DesktopGame game;  // for a current GL context
     ASSERT_TRUE(game.booted());
-    testing_support::TempFolder folder;
+    tests::TempFolder folder;
     std::set<std::string> files;
     for (int i = 1; i <= 40; ++i) {
         const std::string file = "picture" + std::to_string(i) + ".png";
@@ -320,7 +320,7 @@ TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOne
     files.insert("broken.png");
     files.insert("missing.png");
 
-    const engine::FolderAssets assets(folder.path());
+    const engine::pack::FolderAssets assets(folder.path());
     engine::gl::TextureCache cache(assets);
     game.log().clear();
     cache.prefetch(files);
@@ -420,10 +420,10 @@ TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
         SCOPED_TRACE(size.name);
         DesktopGame game(sized(size.width, size.height));
         ASSERT_TRUE(game.booted());
-        testing_support::TempFolder folder;
+        tests::TempFolder folder;
         const std::filesystem::path file = folder.path() / "shot.png";
         ASSERT_TRUE(game.host().screenshot(file));
-        engine::PngHeaderPictures headers(folder.path());
+        engine::pack::PngHeaderPictures headers(folder.path());
         const auto written = headers.pictureSize("shot.png");
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->width, static_cast<float>(size.width));
@@ -456,4 +456,4 @@ TEST(Resize, TheGameFillsTheWindowAfterEveryResize) {
 }
 
 }  // namespace
-}  // namespace desktop_test
+}  // namespace tests

@@ -8,10 +8,10 @@
 #include "engine/Action.h"
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 using engine::Point;
 namespace act = engine::act;
@@ -251,4 +251,4 @@ TEST_F(ActionTest, ANodeOutsideTheRunningSceneKeepsItsActionWaitingUntilItJoins)
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

@@ -16,22 +16,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/FolderAssets.h"
+#include "engine/pack/FolderAssets.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/headless/CapturedLog.h"
-#include "engine/headless/PngHeaderPictures.h"
+#include "engine/pack/PngHeaderPictures.h"
 #include "engine/headless/RecordingAudio.h"
 #include "engine/headless/RecordingHostCalls.h"
-#include "engine/headless/TrueTypeMeasurer.h"
-#include "support/HeaderOnlyPictures.h"
+#include "engine/text/TrueTypeMeasurer.h"
+#include "tests/support/HeaderOnlyPictures.h"
 
-namespace enginetest {
+namespace tests {
 
 // Rows of the tests' tables print as their names in failure messages. Each test file brings
-// this into its own namespace with `using enginetest::PrintTo;` so that the printer finds it.
+// this into its own namespace with `using tests::PrintTo;` so that the printer finds it.
 template <class Row>
     requires requires(const Row& row) { std::string(row.name); }
 void PrintTo(const Row& row, std::ostream* out) {
@@ -42,8 +42,8 @@ void PrintTo(const Row& row, std::ostream* out) {
 inline constexpr float kFrameInterval = 1.0f / 60.0f;
 inline constexpr engine::Size kWindow{1024.0f, 768.0f};
 
-using testing_support::PictureFile;
-using testing_support::PictureFolder;
+using tests::PictureFile;
+using tests::PictureFolder;
 
 inline constexpr PictureFile kWide{"Wide.png", {200.0f, 90.0f}};
 inline constexpr PictureFile kSquare{"Square.png", {64.0f, 64.0f}};
@@ -181,12 +181,12 @@ protected:
     // Declared before the engine, so that it outlives every node the engine lets go.
     Journal journal;
     PictureFolder folder;
-    engine::FolderAssets assets;
-    engine::PngHeaderPictures pictures;
-    engine::RecordingAudio audio;
-    engine::RecordingHostCalls hostCalls;
-    engine::CapturedLog log;
-    engine::TrueTypeMeasurer text;
+    engine::pack::FolderAssets assets;
+    engine::pack::PngHeaderPictures pictures;
+    engine::headless::RecordingAudio audio;
+    engine::headless::RecordingHostCalls hostCalls;
+    engine::headless::CapturedLog log;
+    engine::text::TrueTypeMeasurer text;
     engine::Engine engine;
 
 private:
@@ -203,4 +203,4 @@ private:
     }
 };
 
-}  // namespace enginetest
+}  // namespace tests

@@ -6,7 +6,7 @@
 
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
 using engine::KeyCode;
@@ -337,4 +337,4 @@ TEST_F(InputTest, AKeyReleaseReachesEveryKeyListenerTopmostFirst) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

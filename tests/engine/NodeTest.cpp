@@ -8,10 +8,10 @@
 
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 using engine::Point;
 using engine::Rect;
@@ -301,4 +301,4 @@ INSTANTIATE_TEST_SUITE_P(Touches, HitTest, ::testing::ValuesIn(kHitCases),
                          [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

@@ -9,10 +9,10 @@
 #include "engine/Random.h"
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 using engine::Random;
 
@@ -184,4 +184,4 @@ TEST_F(EngineRandomTest, DrawingEffectsNumbersLeavesTheGamesSequenceAlone) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

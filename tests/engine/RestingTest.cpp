@@ -9,10 +9,10 @@
 #include "engine/Action.h"
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 using engine::Point;
 using engine::Ptr;
@@ -108,4 +108,4 @@ TEST_F(RestingTest, AnEndedEngineNeverRests) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

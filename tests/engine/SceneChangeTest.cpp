@@ -7,10 +7,10 @@
 #include "engine/Action.h"
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 using engine::Ptr;
 using engine::Scene;
@@ -317,4 +317,4 @@ TEST_F(SceneChangeTest, AFadeAskedForDuringAFadeEndsOnItsNewScene) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

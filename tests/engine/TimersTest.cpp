@@ -7,10 +7,10 @@
 #include "engine/Action.h"
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 class TimersTest : public EngineFixture {};
 
@@ -290,4 +290,4 @@ TEST_F(TimersTest, AnEndedEngineRunsNoMoreFrames) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

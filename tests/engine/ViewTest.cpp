@@ -2,13 +2,13 @@
 
 #include "tests/engine/EngineFixture.h"
 
-namespace enginetest {
+namespace tests {
 namespace {
 
 using engine::Point;
 using engine::Size;
 
-using enginetest::PrintTo;
+using tests::PrintTo;
 
 struct FramePixel {
     const char* name;
@@ -49,7 +49,7 @@ TEST(ViewTest, WithoutADesignSizeTheWindowIsTheFrame) {
 }
 
 TEST(ViewTest, ALayerCannotBeMadeBeforeTheViewExists) {
-    engine::CapturedLog log;
+    engine::headless::CapturedLog log;
     engine::Services services;
     services.log = &log;
     engine::Engine bare{services};
@@ -65,4 +65,4 @@ TEST(ViewTest, ALayerCannotBeMadeBeforeTheViewExists) {
 }
 
 }  // namespace
-}  // namespace enginetest
+}  // namespace tests

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Playthrough.h"
+#include "tests/support/Playthrough.h"
 
+namespace tests {
 namespace {
 
-namespace play = testing_support::play;
-using testing_support::GameHarness;
+using tests::GameHarness;
 
 TEST(AllCases, SolvingEveryCaseInOrderOpensEveryRegionAndStoresTwentyOne) {
     GameHarness game;
@@ -41,7 +41,7 @@ TEST(AllCases, SolvingEveryCaseInOrderOpensEveryRegionAndStoresTwentyOne) {
 }
 
 TEST(AllCases, ReplayingAnEarlyCaseKeepsTheLaterCasesOpen) {
-    testing_support::HarnessOptions options;
+    tests::HarnessOptions options;
     options.saveFile = "CompleteLevel=10\n";
     GameHarness game(options);
     game.advance(0.5);
@@ -60,3 +60,4 @@ TEST(AllCases, ReplayingAnEarlyCaseKeepsTheLaterCasesOpen) {
 }
 
 }  // namespace
+}  // namespace tests

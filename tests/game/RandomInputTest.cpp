@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "scenes/splash/SplashScreen.h"
-#include "support/Playthrough.h"
+#include "tests/support/Playthrough.h"
 
+namespace tests {
 namespace {
 
-namespace play = testing_support::play;
-using testing_support::GameHarness;
+using tests::GameHarness;
 
 enum class Kind { Splash, Menu, Map, Search, Evidence, Other };
 
@@ -55,7 +55,7 @@ public:
 private:
     void restart() {
         game_.reset();
-        testing_support::HarnessOptions options;
+        tests::HarnessOptions options;
         options.seed = random_();
         options.dataFolder = data_.path();
         game_ = std::make_unique<GameHarness>(options);
@@ -275,7 +275,7 @@ private:
     }
 
     std::mt19937 random_;
-    testing_support::TempFolder data_;
+    tests::TempFolder data_;
     std::unique_ptr<GameHarness> game_;
     engine::Scene* scene_ = nullptr;
     Kind kind_ = Kind::Splash;
@@ -297,3 +297,4 @@ TEST(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "scenes/splash/SplashScreen.h"
-#include "support/Playthrough.h"
+#include "tests/support/Playthrough.h"
 
+namespace tests {
 namespace {
 
-namespace play = testing_support::play;
-using testing_support::GameHarness;
+using tests::GameHarness;
 
 struct FlowRow {
     const char* name;
@@ -151,3 +151,4 @@ TEST(SceneFlow, EveryRowLeadsWhereItShould) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -7,15 +7,16 @@
 #include <sstream>
 #include <string>
 
-#include "support/ProgramRun.h"
-#include "support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
+namespace tests {
 namespace {
 
-using testing_support::ProgramRun;
+using tests::ProgramRun;
 
 ProgramRun play(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return testing_support::runProgram(CASEBOOK_PROGRAM,
+    return tests::runProgram(CASEBOOK_PROGRAM,
                                        "--headless --script '" + script.string() + "' --data-dir '" + data.string() + "'");
 }
 
@@ -47,7 +48,7 @@ const char* const kCaseOneFinds[] = {
 };
 
 TEST(WholeGameScript, PlaysTheFirstCaseFromTheSplashToCaseTwoOpen) {
-    testing_support::TempFolder data;
+    tests::TempFolder data;
     const ProgramRun run = play(kWholeGame, data.path());
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* line : kCaseOneFinds) {
@@ -61,8 +62,8 @@ TEST(WholeGameScript, PlaysTheFirstCaseFromTheSplashToCaseTwoOpen) {
 }
 
 TEST(WholeGameScript, ProgressSurvivesIntoTheNextProcess) {
-    testing_support::TempFolder data;
-    testing_support::TempFolder scripts;
+    tests::TempFolder data;
+    tests::TempFolder scripts;
     const std::filesystem::path caseTwo = scripts.path() / "case-two.script";
     std::ofstream(caseTwo) << "wait 0.6\ntap 317 267\nwait 0.6\ntap 854.5 206\ntap 721 496.5\nwait 1.1\n"
                               "tap 500 500\n";
@@ -84,3 +85,4 @@ TEST(WholeGameScript, ProgressSurvivesIntoTheNextProcess) {
 }
 
 }  // namespace
+}  // namespace tests

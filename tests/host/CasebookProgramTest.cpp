@@ -5,14 +5,15 @@
 #include <fstream>
 #include <string>
 
-#include "support/ProgramRun.h"
-#include "support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
+namespace tests {
 namespace {
 
-using testing_support::ProgramRun;
+using tests::ProgramRun;
 
-ProgramRun runCasebook(const std::string& arguments) { return testing_support::runProgram(CASEBOOK_PROGRAM, arguments); }
+ProgramRun runCasebook(const std::string& arguments) { return tests::runProgram(CASEBOOK_PROGRAM, arguments); }
 
 class CasebookProgram : public testing::Test {
 protected:
@@ -23,7 +24,7 @@ protected:
     }
     std::string dataDir() const { return "--data-dir '" + (folder.path() / "data").string() + "'"; }
 
-    testing_support::TempFolder folder;
+    tests::TempFolder folder;
 };
 
 TEST_F(CasebookProgram, RunsAHeadlessScriptToItsEndAndExitsWithZero) {
@@ -57,3 +58,4 @@ TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -4,6 +4,7 @@
 
 #include "host/Options.h"
 
+namespace tests {
 namespace {
 
 TEST(Options, ReadsEverySetting) {
@@ -48,3 +49,4 @@ TEST(Options, RefusesBadArgumentsWithAOneLineReason) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -4,6 +4,7 @@
 
 #include "host/Script.h"
 
+namespace tests {
 namespace {
 
 using Kind = host::ScriptCommand::Kind;
@@ -114,3 +115,4 @@ TEST(ScriptRun, StopsWhenTheGameEndsItself) {
 }
 
 }  // namespace
+}  // namespace tests

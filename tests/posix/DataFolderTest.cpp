@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace tests {
 namespace {
 
 // Sets or clears one environment variable and puts the old state back afterwards.
@@ -65,13 +66,13 @@ TEST(FileStoreDataFolder, FollowsXdgThenHomeThenTheCurrentFolder) {
         const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         const ScopedEnv home("HOME", c.home);
         const std::string expected = c.expected ? *c.expected : (here / "casebook-data").string();
-        EXPECT_EQ(engine::defaultDataFolder("casebook").string(), expected);
+        EXPECT_EQ(engine::posix::defaultDataFolder("casebook").string(), expected);
     }
 }
 
 TEST(FileStoreDataFolder, LeavesTheEnvironmentAndDiskAlone) {
     const ScopedEnv dataHome("XDG_DATA_HOME", std::string("/nonexistent-casebook-root/data"));
-    const std::filesystem::path folder = engine::defaultDataFolder("casebook");
+    const std::filesystem::path folder = engine::posix::defaultDataFolder("casebook");
     EXPECT_EQ(folder, std::filesystem::path("/nonexistent-casebook-root/data/casebook"));
     std::error_code error;
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-casebook-root", error));
@@ -79,3 +80,4 @@ TEST(FileStoreDataFolder, LeavesTheEnvironmentAndDiskAlone) {
 }
 
 }  // namespace
+}  // namespace tests

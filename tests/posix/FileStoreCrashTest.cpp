@@ -18,11 +18,12 @@
 #include "engine/posix/FileStore.h"
 #include "tests/posix/PosixTestSupport.h"
 
+namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using casebook::test::CapturedLog;
-using casebook::test::TempFolder;
+using tests::CapturedLog;
+using tests::TempFolder;
 
 constexpr int kRuns = 300;
 // Enough flushes that the child is still saving when the longest sleep ends.
@@ -62,7 +63,7 @@ private:
 
 // Runs in the forked child: no gtest, no return, no exit handlers.
 [[noreturn]] void saveNextLevel(const fs::path& folder, int readyFd) {
-    engine::FileStore store(folder);
+    engine::posix::FileStore store(folder);
     store.setInt("CompleteLevel", store.getInt("CompleteLevel") + 1);
     const char ready = 1;
     ssize_t wrote = -1;
@@ -83,7 +84,7 @@ private:
 // The sleep range before the kill, scaled to this machine's flush time so that kills land both
 // before and after the first rename: a slow disk widens it.
 int killWindowMicros(const fs::path& folder) {
-    engine::FileStore store(folder);
+    engine::posix::FileStore store(folder);
     store.setInt("CompleteLevel", 1);
     if (!store.flush()) {
         return kMinWindowMicros;
@@ -138,7 +139,7 @@ TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewValue) {
             << "writer status " << status;
 
         CapturedLog log;
-        engine::FileStore store(folder);
+        engine::posix::FileStore store(folder);
         ASSERT_TRUE(log.lines.empty()) << log.lines.front();
         const int value = store.getInt("CompleteLevel");
         ASSERT_TRUE(value == expected || value == expected + 1)
@@ -153,3 +154,4 @@ TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewValue) {
 }
 
 }  // namespace
+}  // namespace tests

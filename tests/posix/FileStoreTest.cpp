@@ -13,13 +13,14 @@
 
 #include "tests/posix/PosixTestSupport.h"
 
+namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using casebook::test::CapturedLog;
-using casebook::test::readBytes;
-using casebook::test::TempFolder;
-using casebook::test::writeBytes;
+using tests::CapturedLog;
+using tests::readBytes;
+using tests::TempFolder;
+using tests::writeBytes;
 
 bool isPresent(const fs::path& path) {
     std::error_code error;
@@ -37,7 +38,7 @@ protected:
 // ---- ordinary use ----------------------------------------------------------------------------
 
 TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     EXPECT_EQ(store.getInt("NeverSet"), 0);
     EXPECT_TRUE(log.lines.empty());
@@ -47,13 +48,13 @@ TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
 
 TEST_F(FileStoreTest, ValuesSurviveARestart) {
     {
-        engine::FileStore store(temp.path());
+        engine::posix::FileStore store(temp.path());
         store.setInt("CompleteLevel", 7);
         store.setInt("HintsUsed", 3);
         store.setInt("Volume", 80);
         ASSERT_TRUE(store.flush());
     }
-    engine::FileStore restarted(temp.path());
+    engine::posix::FileStore restarted(temp.path());
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 7);
     EXPECT_EQ(restarted.getInt("HintsUsed"), 3);
     EXPECT_EQ(restarted.getInt("Volume"), 80);
@@ -65,13 +66,13 @@ TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
     const std::vector<int> values = {0, 1, -1, 9, 10, -10, 123456789, -987654321, INT_MAX, INT_MAX - 1, INT_MIN,
                                      INT_MIN + 1};
     {
-        engine::FileStore store(temp.path());
+        engine::posix::FileStore store(temp.path());
         for (std::size_t i = 0; i < values.size(); ++i) {
             store.setInt("k" + std::to_string(i), values[i]);
         }
         ASSERT_TRUE(store.flush());
     }
-    engine::FileStore restarted(temp.path());
+    engine::posix::FileStore restarted(temp.path());
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(restarted.getInt("k" + std::to_string(i)), values[i]) << "value " << values[i];
     }
@@ -79,7 +80,7 @@ TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
 }
 
 TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     store.setInt("b", 2);
     store.setInt("CompleteLevel", 5);
     store.setInt("a", -3);
@@ -93,21 +94,21 @@ TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
 }
 
 TEST_F(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(saveFile()), "");
-    engine::FileStore restarted(temp.path());
+    engine::posix::FileStore restarted(temp.path());
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 0);
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     store.setInt("CompleteLevel", 3);
     EXPECT_EQ(store.getInt("CompleteLevel"), 3);
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
-    EXPECT_EQ(engine::FileStore(temp.path()).getInt("CompleteLevel"), 2);
+    EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 2);
 
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
@@ -119,7 +120,7 @@ TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
 
 TEST_F(FileStoreTest, FlushCreatesMissingFolders) {
     const fs::path folder = temp.path() / "a" / "b" / "c";
-    engine::FileStore store(folder);
+    engine::posix::FileStore store(folder);
     store.setInt("CompleteLevel", 4);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(folder / "save.txt"), "CompleteLevel=4\n");
@@ -127,21 +128,21 @@ TEST_F(FileStoreTest, FlushCreatesMissingFolders) {
 }
 
 TEST_F(FileStoreTest, UsesTheGivenFileName) {
-    engine::FileStore store(temp.path(), "profile.txt");
+    engine::posix::FileStore store(temp.path(), "profile.txt");
     EXPECT_EQ(store.path(), temp.path() / "profile.txt");
     store.setInt("CompleteLevel", 6);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(temp.path() / "profile.txt"), "CompleteLevel=6\n");
     EXPECT_FALSE(isPresent(saveFile()));
-    EXPECT_EQ(engine::FileStore(temp.path()).getInt("CompleteLevel"), 0);
-    EXPECT_EQ(engine::FileStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
+    EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 0);
+    EXPECT_EQ(engine::posix::FileStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
 }
 
 TEST_F(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
     // What a writer killed mid-write leaves: longer than the next content, and not valid.
     ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmp", "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     EXPECT_EQ(store.getInt("CompleteLevel"), 2);
     EXPECT_TRUE(log.lines.empty());
 
@@ -173,7 +174,7 @@ TEST_F(FileStoreTest, AcceptsEveryWellFormedFile) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
         log.lines.clear();
-        engine::FileStore store(temp.path());
+        engine::posix::FileStore store(temp.path());
         EXPECT_TRUE(log.lines.empty()) << (log.lines.empty() ? "" : log.lines.front());
         for (const auto& [key, value] : c.values) {
             EXPECT_EQ(store.getInt(key), value) << key;
@@ -223,7 +224,7 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
         log.lines.clear();
 
-        engine::FileStore store(temp.path());
+        engine::posix::FileStore store(temp.path());
         // Nothing of a bad file is believed, not even its well-formed first lines.
         EXPECT_EQ(store.getInt("CompleteLevel"), 0);
         EXPECT_EQ(store.getInt("Alpha"), 0);
@@ -236,7 +237,7 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
 
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
-        EXPECT_EQ(engine::FileStore(temp.path()).getInt("CompleteLevel"), 4);
+        EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 4);
         EXPECT_EQ(log.lines.size(), 1u);
     }
 }
@@ -254,7 +255,7 @@ TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
     for (const auto& [name, folder] : folders) {
         SCOPED_TRACE(name);
         log.lines.clear();
-        engine::FileStore store(folder);
+        engine::posix::FileStore store(folder);
         EXPECT_TRUE(log.lines.empty()) << "a save file that cannot exist is simply absent";
         store.setInt("CompleteLevel", 9);
 
@@ -271,7 +272,7 @@ TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
     EXPECT_EQ(readBytes(temp.path() / "plain-file"), "not a folder\n");
 
     log.lines.clear();
-    engine::FileStore writable(temp.path() / "fresh");
+    engine::posix::FileStore writable(temp.path() / "fresh");
     writable.setInt("CompleteLevel", 9);
     EXPECT_TRUE(writable.flush());
     EXPECT_TRUE(log.lines.empty());
@@ -280,14 +281,14 @@ TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
 TEST_F(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
     const fs::path blocker = temp.path() / "blocker";
     ASSERT_TRUE(writeBytes(blocker, "x"));
-    engine::FileStore store(blocker / "data");
+    engine::posix::FileStore store(blocker / "data");
     store.setInt("CompleteLevel", 12);
     ASSERT_FALSE(store.flush());
 
     std::error_code error;
     ASSERT_TRUE(fs::remove(blocker, error)) << error.message();
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(engine::FileStore(blocker / "data").getInt("CompleteLevel"), 12);
+    EXPECT_EQ(engine::posix::FileStore(blocker / "data").getInt("CompleteLevel"), 12);
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
@@ -301,7 +302,7 @@ TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
     fs::create_symlink("/dev/full", temp.path() / "save.txt.tmp", error);
     ASSERT_FALSE(error) << error.message();
 
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     store.setInt("CompleteLevel", 2);
     EXPECT_FALSE(store.flush());
     ASSERT_EQ(log.lines.size(), 1u);
@@ -321,7 +322,7 @@ TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
     fs::create_directories(saveFile() / "inside", error);
     ASSERT_FALSE(error) << error.message();
 
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
@@ -353,13 +354,13 @@ TEST(FileStoreKeyDeathTest, BadKeysAssertNamingTheFunction) {
         SCOPED_TRACE(name);
         EXPECT_DEATH(
             {
-                engine::FileStore store(temp.path());
+                engine::posix::FileStore store(temp.path());
                 store.setInt(key, 1);
             },
             "FileStore::setInt: key must");
         EXPECT_DEATH(
             {
-                engine::FileStore store(temp.path());
+                engine::posix::FileStore store(temp.path());
                 (void)store.getInt(key);
             },
             "FileStore::getInt: key must");
@@ -369,7 +370,7 @@ TEST(FileStoreKeyDeathTest, BadKeysAssertNamingTheFunction) {
 #else
 
 TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
-    engine::FileStore store(temp.path());
+    engine::posix::FileStore store(temp.path());
     store.setInt("CompleteLevel", 1);
     for (const auto& [name, key] : kBadKeys) {
         SCOPED_TRACE(name);
@@ -385,3 +386,4 @@ TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
 #endif
 
 }  // namespace
+}  // namespace tests

@@ -13,11 +13,11 @@
 
 #include "engine/Log.h"
 #include "engine/LogRouting.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-namespace casebook::test {
+namespace tests {
 
-using testing_support::TempFolder;
+using tests::TempFolder;
 
 // Collects every log message while it lives; the previous routing (none) comes back after.
 class CapturedLog final : public engine::LogSink {
@@ -49,4 +49,4 @@ inline bool writeBytes(const std::filesystem::path& path, const std::string& byt
     return static_cast<bool>(out.flush());
 }
 
-}  // namespace casebook::test
+}  // namespace tests

@@ -10,9 +10,9 @@
 
 #include "app/GameState.h"
 #include "host/HeadlessHost.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-namespace testing_support {
+namespace tests {
 
 struct HarnessOptions {
     std::uint32_t seed = 1;
@@ -96,4 +96,4 @@ private:
     }
 };
 
-}  // namespace testing_support
+}  // namespace tests

@@ -8,9 +8,9 @@
 #include <initializer_list>
 
 #include "engine/Geometry.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-namespace testing_support {
+namespace tests {
 
 // A picture to write: its file name and its size in pixels.
 struct PictureFile {
@@ -53,4 +53,4 @@ private:
     TempFolder folder_;
 };
 
-}  // namespace testing_support
+}  // namespace tests

@@ -10,10 +10,10 @@
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
 // Playing the game through the harness as a player would: touches at design points and waits.
-namespace testing_support::play {
+namespace tests::play {
 
 inline constexpr engine::Point kMenuPlay{317, 267};
 inline constexpr engine::Point kHome{79.5f, 703};
@@ -88,4 +88,4 @@ inline void playCase(GameHarness& game, int level, bool rightChoice = true) {
     game.tap(kResultMenu);
 }
 
-}  // namespace testing_support::play
+}  // namespace tests::play

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace testing_support {
+namespace tests {
 
 // One run of a program in a separate process: its exit status (-1 when it did not exit
 // normally) and everything it wrote, standard output and standard error together.
@@ -32,4 +32,4 @@ inline ProgramRun runProgram(const std::string& program, const std::string& argu
     return run;
 }
 
-}  // namespace testing_support
+}  // namespace tests

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testing_support {
+namespace tests {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
@@ -31,4 +31,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+}  // namespace tests

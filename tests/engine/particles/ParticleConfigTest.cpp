@@ -6,17 +6,13 @@
 #include "engine/ParticleConfig.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
 
+namespace tests {
 namespace {
 
 using engine::ParticleConfig;
 using engine::readParticleConfig;
-using particletest::Entries;
-using particletest::integer;
-using particletest::plist;
-using particletest::real;
-using particletest::requiredKeys;
-using particletest::text;
-using particletest::with;
+using tests::Entries;
+using tests::requiredKeys;
 
 ParticleConfig readOrFail(const std::string& xml) {
     std::string error;
@@ -241,3 +237,4 @@ TEST(ParticleConfig, RefusesBadFilesWithAReason) {
 }
 
 }  // namespace
+}  // namespace tests

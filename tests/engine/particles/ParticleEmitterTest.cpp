@@ -10,20 +10,16 @@
 #include "engine/ParticleEmitter.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
 
+namespace tests {
 namespace {
 
 using engine::Particle;
 using engine::ParticleEmitter;
 using engine::Point;
 using engine::Ptr;
-using particletest::Entries;
-using particletest::integer;
-using particletest::ParticleWorld;
-using particletest::plist;
-using particletest::real;
-using particletest::requiredKeys;
-using particletest::text;
-using particletest::with;
+using tests::Entries;
+using tests::ParticleWorld;
+using tests::requiredKeys;
 
 // Emits 20 particles a second forever, each living 1 s, flying right at 10 points a second.
 Entries steadyKeys() {
@@ -509,3 +505,4 @@ TEST(ParticleEmitter, LeavesTheGamesRandomStreamAlone) {
 }
 
 }  // namespace
+}  // namespace tests

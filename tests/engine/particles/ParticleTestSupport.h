@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 
-namespace particletest {
+namespace tests {
 
 // Plist entries: key -> the value element exactly as it appears in the file.
 using Entries = std::map<std::string, std::string>;
@@ -125,4 +125,4 @@ private:
     }
 };
 
-}  // namespace particletest
+}  // namespace tests

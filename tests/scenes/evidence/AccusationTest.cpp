@@ -1,8 +1,8 @@
 // The hint tap, the suspects and the order in which touch began tests its targets.
 
-#include "EvidenceFixture.h"
+#include "tests/scenes/evidence/EvidenceFixture.h"
 
-namespace evidencetest {
+namespace tests {
 namespace {
 
 using Suspects = EvidenceFixture;
@@ -99,4 +99,4 @@ TEST_F(Suspects, AWrongChoiceWithoutAPuzzleShowsTheFailedResultAtOnce) {
 }
 
 }  // namespace
-}  // namespace evidencetest
+}  // namespace tests

@@ -1,10 +1,10 @@
 // The evidence scene as it stands after its build.
 
-#include "EvidenceFixture.h"
+#include "tests/scenes/evidence/EvidenceFixture.h"
 
 #include "scenes/levelmap/LevelScreen.h"
 
-namespace evidencetest {
+namespace tests {
 namespace {
 
 using EvidenceBuild = EvidenceFixture;
@@ -141,4 +141,4 @@ TEST_F(EvidenceBuild, TheBackKeyLeadsToTheLevelMapInAnyPhase) {
 }
 
 }  // namespace
-}  // namespace evidencetest
+}  // namespace tests

@@ -8,9 +8,9 @@
 #include "app/GameState.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/evidence/PuzzleView.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
-namespace evidencetest {
+namespace tests {
 
 using scenes::PuzzleView;
 
@@ -24,7 +24,7 @@ protected:
     // `progress`: what the save file holds before the game starts (none when empty).
     void startEvidence(int caseNumber, std::optional<int> progress = std::nullopt) {
         if (progress) {
-            testing_support::HarnessOptions options;
+            tests::HarnessOptions options;
             options.saveFile = "CompleteLevel=" + std::to_string(*progress) + "\n";
             game.emplace(options);
         } else {
@@ -67,7 +67,7 @@ protected:
         game->drag(view().pieceItems[piece]->position(), target(piece), 0.3);
     }
 
-    std::optional<testing_support::GameHarness> game;
+    std::optional<tests::GameHarness> game;
 };
 
-}  // namespace evidencetest
+}  // namespace tests

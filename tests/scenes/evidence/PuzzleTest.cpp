@@ -1,8 +1,8 @@
 // Dragging the evidence pieces: picking up, the snap rule, letting go.
 
-#include "EvidenceFixture.h"
+#include "tests/scenes/evidence/EvidenceFixture.h"
 
-namespace evidencetest {
+namespace tests {
 namespace {
 
 class Puzzle : public EvidenceFixture {
@@ -147,4 +147,4 @@ TEST_F(Puzzle, AWrongChoiceStillOpensThePuzzleAndEndsInTheFailedResultHalfASecon
 }
 
 }  // namespace
-}  // namespace evidencetest
+}  // namespace tests

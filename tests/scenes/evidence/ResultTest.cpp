@@ -1,11 +1,11 @@
 // The arrest, the result popups, the stored progress and the ways out.
 
-#include "EvidenceFixture.h"
+#include "tests/scenes/evidence/EvidenceFixture.h"
 
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 
-namespace evidencetest {
+namespace tests {
 namespace {
 
 using Result = EvidenceFixture;
@@ -163,4 +163,4 @@ TEST_F(Result, HomeOpensTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace evidencetest
+}  // namespace tests

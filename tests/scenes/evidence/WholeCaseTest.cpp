@@ -8,12 +8,13 @@
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
 TEST(WholeCase, CaseOneFromTheSearchToTheSaveFile) {
-    testing_support::GameHarness game;
+    tests::GameHarness game;
     game.advance(0.5);
     WhichLevel = 1;
     game.engine().replaceScene(scenes::PlayArea::createScene());
@@ -55,3 +56,4 @@ TEST(WholeCase, CaseOneFromTheSearchToTheSaveFile) {
 }
 
 }  // namespace
+}  // namespace tests

@@ -9,13 +9,14 @@
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
 using scenes::LevelScreen;
-using testing_support::GameHarness;
-using testing_support::HarnessOptions;
+using tests::GameHarness;
+using tests::HarnessOptions;
 using Call = ads::RecordingAdPlugin::Call;
 
 class LevelMap : public testing::Test {
@@ -244,3 +245,4 @@ TEST_F(LevelMap, EveryTouchEndWritesThePoint) {
 }
 
 }  // namespace
+}  // namespace tests

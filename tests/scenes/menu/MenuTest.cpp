@@ -11,14 +11,15 @@
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
+namespace tests {
 namespace {
 
 using scenes::MainScreen;
-using testing_support::GameHarness;
+using tests::GameHarness;
 using Call = ads::RecordingAdPlugin::Call;
-using Record = engine::RecordingHostCalls::Record;
+using Record = engine::headless::RecordingHostCalls::Record;
 
 constexpr engine::Point kPlay{317, 267};
 constexpr engine::Point kShare{122, 170};
@@ -78,7 +79,7 @@ TEST_F(Menu, LaysOutItsChildrenInOrder) {
 
 TEST_F(Menu, StartsTheLoopingMusicAndTheHomeAd) {
     ASSERT_FALSE(game.audio().calls().empty());
-    EXPECT_EQ(game.audio().calls().front().kind, engine::AudioCall::Kind::PlayMusic);
+    EXPECT_EQ(game.audio().calls().front().kind, engine::headless::AudioCall::Kind::PlayMusic);
     EXPECT_EQ(game.audio().calls().front().file, "BackGroundMusic.mp3");
     EXPECT_TRUE(game.audio().calls().front().loop);
     EXPECT_EQ(game.ads().placements(Call::Kind::Cache), (std::vector<std::string>{"home"}));
@@ -176,7 +177,7 @@ TEST_F(Menu, TheSoundSwitchTapsOnlyWhenTurningOffAndMutesAfterTheTap) {
     MainScreen& m = menu();
     game.audio().clear();
     game.tap(kSound);
-    using Kind = engine::AudioCall::Kind;
+    using Kind = engine::headless::AudioCall::Kind;
     const auto& off = game.audio().calls();
     ASSERT_EQ(off.size(), 3u);
     EXPECT_EQ(off[0].kind, Kind::PlayEffect);
@@ -210,9 +211,9 @@ TEST_F(Menu, SoundOffSurvivesAVisitToTheMapAndTheMusicPlaysOnSilently) {
     game.back();
     MainScreen& m = menu();
     EXPECT_EQ(m.soundButton->picture(), "Hb_SoundOff.png");
-    for (const engine::AudioCall& call : game.audio().calls()) {
-        EXPECT_NE(call.kind, engine::AudioCall::Kind::MusicVolume) << "no volume is raised";
-        EXPECT_NE(call.kind, engine::AudioCall::Kind::EffectsVolume);
+    for (const engine::headless::AudioCall& call : game.audio().calls()) {
+        EXPECT_NE(call.kind, engine::headless::AudioCall::Kind::MusicVolume) << "no volume is raised";
+        EXPECT_NE(call.kind, engine::headless::AudioCall::Kind::EffectsVolume);
     }
     EXPECT_EQ(game.audio().music(), "BackGroundMusic.mp3");
     EXPECT_EQ(game.audio().musicVolume(), 0.0f);
@@ -309,3 +310,4 @@ TEST_F(Menu, OneListenerServesTheWholeRun) {
 }
 
 }  // namespace
+}  // namespace tests

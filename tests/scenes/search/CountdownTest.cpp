@@ -1,8 +1,8 @@
 // The countdown from 1:59: what it shows tick by tick, pause, and time up.
 
-#include "SearchFixture.h"
+#include "tests/scenes/search/SearchFixture.h"
 
-namespace searchtest {
+namespace tests {
 namespace {
 
 using Countdown = SearchFixture;
@@ -77,4 +77,4 @@ TEST_F(Countdown, TheTimeFreezesInTheBackgroundToo) {
 }
 
 }  // namespace
-}  // namespace searchtest
+}  // namespace tests

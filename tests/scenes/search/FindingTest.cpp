@@ -1,11 +1,11 @@
 // Finding hidden objects: where a touch counts, the find lock, the animation and the hand-over
 // to the evidence scene.
 
-#include "SearchFixture.h"
+#include "tests/scenes/search/SearchFixture.h"
 
 #include "scenes/evidence/PuzzleView.h"
 
-namespace searchtest {
+namespace tests {
 namespace {
 
 using Finding = SearchFixture;
@@ -152,4 +152,4 @@ TEST_F(Finding, NoObjectCanBeFoundDuringTheCompletionWait) {
 }
 
 }  // namespace
-}  // namespace searchtest
+}  // namespace tests

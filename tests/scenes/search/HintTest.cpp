@@ -1,8 +1,8 @@
 // The three hints: what they mark, the labels and the cool-down.
 
-#include "SearchFixture.h"
+#include "tests/scenes/search/SearchFixture.h"
 
-namespace searchtest {
+namespace tests {
 namespace {
 
 using Hints = SearchFixture;
@@ -62,4 +62,4 @@ TEST_F(Hints, TheHintAreaIsIgnoredWhileThePopupIsOpen) {
 }
 
 }  // namespace
-}  // namespace searchtest
+}  // namespace tests

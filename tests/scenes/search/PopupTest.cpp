@@ -1,11 +1,11 @@
 // The pause and time-up popups, their buttons and the ways out of the search.
 
-#include "SearchFixture.h"
+#include "tests/scenes/search/SearchFixture.h"
 
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
 
-namespace searchtest {
+namespace tests {
 namespace {
 
 using Popups = SearchFixture;
@@ -192,4 +192,4 @@ TEST_F(Popups, OtherKeysLeaveTheSearchAlone) {
 }
 
 }  // namespace
-}  // namespace searchtest
+}  // namespace tests

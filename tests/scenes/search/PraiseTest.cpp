@@ -1,6 +1,6 @@
 // The praise voices after a find, against a copy of the game's random source.
 
-#include "SearchFixture.h"
+#include "tests/scenes/search/SearchFixture.h"
 
 #include <algorithm>
 #include <map>
@@ -8,7 +8,7 @@
 
 #include "engine/Random.h"
 
-namespace searchtest {
+namespace tests {
 namespace {
 
 using Praise = SearchFixture;
@@ -49,10 +49,10 @@ TEST_F(Praise, EachDrawPlaysItsVoiceAndEverySilentDrawPlaysNone) {
                 // The previous voice is stopped first, then the new one's id is kept.
                 const auto& calls = game.audio().calls();
                 const auto stop = std::find_if(calls.begin() + static_cast<std::ptrdiff_t>(mark), calls.end(),
-                                               [](const engine::AudioCall& c) { return c.kind == engine::AudioCall::Kind::StopEffect; });
+                                               [](const engine::headless::AudioCall& c) { return c.kind == engine::headless::AudioCall::Kind::StopEffect; });
                 ASSERT_NE(stop, calls.end());
                 EXPECT_EQ(stop->id, before);
-                EXPECT_EQ(calls.back().kind, engine::AudioCall::Kind::PlayEffect);
+                EXPECT_EQ(calls.back().kind, engine::headless::AudioCall::Kind::PlayEffect);
                 EXPECT_EQ(calls.back().file, expectedVoice(drawn));
                 EXPECT_EQ(search().voiceEffectId, calls.back().id);
             }
@@ -65,4 +65,4 @@ TEST_F(Praise, EachDrawPlaysItsVoiceAndEverySilentDrawPlaysNone) {
 }
 
 }  // namespace
-}  // namespace searchtest
+}  // namespace tests

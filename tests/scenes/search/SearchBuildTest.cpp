@@ -1,13 +1,13 @@
 // The search scene as it stands after its build: members, drawing order, the objects of every
 // case and the item panel.
 
-#include "SearchFixture.h"
+#include "tests/scenes/search/SearchFixture.h"
 
 #include <cmath>
 
 #include "engine/Layer.h"
 
-namespace searchtest {
+namespace tests {
 namespace {
 
 using SearchBuild = SearchFixture;
@@ -183,4 +183,4 @@ TEST(SearchLayout, NoCaseRepeatsAnotherCasesRowAndNoRowRepeatsAPosition) {
 }
 
 }  // namespace
-}  // namespace searchtest
+}  // namespace tests

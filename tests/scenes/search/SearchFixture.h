@@ -8,9 +8,9 @@
 #include "app/GameState.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
-namespace searchtest {
+namespace tests {
 
 using scenes::PlayArea;
 
@@ -52,15 +52,15 @@ protected:
         std::vector<std::string> files;
         const auto& calls = game.audio().calls();
         for (std::size_t i = mark; i < calls.size(); ++i) {
-            if (calls[i].kind == engine::AudioCall::Kind::PlayEffect) {
+            if (calls[i].kind == engine::headless::AudioCall::Kind::PlayEffect) {
                 files.push_back(calls[i].file);
             }
         }
         return files;
     }
 
-    testing_support::GameHarness game;
+    tests::GameHarness game;
     std::uint64_t framesAtBuild = 0;
 };
 
-}  // namespace searchtest
+}  // namespace tests

@@ -4,7 +4,7 @@
 
 #include "engine/AssetFiles.h"
 
-namespace engine {
+namespace engine::pack {
 
 // The asset pack as a folder of files, looked up by plain file name.
 class FolderAssets final : public AssetFiles {
@@ -19,4 +19,4 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace engine
+}  // namespace engine::pack

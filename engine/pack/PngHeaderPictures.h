@@ -7,7 +7,7 @@
 
 #include "engine/Pictures.h"
 
-namespace engine {
+namespace engine::pack {
 
 // Picture sizes read from the PNG headers of an asset folder, without decoding the pixels.
 class PngHeaderPictures final : public Pictures {
@@ -24,4 +24,4 @@ private:
 // The size in a PNG file's signature and IHDR chunk, or nothing when the bytes are not a PNG.
 std::optional<Size> pngSize(const unsigned char* bytes, std::size_t count);
 
-}  // namespace engine
+}  // namespace engine::pack

@@ -5,9 +5,7 @@
 #include "engine/TextMeasurer.h"
 #include "engine/text/TrueTypeFont.h"
 
-namespace engine {
-
-class AssetFiles;
+namespace engine::text {
 
 // Measures text with the metrics of the TrueType font files in the asset pack. A font that
 // cannot be read is logged once and measured as half the font size per character.
@@ -21,4 +19,4 @@ private:
     TrueTypeFonts fonts_;
 };
 
-}  // namespace engine
+}  // namespace engine::text

@@ -1,9 +1,9 @@
-#include "engine/FolderAssets.h"
+#include "engine/pack/FolderAssets.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace engine {
+namespace engine::pack {
 
 std::optional<std::string> FolderAssets::read(const std::string& file) const {
     std::ifstream in(pathOf(file), std::ios::binary);
@@ -17,4 +17,4 @@ std::optional<std::string> FolderAssets::read(const std::string& file) const {
     return bytes;
 }
 
-}  // namespace engine
+}  // namespace engine::pack

@@ -1,6 +1,6 @@
-#include "engine/headless/TrueTypeMeasurer.h"
+#include "engine/text/TrueTypeMeasurer.h"
 
-namespace engine {
+namespace engine::text {
 
 Size TrueTypeMeasurer::measure(const std::string& fontFile, float fontSize, const std::string& text) {
     if (const TrueTypeFont* font = fonts_.font(fontFile)) {
@@ -9,4 +9,4 @@ Size TrueTypeMeasurer::measure(const std::string& fontFile, float fontSize, cons
     return {0.5f * fontSize * static_cast<float>(text.size()), fontSize};
 }
 
-}  // namespace engine
+}  // namespace engine::text

@@ -1,10 +1,10 @@
-#include "engine/headless/PngHeaderPictures.h"
+#include "engine/pack/PngHeaderPictures.h"
 
 #include <array>
 #include <cstring>
 #include <fstream>
 
-namespace engine {
+namespace engine::pack {
 namespace {
 
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -43,4 +43,4 @@ std::optional<Size> PngHeaderPictures::pictureSize(const std::string& file) {
     return size;
 }
 
-}  // namespace engine
+}  // namespace engine::pack
