@@ -11,8 +11,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
-using tests::HarnessOptions;
 using Call = ads::RecordingAdPlugin::Call;
 
 TEST(Launch, TheLibraryEntryWritesOneDebugLineTaggedMainBeforeAnythingElse) {

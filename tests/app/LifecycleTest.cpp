@@ -10,7 +10,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
 using Kind = engine::headless::AudioCall::Kind;
 
 // The volume requests made since `from`, as (kind, volume) pairs.

@@ -9,8 +9,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
-using tests::HarnessOptions;
 
 HarnessOptions withSave(const std::string& text) {
     HarnessOptions options;

@@ -13,8 +13,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
-using tests::HarnessOptions;
 
 class FailingBuild final : public app::SceneLayer<FailingBuild> {
 public:

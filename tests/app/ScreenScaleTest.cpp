@@ -9,7 +9,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
 
 struct RatioCase {
     engine::Size window;

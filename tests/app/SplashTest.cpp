@@ -10,7 +10,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
 
 TEST(Splash, ThePictureIsDrawnAtItsOwnSizeCentredAndFillsTheWindow) {
     GameHarness game;

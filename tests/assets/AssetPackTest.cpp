@@ -585,7 +585,7 @@ TEST(assetPackFont, IsTheSourceTrueTypeFontWithItsLicence) {
 // ---------------------------------------------------------------------------------------------
 // The generator itself.
 
-using TemporaryFolder = tests::TempFolder;
+using TemporaryFolder = TempFolder;
 
 std::string quoted(const fs::path& path) {
     return "'" + path.string() + "'";

@@ -120,7 +120,7 @@ struct GameData {
             std::ofstream(data.path() / "save.txt") << options.saveFile;
         }
     }
-    tests::TempFolder data;
+    TempFolder data;
     engine::headless::CapturedLog captured;
 };
 

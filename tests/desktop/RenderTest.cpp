@@ -308,7 +308,7 @@ TEST(TextureCache, KeepsWhatTheNewSceneUsesAndReleasesTheRest) {
 TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
     DesktopGame game;  // for a current GL context
     ASSERT_TRUE(game.booted());
-    tests::TempFolder folder;
+    TempFolder folder;
     std::set<std::string> files;
     for (int i = 1; i <= 40; ++i) {
         const std::string file = "picture" + std::to_string(i) + ".png";
@@ -420,7 +420,7 @@ TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
         SCOPED_TRACE(size.name);
         DesktopGame game(sized(size.width, size.height));
         ASSERT_TRUE(game.booted());
-        tests::TempFolder folder;
+        TempFolder folder;
         const std::filesystem::path file = folder.path() / "shot.png";
         ASSERT_TRUE(game.host().screenshot(file));
         engine::pack::PngHeaderPictures headers(folder.path());

@@ -31,7 +31,8 @@
 namespace tests {
 
 // Rows of the tests' tables print as their names in failure messages. Each test file brings
-// this into its own namespace with `using tests::PrintTo;` so that the printer finds it.
+// this into its anonymous namespace with `using tests::PrintTo;`: the rows are declared there,
+// and argument-dependent lookup searches only the rows' own namespace.
 template <class Row>
     requires requires(const Row& row) { std::string(row.name); }
 void PrintTo(const Row& row, std::ostream* out) {
@@ -41,9 +42,6 @@ void PrintTo(const Row& row, std::ostream* out) {
 // The frame interval the game runs at: the float nearest 1/60, 0.016666668 s.
 inline constexpr float kFrameInterval = 1.0f / 60.0f;
 inline constexpr engine::Size kWindow{1024.0f, 768.0f};
-
-using tests::PictureFile;
-using tests::PictureFolder;
 
 inline constexpr PictureFile kWide{"Wide.png", {200.0f, 90.0f}};
 inline constexpr PictureFile kSquare{"Square.png", {64.0f, 64.0f}};

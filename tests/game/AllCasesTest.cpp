@@ -7,7 +7,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
 
 TEST(AllCases, SolvingEveryCaseInOrderOpensEveryRegionAndStoresTwentyOne) {
     GameHarness game;

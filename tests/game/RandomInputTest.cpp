@@ -15,7 +15,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
 
 enum class Kind { Splash, Menu, Map, Search, Evidence, Other };
 

@@ -10,7 +10,6 @@
 namespace tests {
 namespace {
 
-using tests::GameHarness;
 
 struct FlowRow {
     const char* name;

@@ -11,8 +11,6 @@ namespace {
 
 using engine::ParticleConfig;
 using engine::readParticleConfig;
-using tests::Entries;
-using tests::requiredKeys;
 
 ParticleConfig readOrFail(const std::string& xml) {
     std::string error;

@@ -17,9 +17,6 @@ using engine::Particle;
 using engine::ParticleEmitter;
 using engine::Point;
 using engine::Ptr;
-using tests::Entries;
-using tests::ParticleWorld;
-using tests::requiredKeys;
 
 // Emits 20 particles a second forever, each living 1 s, flying right at 10 points a second.
 Entries steadyKeys() {

@@ -15,8 +15,6 @@ namespace tests {
 namespace {
 
 using scenes::LevelScreen;
-using tests::GameHarness;
-using tests::HarnessOptions;
 using Call = ads::RecordingAdPlugin::Call;
 
 class LevelMap : public testing::Test {

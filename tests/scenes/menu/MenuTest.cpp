@@ -17,7 +17,6 @@ namespace tests {
 namespace {
 
 using scenes::MainScreen;
-using tests::GameHarness;
 using Call = ads::RecordingAdPlugin::Call;
 using Record = engine::headless::RecordingHostCalls::Record;
 

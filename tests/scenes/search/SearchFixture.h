@@ -59,7 +59,7 @@ protected:
         return files;
     }
 
-    tests::GameHarness game;
+    GameHarness game;
     std::uint64_t framesAtBuild = 0;
 };
 
