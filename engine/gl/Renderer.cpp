@@ -99,12 +99,6 @@ GLenum destinationFactor(int fileFactor) {
 Renderer::Renderer(const AssetFiles& assets) : assets_(assets), textures_(assets), fonts_(assets) {}
 
 Renderer::~Renderer() {
-    for (auto& [label, entry] : labels_) {
-        deleteLabelTexture(entry);
-    }
-    if (white_ != 0) {
-        glDeleteTextures(1, &white_);
-    }
     if (vertexBuffer_ != 0) {
         glDeleteBuffers(1, &vertexBuffer_);
     }
@@ -177,7 +171,6 @@ void Renderer::onSceneChange(const Engine& engine) {
         if (live.count(it->first) != 0) {
             ++it;
         } else {
-            deleteLabelTexture(it->second);
             it = labels_.erase(it);
         }
     }
@@ -285,18 +278,19 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
     const Point uv[4] = {{left, 1.0f}, {right, 1.0f}, {right, 0.0f}, {left, 0.0f}};
     const std::uint8_t o = sprite.opacity();
     const std::uint8_t colour[4] = {o, o, o, o};
-    addQuad(toWindow, corners, uv, texture->id, colour);
+    addQuad(toWindow, corners, uv, texture->id(), colour);
 }
 
 const Texture* Renderer::labelTexture(const Label& label) {
     LabelTexture& entry = labels_[&label];
-    const bool same = entry.texture.id != 0 && entry.revision == label.revision() && entry.text == label.text() &&
+    const bool same = entry.texture.name && entry.revision == label.revision() && entry.text == label.text() &&
                       entry.fontFile == label.fontFile() && entry.fontSize == label.fontSize() &&
                       entry.pixelsPerPoint == pixelsPerPoint_;
     if (same) {
         return &entry.texture;
     }
-    deleteLabelTexture(entry);
+    entry.texture.name.reset();
+    entry.texture.width = entry.texture.height = 0;
     entry.revision = label.revision();
     entry.text = label.text();
     entry.fontFile = label.fontFile();
@@ -312,15 +306,10 @@ const Texture* Renderer::labelTexture(const Label& label) {
     for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
         std::memset(&rgba[i * 4], bitmap.coverage[i], 4);
     }
-    entry.texture = {uploadTexture(bitmap.width, bitmap.height, rgba.data()), bitmap.width, bitmap.height};
+    entry.texture.name = uploadTexture(bitmap.width, bitmap.height, rgba.data());
+    entry.texture.width = bitmap.width;
+    entry.texture.height = bitmap.height;
     return &entry.texture;
-}
-
-void Renderer::deleteLabelTexture(LabelTexture& entry) {
-    if (entry.texture.id != 0) {
-        glDeleteTextures(1, &entry.texture.id);
-        entry.texture = {};
-    }
 }
 
 void Renderer::drawLabel(const Label& label, const Affine& toWindow) {
@@ -339,20 +328,20 @@ void Renderer::drawLabel(const Label& label, const Affine& toWindow) {
     const std::uint8_t colour[4] = {static_cast<std::uint8_t>((c.r * o + 127u) / 255u),
                                     static_cast<std::uint8_t>((c.g * o + 127u) / 255u),
                                     static_cast<std::uint8_t>((c.b * o + 127u) / 255u), static_cast<std::uint8_t>(o)};
-    addQuad(toWindow, corners, uv, texture->id, colour);
+    addQuad(toWindow, corners, uv, texture->id(), colour);
 }
 
 void Renderer::drawParticles(const ParticleEmitter& emitter, const Affine& toWindow) {
     if (emitter.particles().empty()) {
         return;
     }
-    GLuint textureId = white_;
+    GLuint textureId = white_.get();
     if (!emitter.texture().empty()) {
         const Texture* texture = textures_.get(emitter.texture());
         if (texture == nullptr) {
             return;
         }
-        textureId = texture->id;
+        textureId = texture->id();
     }
     const GLenum source = premultipliedSourceFactor(emitter.config().blendFuncSource);
     const GLenum destination = destinationFactor(emitter.config().blendFuncDestination);

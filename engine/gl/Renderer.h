@@ -76,7 +76,6 @@ public:
     const TextureCache& textures() const { return textures_; }
     // Times a label's text was drawn into a bitmap, since the renderer was made.
     std::size_t labelRasterizations() const { return labelRasterizations_; }
-    std::size_t cachedLabels() const { return labels_.size(); }
 
 private:
     struct LabelTexture {
@@ -106,7 +105,6 @@ private:
     // Corners in node space, counter-clockwise from bottom left, with their texture coordinates.
     void addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], GLuint texture,
                  const std::uint8_t (&rgba)[4], GLenum source = GL_ONE, GLenum destination = GL_ONE_MINUS_SRC_ALPHA);
-    void deleteLabelTexture(LabelTexture& entry);
 
     const AssetFiles& assets_;
     TextureCache textures_;
@@ -115,7 +113,7 @@ private:
     GlProgram plain_;
     GLint texturedScale_ = -1, texturedSampler_ = -1, plainScale_ = -1;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
-    GLuint white_ = 0;
+    TextureName white_;
     bool ready_ = false;
 
     std::vector<Vertex> vertices_;

@@ -29,7 +29,7 @@ std::optional<DecodedPicture> load(const AssetFiles& assets, const std::string& 
 
 }  // namespace
 
-GLuint uploadTexture(int width, int height, const void* rgba) {
+TextureName uploadTexture(int width, int height, const void* rgba) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -39,22 +39,14 @@ GLuint uploadTexture(int width, int height, const void* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return id;
+    return TextureName(id);
 }
 
 TextureCache::TextureCache(const AssetFiles& assets) : assets_(assets) {}
 
-TextureCache::~TextureCache() {
-    for (auto& [file, texture] : textures_) {
-        if (texture.id != 0) {
-            glDeleteTextures(1, &texture.id);
-        }
-    }
-}
-
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
-        return found->second.id != 0 ? &found->second : nullptr;
+        return found->second.name ? &found->second : nullptr;
     }
     return store(file, load(assets_, file));
 }
@@ -69,8 +61,8 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
     } else {
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
     }
-    const auto placed = textures_.emplace(file, texture).first;
-    return placed->second.id != 0 ? &placed->second : nullptr;
+    const auto placed = textures_.emplace(file, std::move(texture)).first;
+    return placed->second.name ? &placed->second : nullptr;
 }
 
 void TextureCache::prefetch(const std::set<std::string>& files) {
@@ -141,16 +133,13 @@ void TextureCache::retainOnly(const std::set<std::string>& files) {
             ++it;
             continue;
         }
-        if (it->second.id != 0) {
-            glDeleteTextures(1, &it->second.id);
-        }
         it = textures_.erase(it);
     }
 }
 
 bool TextureCache::holds(const std::string& file) const {
     const auto found = textures_.find(file);
-    return found != textures_.end() && found->second.id != 0;
+    return found != textures_.end() && found->second.name;
 }
 
 std::size_t TextureCache::bytes() const {

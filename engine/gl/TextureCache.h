@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/gl/PictureDecoder.h"
+#include "engine/gl/TextureName.h"
 
 namespace engine {
 class AssetFiles;
@@ -16,10 +17,13 @@ class AssetFiles;
 
 namespace engine::gl {
 
+// A picture on the GPU: its texture (deleted with it) and its size in pixels.
 struct Texture {
-    GLuint id = 0;
+    TextureName name;
     int width = 0;
     int height = 0;
+
+    GLuint id() const { return name.get(); }
 };
 
 // Textures of asset pictures by file name, with premultiplied alpha. Needs a current context
@@ -27,7 +31,6 @@ struct Texture {
 class TextureCache {
 public:
     explicit TextureCache(const AssetFiles& assets);
-    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -52,13 +55,13 @@ private:
     const Texture* store(const std::string& file, std::optional<DecodedPicture> picture);
 
     const AssetFiles& assets_;
-    // A missing file keeps an entry with id 0, so that it is not read again every frame.
+    // A missing file keeps an entry without a texture, so that it is not read again every frame.
     std::map<std::string, Texture, std::less<>> textures_;
     std::size_t loads_ = 0;
 };
 
 // Uploads RGBA rows (top row first) as a texture that samples linearly and clamps at its edges,
 // which GLES2 requires of pictures whose sides are not powers of two.
-GLuint uploadTexture(int width, int height, const void* rgba);
+TextureName uploadTexture(int width, int height, const void* rgba);
 
 }  // namespace engine::gl

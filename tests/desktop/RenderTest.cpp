@@ -361,7 +361,7 @@ TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
     ASSERT_NE(spark, nullptr);
     int batches = 0;
     for (const engine::gl::Batch& batch : renderer.batches()) {
-        if (batch.texture == spark->id) {
+        if (batch.texture == spark->id()) {
             ++batches;
             EXPECT_EQ(batch.quads, alive);
             // The file asks for GL_SRC_ALPHA, GL_ONE; premultiplied, that is GL_ONE, GL_ONE.
