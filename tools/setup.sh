@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-14-dev cmake make pkg-config
+  g++ clang libclang-rt-14-dev clang-format cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libstb-dev
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
