@@ -145,7 +145,7 @@ std::vector<std::string> expectedFiles() {
     return files;
 }
 
-TEST(assetPackFiles, EveryFileTheGameAsksForIsPresentAndNotEmpty) {
+TEST(AssetPackFiles, EveryFileTheGameAsksForIsPresentAndNotEmpty) {
     const std::vector<std::string> files = expectedFiles();
     for (const std::string& file : files) {
         const fs::path path = kPack / file;
@@ -168,7 +168,7 @@ std::uint32_t crc32(const std::string& bytes, std::size_t from, std::size_t coun
     return ~crc;
 }
 
-TEST(assetPackPictures, EachIsAnRgbaPngOfItsDesignSize) {
+TEST(AssetPackPictures, EachIsAnRgbaPngOfItsDesignSize) {
     const std::string signature("\x89PNG\r\n\x1a\n", 8);
     const std::string end("\0\0\0\0IEND\xae\x42\x60\x82", 12);
     for (const PictureSize& expected : expectedPictures()) {
@@ -209,7 +209,7 @@ std::optional<Decoded> decode(const std::string& file) {
     return Decoded{std::move(*picture)};
 }
 
-TEST(assetPackPictures, EachDecodesWhole) {
+TEST(AssetPackPictures, EachDecodesWhole) {
     for (const PictureSize& expected : expectedPictures()) {
         const std::optional<Decoded> picture = decode(expected.file);
         ASSERT_TRUE(picture.has_value()) << expected.file << ": " << stbi_failure_reason();
@@ -223,7 +223,7 @@ int colourDistance(const Rgba& a, const Rgba& b) {
 }
 
 // Numbered pictures stand for different things, so no two in a family may look alike.
-TEST(assetPackPictures, NumberedFamiliesHaveNoTwoAlike) {
+TEST(AssetPackPictures, NumberedFamiliesHaveNoTwoAlike) {
     struct Family {
         std::string prefix;
         int count;
@@ -259,7 +259,7 @@ int differingPixels(const Decoded& a, const Decoded& b) {
 }
 
 // Pairs a player must tell apart at a glance: a good share of their pixels differ clearly.
-TEST(assetPackPictures, PairsThatMeanDifferentThingsDifferVisibly) {
+TEST(AssetPackPictures, PairsThatMeanDifferentThingsDifferVisibly) {
     std::vector<std::pair<std::string, std::string>> pairs{
         {"Hb_SoundOn.png", "Hb_SoundOff.png"},
         {"Hb_PopupCompete.png", "Hb_PopupFail.png"},
@@ -279,7 +279,7 @@ TEST(assetPackPictures, PairsThatMeanDifferentThingsDifferVisibly) {
 // Hidden objects are hit-tested by their picture's box, so the shape must fill it: no side may
 // have a transparent margin wider than a few pixels. Within a case, every object has its own
 // outline, not only its own colour.
-TEST(assetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
+TEST(AssetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
     constexpr int kMaxMargin = 3;
     for (const std::string prefix : {"HbObject_Item", "HbPanel_Item"}) {
         for (int c = 1; c <= kCases; ++c) {
@@ -317,7 +317,7 @@ TEST(assetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
     }
 }
 
-TEST(assetPackPictures, PopupDimmerIsBlackAtAboutSixtyPercent) {
+TEST(AssetPackPictures, PopupDimmerIsBlackAtAboutSixtyPercent) {
     const std::optional<Decoded> dimmer = decode("Ms_BlackBg.png");
     ASSERT_TRUE(dimmer.has_value());
     for (std::size_t i = 0; i < dimmer->pixelCount(); ++i) {
@@ -330,7 +330,7 @@ TEST(assetPackPictures, PopupDimmerIsBlackAtAboutSixtyPercent) {
 // The scene puts its hint button over a round marker 86 px from the panel's left edge and 98.5 px
 // below its top. Eight points 25 px around that centre must all lie on the same marker, and it
 // must stand out from the panel behind it.
-TEST(assetPackPictures, ScorePanelShowsTheHintMarkerWhereTheButtonGoes) {
+TEST(AssetPackPictures, ScorePanelShowsTheHintMarkerWhereTheButtonGoes) {
     const std::optional<Decoded> panel = decode("Hb_ScorePanel.png");
     ASSERT_TRUE(panel.has_value());
     const Rgba background = panel->at(200, 20);
@@ -347,7 +347,7 @@ TEST(assetPackPictures, ScorePanelShowsTheHintMarkerWhereTheButtonGoes) {
 }
 
 // Particles are tinted by their effect, so their textures are white-ish and fade out to the edge.
-TEST(assetPackPictures, ParticleTexturesAreSoftWhiteShapes) {
+TEST(AssetPackPictures, ParticleTexturesAreSoftWhiteShapes) {
     for (const std::string file : {"ParticleSpark.png", "ParticleStar.png", "ParticleGlow.png"}) {
         const std::optional<Decoded> texture = decode(file);
         ASSERT_TRUE(texture.has_value()) << file;
@@ -430,7 +430,7 @@ double number(const PlistValue& value) {
     return parsed;
 }
 
-TEST(assetPackEffects, EachHasEveryEmitterKeyWithItsType) {
+TEST(AssetPackEffects, EachHasEveryEmitterKeyWithItsType) {
     const std::map<std::string, PlistType> expected = expectedEffectKeys();
     for (const std::string& file : kEffects) {
         const std::map<std::string, PlistValue> values = readEffect(file);
@@ -445,7 +445,7 @@ TEST(assetPackEffects, EachHasEveryEmitterKeyWithItsType) {
     }
 }
 
-TEST(assetPackEffects, ValuesMakeAWorkingEffect) {
+TEST(AssetPackEffects, ValuesMakeAWorkingEffect) {
     struct Effect {
         std::string file;
         std::optional<double> duration;  // none: any length, as long as it ends
@@ -548,7 +548,7 @@ Mp3Stream walkMp3(const std::string& file) {
     return stream;
 }
 
-TEST(assetPackSounds, EachIsAWholeMonoMp3Stream) {
+TEST(AssetPackSounds, EachIsAWholeMonoMp3Stream) {
     for (const std::string& file : kSounds) {
         const Mp3Stream stream = walkMp3(file);
         EXPECT_TRUE(stream.sampleRate == 22050 || stream.sampleRate == 44100) << file << ": " << stream.sampleRate;
@@ -556,7 +556,7 @@ TEST(assetPackSounds, EachIsAWholeMonoMp3Stream) {
     }
 }
 
-TEST(assetPackSounds, MusicLoopsForSecondsAndEffectsAreShort) {
+TEST(AssetPackSounds, MusicLoopsForSecondsAndEffectsAreShort) {
     for (const std::string& file : kSounds) {
         const Mp3Stream stream = walkMp3(file);
         if (file == "BackGroundMusic.mp3") {
@@ -572,7 +572,7 @@ TEST(assetPackSounds, MusicLoopsForSecondsAndEffectsAreShort) {
 // ---------------------------------------------------------------------------------------------
 // Font.
 
-TEST(assetPackFont, IsTheSourceTrueTypeFontWithItsLicence) {
+TEST(AssetPackFont, IsTheSourceTrueTypeFontWithItsLicence) {
     const std::string font = readBytes(kPack / kFont);
     ASSERT_GE(font.size(), 4u);
     EXPECT_EQ(bigEndian32(font, 0), 0x00010000u) << "not a TrueType font";
@@ -605,7 +605,7 @@ std::map<std::string, std::string> folderContents(const fs::path& folder) {
     return files;
 }
 
-TEST(assetGenerator, TwoRunsWriteByteIdenticalPacks) {
+TEST(AssetGenerator, TwoRunsWriteByteIdenticalPacks) {
     const TemporaryFolder first;
     const TemporaryFolder second;
     ASSERT_FALSE(first.path().empty());
@@ -626,7 +626,7 @@ TEST(assetGenerator, TwoRunsWriteByteIdenticalPacks) {
     }
 }
 
-TEST(assetGenerator, FailsWithoutItsInputs) {
+TEST(AssetGenerator, FailsWithoutItsInputs) {
     const TemporaryFolder folder;
     ASSERT_FALSE(folder.path().empty());
     const std::string noArguments = quoted(CASEBOOK_ASSETGEN) + " 2>/dev/null";

@@ -79,7 +79,7 @@ double deltaE(const Lab& p, const Lab& q) {
 constexpr double kLeastDifference = 8.0;
 constexpr double kMostDifference = 45.0;
 
-TEST(assetPictures, EachObjectStandsOutFromTheSceneUnderItButKeepsItsPalette) {
+TEST(AssetPictures, EachObjectStandsOutFromTheSceneUnderItButKeepsItsPalette) {
     for (int c = 1; c <= kCaseCount; ++c) {
         const std::optional<Picture> scene = load("Hb_Background" + std::to_string(c) + ".png");
         ASSERT_TRUE(scene.has_value()) << c;
@@ -126,7 +126,7 @@ TEST(assetPictures, EachObjectStandsOutFromTheSceneUnderItButKeepsItsPalette) {
 // ---------------------------------------------------------------------------------------------
 // Puzzles.
 
-class assetPuzzles : public testing::Test {
+class AssetPuzzles : public testing::Test {
 protected:
     // The evidence pictures are drawn again here, by the generator's own code, in its font.
     static void SetUpTestSuite() {
@@ -141,8 +141,8 @@ protected:
     static std::unique_ptr<assetgen::LetteringInUse> inUse;
 };
 
-std::unique_ptr<assetgen::Lettering> assetPuzzles::lettering;
-std::unique_ptr<assetgen::LetteringInUse> assetPuzzles::inUse;
+std::unique_ptr<assetgen::Lettering> AssetPuzzles::lettering;
+std::unique_ptr<assetgen::LetteringInUse> AssetPuzzles::inUse;
 
 std::string pieceFile(const std::string& prefix, int caseNumber, int piece) {
     return prefix + std::to_string(caseNumber) + "Part" + std::to_string(piece) + ".png";
@@ -154,7 +154,7 @@ assetgen::PixelBox boxCentredOn(const scenes::evidence::DesignPoint& at, int wid
             static_cast<int>(std::lround(kWindowHeight - at.y - height / 2.0)), width, height};
 }
 
-TEST_F(assetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
+TEST_F(AssetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
         SCOPED_TRACE("case " + std::to_string(puzzle.caseNumber));
         const scenes::evidence::PuzzleCase* places = scenes::evidence::puzzleOf(puzzle.caseNumber);
@@ -214,7 +214,7 @@ TEST_F(assetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
 }
 
 // The loose pieces are the same cuts: the same size and the same outline as the placed ones.
-TEST_F(assetPuzzles, LoosePiecesAreTheSameCutsAsThePlacedOnes) {
+TEST_F(AssetPuzzles, LoosePiecesAreTheSameCutsAsThePlacedOnes) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
         for (int piece = 1; piece <= puzzle.pieces; ++piece) {
             const std::optional<Picture> placed = load(pieceFile("Puzzle", puzzle.caseNumber, piece));
@@ -234,7 +234,7 @@ TEST_F(assetPuzzles, LoosePiecesAreTheSameCutsAsThePlacedOnes) {
 }
 
 // The shadow lies centred where the game lays it and covers the whole finished picture.
-TEST_F(assetPuzzles, ShadowsLieUnderTheWholeFinishedPicture) {
+TEST_F(AssetPuzzles, ShadowsLieUnderTheWholeFinishedPicture) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
         if (!puzzle.hasShadow) {
             continue;
@@ -269,7 +269,7 @@ using assetgen::Side;
 using assetgen::SuspectLook;
 using assetgen::Trait;
 
-TEST(assetSuspects, EachCluesTraitIsTheCriminalsAndNotTheOtherSuspects) {
+TEST(AssetSuspects, EachCluesTraitIsTheCriminalsAndNotTheOtherSuspects) {
     for (int c = 1; c <= kCaseCount; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
         // The game's rule: the left suspect in even cases, the right one in odd cases.
@@ -284,7 +284,7 @@ TEST(assetSuspects, EachCluesTraitIsTheCriminalsAndNotTheOtherSuspects) {
     }
 }
 
-TEST(assetSuspects, FortyTwoDifferentPortraitsFacingEachOther) {
+TEST(AssetSuspects, FortyTwoDifferentPortraitsFacingEachOther) {
     std::vector<SuspectLook> looks;
     for (int c = 1; c <= kCaseCount; ++c) {
         const SuspectLook left = assetgen::suspectOf(c, Side::Left);
@@ -303,7 +303,7 @@ TEST(assetSuspects, FortyTwoDifferentPortraitsFacingEachOther) {
 
 // Giving a look a trait, or taking it away, works from any starting look: the same change the
 // cases' suspects were made with.
-TEST(assetSuspects, ShowingOrHidingATraitWorksOnEveryLook) {
+TEST(AssetSuspects, ShowingOrHidingATraitWorksOnEveryLook) {
     for (int c = 1; c <= kCaseCount; ++c) {
         for (const Side side : {Side::Left, Side::Right}) {
             for (int t = 0; t < assetgen::kTraitCount; ++t) {
@@ -321,7 +321,7 @@ TEST(assetSuspects, ShowingOrHidingATraitWorksOnEveryLook) {
 }
 
 // Clues should not all say the same: a run of cases on one trait would be a dull game.
-TEST(assetSuspects, CluesVaryFromCaseToCase) {
+TEST(AssetSuspects, CluesVaryFromCaseToCase) {
     std::set<Trait> traits;
     for (int c = 1; c <= kCaseCount; ++c) {
         traits.insert(assetgen::clueOf(c).trait);

@@ -145,7 +145,7 @@ const sound::PackSound& modelOf(const std::string& file) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(assetSounds, TheModelMakesExactlyTheFilesTheGamePlays) {
+TEST(AssetSounds, TheModelMakesExactlyTheFilesTheGamePlays) {
     std::set<std::string> model;
     for (const sound::PackSound& s : sound::packSounds()) {
         EXPECT_TRUE(model.emplace(s.file).second) << s.file << " twice";
@@ -157,7 +157,7 @@ TEST(assetSounds, TheModelMakesExactlyTheFilesTheGamePlays) {
     EXPECT_EQ(model, expected);
 }
 
-TEST(assetSounds, EachDecodesWholeToTheSamplesThatWereEncoded) {
+TEST(AssetSounds, EachDecodesWholeToTheSamplesThatWereEncoded) {
     for (const Expected& e : kExpected) {
         SCOPED_TRACE(e.file);
         const std::optional<Decoded> decoded = decodeMp3(e.file);
@@ -175,7 +175,7 @@ TEST(assetSounds, EachDecodesWholeToTheSamplesThatWereEncoded) {
 
 // Effects and voices peak near -3 dBFS; the music sits lower, under them. None is silent, none
 // touches full scale.
-TEST(assetSounds, LevelsSitBetweenSilenceAndClippingWithTheMusicUnderTheRest) {
+TEST(AssetSounds, LevelsSitBetweenSilenceAndClippingWithTheMusicUnderTheRest) {
     for (const Expected& e : kExpected) {
         SCOPED_TRACE(e.file);
         const std::optional<Decoded> decoded = decodeMp3(e.file);
@@ -258,7 +258,7 @@ VoiceMeasure measureVoice(const std::vector<float>& samples, int rate) {
     return m;
 }
 
-TEST(assetSounds, VoicesSpeakForMostOfTheirLength) {
+TEST(AssetSounds, VoicesSpeakForMostOfTheirLength) {
     for (const Expected& e : kExpected) {
         if (e.kind != Kind::Voice) {
             continue;
@@ -274,7 +274,7 @@ TEST(assetSounds, VoicesSpeakForMostOfTheirLength) {
 
 // The measure must tell the effects' tones, buzz and noise from speech, or the test above
 // proves nothing.
-TEST(assetSounds, TheVoiceMeasureRejectsTheEffects) {
+TEST(AssetSounds, TheVoiceMeasureRejectsTheEffects) {
     for (const Expected& e : kExpected) {
         if (e.kind != Kind::Effect) {
             continue;
@@ -298,7 +298,7 @@ double typicalStep(const std::vector<float>& s) {
     return *ninth;
 }
 
-TEST(assetSounds, MusicLoopsWithoutAClick) {
+TEST(AssetSounds, MusicLoopsWithoutAClick) {
     const sound::Pcm pcm = sound::backgroundMusic();
     const std::vector<float>& s = pcm.samples;
     ASSERT_GE(pcm.seconds(), 30.0);
@@ -313,7 +313,7 @@ TEST(assetSounds, MusicLoopsWithoutAClick) {
 }
 
 // The generator's files are what the sound code makes, run again here in another process.
-TEST(assetSounds, FilesAreTheSoundsEncodedAgainByteForByte) {
+TEST(AssetSounds, FilesAreTheSoundsEncodedAgainByteForByte) {
     for (const sound::PackSound& s : sound::packSounds()) {
         SCOPED_TRACE(std::string(s.file));
         const std::string file = readBytes(kPack / std::string(s.file));
