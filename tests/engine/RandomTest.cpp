@@ -24,13 +24,13 @@ std::vector<int> draws(Random& random, int count, int low, int high) {
     return values;
 }
 
-TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
+TEST(Random, TheSameSeedGivesTheSameSequence) {
     Random first(42);
     Random second(42);
     EXPECT_EQ(draws(first, 1000, -50, 1000), draws(second, 1000, -50, 1000));
 }
 
-TEST(RandomTest, SeedingAgainStartsTheSequenceOver) {
+TEST(Random, SeedingAgainStartsTheSequenceOver) {
     Random random(7);
     const std::vector<int> start = draws(random, 100, 0, 99);
     draws(random, 37, 0, 5);
@@ -40,7 +40,7 @@ TEST(RandomTest, SeedingAgainStartsTheSequenceOver) {
     EXPECT_EQ(draws(random, 100, 0, 99), start);
 }
 
-TEST(RandomTest, DifferentSeedsGiveDifferentSequences) {
+TEST(Random, DifferentSeedsGiveDifferentSequences) {
     Random first(1);
     Random second(2);
     EXPECT_NE(draws(first, 100, 0, 1000000), draws(second, 100, 0, 1000000));
@@ -48,7 +48,7 @@ TEST(RandomTest, DifferentSeedsGiveDifferentSequences) {
 
 // The generator's sequence is fixed by the C++ standard (its 10 000th value from the default
 // seed is 4123659995), and the reduction to a range is ours: a result is low + draw % span.
-TEST(RandomTest, TheSequenceForASeedIsFixedOnEveryPlatform) {
+TEST(Random, TheSequenceForASeedIsFixedOnEveryPlatform) {
     Random full;
     EXPECT_EQ(draws(full, 3, INT_MIN, INT_MAX), (std::vector<int>{1351727964, -1565614346, 1742863086}));
 
@@ -96,7 +96,7 @@ TEST_P(RangeTest, BothEndsAreReachableAndNothingOutside) {
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest, ::testing::ValuesIn(kRanges),
                          [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
-TEST(RandomTest, ARangeOfOneValueAlwaysGivesThatValue) {
+TEST(Random, ARangeOfOneValueAlwaysGivesThatValue) {
     Random random(3);
     for (const int only : {0, -7, 12345, INT_MIN, INT_MAX}) {
         SCOPED_TRACE("only " + std::to_string(only));
@@ -149,7 +149,7 @@ TEST_P(SpreadTest, DrawsSpreadEvenlyOverTheRange) {
 INSTANTIATE_TEST_SUITE_P(Ranges, SpreadTest, ::testing::ValuesIn(kSpreads),
                          [](const ::testing::TestParamInfo<SpreadCase>& info) { return info.param.name; });
 
-TEST(RandomTest, RealsLieInTheHalfOpenUnitIntervalAndAverageAHalf) {
+TEST(Random, RealsLieInTheHalfOpenUnitIntervalAndAverageAHalf) {
     Random random(11);
     double sum = 0.0;
     const int samples = 100000;

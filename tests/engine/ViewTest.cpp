@@ -38,7 +38,7 @@ TEST_P(FramePixelTest, MapsIntoTheDesignSpaceWithYUp) {
 INSTANTIATE_TEST_SUITE_P(Frames, FramePixelTest, ::testing::ValuesIn(kFramePixels),
                          [](const ::testing::TestParamInfo<FramePixel>& info) { return info.param.name; });
 
-TEST(ViewTest, WithoutADesignSizeTheWindowIsTheFrame) {
+TEST(View, WithoutADesignSizeTheWindowIsTheFrame) {
     engine::Engine bare{engine::Services{}};
     EXPECT_EQ(bare.windowSize(), (Size{0.0f, 0.0f})) << "no view yet";
 
@@ -48,7 +48,7 @@ TEST(ViewTest, WithoutADesignSizeTheWindowIsTheFrame) {
     EXPECT_EQ(bare.frameToWindow({10.0f, 20.0f}), (Point{10.0f, 580.0f}));
 }
 
-TEST(ViewTest, ALayerCannotBeMadeBeforeTheViewExists) {
+TEST(View, ALayerCannotBeMadeBeforeTheViewExists) {
     engine::headless::CapturedLog log;
     engine::Services services;
     services.log = &log;
