@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <utility>
 
 #include "assets/src/Paint.h"
@@ -13,7 +12,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kLine = 3.6;  // outline width in the 100-unit drawing box
 
 // Colours and strokes for one item in one light.

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -13,7 +12,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr Colour kGold{0.90, 0.73, 0.24};
 
 void inkLine(cairo_t* cr, double width) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +15,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kWindowHeight = 768.0;
 // How far the picture reaches past the outermost piece places.
 constexpr double kMargin = 58.0;

@@ -1,7 +1,6 @@
 #include "assets/src/Paint.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -10,8 +9,6 @@
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 const Lettering* gLettering = nullptr;
 

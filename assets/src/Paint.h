@@ -3,12 +3,17 @@
 #include <cairo.h>
 
 #include <initializer_list>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
 #include "assets/src/Colour.h"
 
 namespace assetgen {
+
+// Angles are in radians, as cairo takes them; with y pointing down, a growing angle turns
+// clockwise on the picture.
+inline constexpr double kPi = std::numbers::pi;
 
 class Lettering;
 

@@ -1,4 +1,3 @@
-#include <numbers>
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Paint.h"
@@ -8,7 +7,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kSize = 32;
 constexpr double kMid = kSize / 2.0;
 

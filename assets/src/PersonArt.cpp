@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Paint.h"
@@ -12,7 +11,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kMid = kPersonWidth / 2.0;
 constexpr double kLine = 3.5;
 constexpr double kHeadY = 112.0;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +17,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kWidth = 1024.0;
 constexpr double kHeight = 768.0;
 constexpr double kInk = 3.0;

@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr double kPi = std::numbers::pi;
 
 void vignette(cairo_t* cr, double strength) {
     cairo_pattern_t* dark = cairo_pattern_create_radial(512.0, 384.0, 260.0, 512.0, 384.0, 720.0);
