@@ -30,16 +30,10 @@ struct Pen {
         double x1 = 0.0;
         double y1 = 0.0;
         cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-        cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
-        const Colour top = c(shade(base, 0.28));
-        const Colour middle = c(base);
-        const Colour bottom = c(shade(base, -0.3));
-        cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
-        cairo_pattern_add_color_stop_rgba(gradient, 0.45, middle.r, middle.g, middle.b, middle.a);
-        cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
-        cairo_set_source(cr, gradient);
+        Gradient gradient = Gradient::linear(x0, y0, x1, y1);
+        gradient.stop(0.0, c(shade(base, 0.28))).stop(0.45, c(base)).stop(1.0, c(shade(base, -0.3)));
+        cairo_set_source(cr, gradient.get());
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(gradient);
         outline(line);
     }
     void flat(Colour base) const {

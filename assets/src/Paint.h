@@ -27,6 +27,33 @@ public:
     LetteringInUse& operator=(const LetteringInUse&) = delete;
 };
 
+// Owns one cairo gradient and destroys it when it goes; move-only, since it holds the
+// pattern's one reference. cairo_set_source(cr, gradient.get()) takes a reference of cairo's
+// own, so the gradient may go before what it paints is drawn.
+class Gradient {
+public:
+    // Runs from (x0, y0) to (x1, y1).
+    static Gradient linear(double x0, double y0, double x1, double y1);
+    // Runs from the circle of radius r0 round (cx0, cy0) out to the one of radius r1 round (cx1, cy1).
+    static Gradient radial(double cx0, double cy0, double r0, double cx1, double cy1, double r1);
+
+    ~Gradient();
+    Gradient(Gradient&& other) noexcept;
+    Gradient& operator=(Gradient&& other) noexcept;
+    Gradient(const Gradient&) = delete;
+    Gradient& operator=(const Gradient&) = delete;
+
+    // Adds `colour` at `offset`, 0 at the start and 1 at the end.
+    Gradient& stop(double offset, Colour colour);
+
+    cairo_pattern_t* get() const { return pattern_; }
+
+private:
+    explicit Gradient(cairo_pattern_t* pattern) : pattern_(pattern) {}
+
+    cairo_pattern_t* pattern_;
+};
+
 // Small drawing helpers shared by every picture writer. The *Path functions only build the
 // current path; the fill and stroke functions consume it.
 

@@ -570,13 +570,11 @@ void drawPerson(cairo_t* cr, const SuspectLook& look) {
     cairo_save(cr);
     cairo_translate(cr, kMid, 452.0);
     cairo_scale(cr, 100.0, 9.0);
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
-    cairo_pattern_add_color_stop_rgba(shadow, 0.0, 0.0, 0.0, 0.0, 0.45);
-    cairo_pattern_add_color_stop_rgba(shadow, 1.0, 0.0, 0.0, 0.0, 0.0);
-    cairo_set_source(cr, shadow);
+    Gradient shadow = Gradient::radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
+    shadow.stop(0.0, {0.0, 0.0, 0.0, 0.45}).stop(1.0, {0.0, 0.0, 0.0, 0.0});
+    cairo_set_source(cr, shadow.get());
     cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
     cairo_restore(cr);
 
     hairBehind(cr, look);

@@ -53,14 +53,10 @@ void solid(Stage& s, Colour base, double line = kInk) {
     double x1 = 0.0;
     double y1 = 0.0;
     cairo_path_extents(s.cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x0 + (x1 - x0) * 0.3, y1);
-    const Colour top = s.c(shade(base, 0.16));
-    const Colour bottom = s.c(shade(base, -0.22));
-    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(s.cr, gradient);
+    Gradient gradient = Gradient::linear(x0, y0, x0 + (x1 - x0) * 0.3, y1);
+    gradient.stop(0.0, s.c(shade(base, 0.16))).stop(1.0, s.c(shade(base, -0.22)));
+    cairo_set_source(s.cr, gradient.get());
     cairo_fill_preserve(s.cr);
-    cairo_pattern_destroy(gradient);
     if (line > 0.0) {
         setColour(s.cr, s.place.light.ink);
         cairo_set_line_width(s.cr, line);
@@ -93,14 +89,12 @@ void contactShadow(Stage& s, double cx, double cy, double rx, double ry, double 
     cairo_save(s.cr);
     cairo_translate(s.cr, cx, cy);
     cairo_scale(s.cr, rx, ry);
-    cairo_pattern_t* spot = cairo_pattern_create_radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
     const Colour ink = s.place.light.ink;
-    cairo_pattern_add_color_stop_rgba(spot, 0.0, ink.r, ink.g, ink.b, strength);
-    cairo_pattern_add_color_stop_rgba(spot, 1.0, ink.r, ink.g, ink.b, 0.0);
-    cairo_set_source(s.cr, spot);
+    Gradient spot = Gradient::radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
+    spot.stop(0.0, withAlpha(ink, strength)).stop(1.0, withAlpha(ink, 0.0));
+    cairo_set_source(s.cr, spot.get());
     cairo_arc(s.cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
     cairo_fill(s.cr);
-    cairo_pattern_destroy(spot);
     cairo_restore(s.cr);
 }
 
@@ -120,14 +114,11 @@ void wall(Stage& s, WallPattern pattern) {
     cairo_t* cr = s.cr;
     const Place& p = s.place;
     cairo_rectangle(cr, 0.0, 0.0, kWidth, s.floorY);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, 0.0, 0.0, s.floorY);
-    const Colour top = s.c(shade(p.wall, -0.12));
-    const Colour bottom = s.c(shade(p.wall, 0.04));
-    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, 1.0);
-    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, 1.0);
-    cairo_set_source(cr, gradient);
+    Gradient gradient = Gradient::linear(0.0, 0.0, 0.0, s.floorY);
+    gradient.stop(0.0, withAlpha(s.c(shade(p.wall, -0.12)), 1.0));
+    gradient.stop(1.0, withAlpha(s.c(shade(p.wall, 0.04)), 1.0));
+    cairo_set_source(cr, gradient.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
     const Colour detail = s.c(p.wallDetail);
     setColour(cr, detail);
     switch (pattern) {
@@ -259,14 +250,11 @@ void floor(Stage& s, FloorPattern pattern) {
     const double horizon = s.floorY;
     const double vanishY = horizon - 420.0;
     cairo_rectangle(cr, 0.0, horizon, kWidth, kHeight - horizon);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, horizon, 0.0, kHeight);
-    const Colour back = s.c(shade(p.floor, -0.2));
-    const Colour front = s.c(shade(p.floor, 0.08));
-    cairo_pattern_add_color_stop_rgba(gradient, 0.0, back.r, back.g, back.b, 1.0);
-    cairo_pattern_add_color_stop_rgba(gradient, 1.0, front.r, front.g, front.b, 1.0);
-    cairo_set_source(cr, gradient);
+    Gradient gradient = Gradient::linear(0.0, horizon, 0.0, kHeight);
+    gradient.stop(0.0, withAlpha(s.c(shade(p.floor, -0.2)), 1.0));
+    gradient.stop(1.0, withAlpha(s.c(shade(p.floor, 0.08)), 1.0));
+    cairo_set_source(cr, gradient.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
     // Where a line from the vanishing point through x on the horizon meets the bottom edge.
     const auto atBottom = [&](double x) { return 512.0 + (x - 512.0) * (kHeight - vanishY) / (horizon - vanishY); };
     const auto rows = [&](double first) {
@@ -372,12 +360,10 @@ void nightWindow(Stage& s, double x, double y, double w, double h, bool blinds) 
     dropShadowRect(s, x - 10.0, y - 10.0, w + 20.0, h + 20.0);
     rect(s, x - 12.0, y - 12.0, w + 24.0, h + 24.0, s.place.wood);
     cairo_rectangle(cr, x, y, w, h);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0.0, y, 0.0, y + h);
-    cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.06, 0.08, 0.20);
-    cairo_pattern_add_color_stop_rgb(sky, 1.0, 0.22, 0.20, 0.38);
-    cairo_set_source(cr, sky);
+    Gradient sky = Gradient::linear(0.0, y, 0.0, y + h);
+    sky.stop(0.0, {0.06, 0.08, 0.20}).stop(1.0, {0.22, 0.20, 0.38});
+    cairo_set_source(cr, sky.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(sky);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -1611,13 +1597,11 @@ void lighting(Stage& s) {
     cairo_t* cr = s.cr;
     const Colour glow = s.place.light.light;
     paintSoftSpot(cr, s.place.lampX, s.place.lampY, 420.0, withAlpha(glow, 0.16));
-    cairo_pattern_t* vignette = cairo_pattern_create_radial(512.0, 420.0, 300.0, 512.0, 420.0, 760.0);
     const Colour ink = s.place.light.ink;
-    cairo_pattern_add_color_stop_rgba(vignette, 0.0, ink.r, ink.g, ink.b, 0.0);
-    cairo_pattern_add_color_stop_rgba(vignette, 1.0, ink.r, ink.g, ink.b, 0.42);
-    cairo_set_source(cr, vignette);
+    Gradient vignette = Gradient::radial(512.0, 420.0, 300.0, 512.0, 420.0, 760.0);
+    vignette.stop(0.0, withAlpha(ink, 0.0)).stop(1.0, withAlpha(ink, 0.42));
+    cairo_set_source(cr, vignette.get());
     cairo_paint(cr);
-    cairo_pattern_destroy(vignette);
 }
 
 }  // namespace
