@@ -25,16 +25,11 @@ struct Pen {
 
     // Fills the current path lit from the top left and outlines it in the scene's ink.
     void body(Colour base, double line = kLine) const {
-        double x0 = 0.0;
-        double y0 = 0.0;
-        double x1 = 0.0;
-        double y1 = 0.0;
-        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-        Gradient gradient = Gradient::linear(x0, y0, x1, y1);
-        gradient.stop(0.0, c(shade(base, 0.28))).stop(0.45, c(base)).stop(1.0, c(shade(base, -0.3)));
-        cairo_set_source(cr, gradient.get());
-        cairo_fill_preserve(cr);
-        outline(line);
+        const PathBox box = pathBox(cr);
+        Gradient shading = Gradient::linear(box.x0, box.y0, box.x1, box.y1);
+        shading.stop(0.0, c(shade(base, 0.28))).stop(0.45, c(base)).stop(1.0, c(shade(base, -0.3)));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);  // as outline() draws them
+        fillOutlined(cr, shading, light.ink, line);
     }
     void flat(Colour base) const {
         setColour(cr, c(base));

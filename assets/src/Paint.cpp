@@ -119,8 +119,20 @@ void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double inne
     cairo_close_path(cr);
 }
 
+PathBox pathBox(cairo_t* cr) {
+    PathBox box;
+    cairo_path_extents(cr, &box.x0, &box.y0, &box.x1, &box.y1);
+    return box;
+}
+
 void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth) {
     setColour(cr, fill);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, outline, lineWidth);
+}
+
+void fillOutlined(cairo_t* cr, const Gradient& fill, Colour outline, double lineWidth) {
+    cairo_set_source(cr, fill.get());
     cairo_fill_preserve(cr);
     strokeOutline(cr, outline, lineWidth);
 }
@@ -129,9 +141,7 @@ void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, dou
                           double lineWidth) {
     Gradient gradient = Gradient::linear(0.0, y0, 0.0, y1);
     gradient.stop(0.0, top).stop(1.0, bottom);
-    cairo_set_source(cr, gradient.get());
-    cairo_fill_preserve(cr);
-    strokeOutline(cr, outline, lineWidth);
+    fillOutlined(cr, gradient, outline, lineWidth);
 }
 
 void paintVerticalGradient(cairo_t* cr, double height, Colour top, Colour bottom) {

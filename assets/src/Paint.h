@@ -73,8 +73,23 @@ void closedPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> po
 // A star with `points` tips, the first pointing straight up.
 void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points);
 
-// Fills the current path and strokes its outline on top, then clears the path.
+// The smallest box holding the current path, in user space: (x0, y0) its top left corner,
+// (x1, y1) its bottom right.
+struct PathBox {
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double x1 = 0.0;
+    double y1 = 0.0;
+};
+PathBox pathBox(cairo_t* cr);
+
+// Fills the current path and strokes its outline on top with round joins, then clears the
+// path. A lineWidth of 0 draws no outline. The line cap is the caller's: it is left as it is.
 void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth);
+
+// As above with a gradient fill: how solid things are drawn, the gradient laid across the
+// path's box from its lit side to its shaded one and the outline in the light's ink.
+void fillOutlined(cairo_t* cr, const Gradient& fill, Colour outline, double lineWidth);
 
 // As fillOutlined, with the fill running from `top` at y0 to `bottom` at y1.
 void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, double y1, Colour outline,

@@ -51,12 +51,8 @@ Colour scarfColour(ScarfColour colour) {
 
 // Fills the current path lit from above and outlines it in ink.
 void solid(cairo_t* cr, Colour base, double line = kLine) {
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double x1 = 0.0;
-    double y1 = 0.0;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    fillGradientOutlined(cr, shade(base, 0.18), shade(base, -0.18), y0, y1, colours::kInk, line);
+    const PathBox box = pathBox(cr);
+    fillGradientOutlined(cr, shade(base, 0.18), shade(base, -0.18), box.y0, box.y1, colours::kInk, line);
 }
 
 void flatFill(cairo_t* cr, Colour colour) {

@@ -48,23 +48,10 @@ struct Stage {
 
 // Fills the current path top-lit and outlines it in the scene's ink.
 void solid(Stage& s, Colour base, double line = kInk) {
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double x1 = 0.0;
-    double y1 = 0.0;
-    cairo_path_extents(s.cr, &x0, &y0, &x1, &y1);
-    Gradient gradient = Gradient::linear(x0, y0, x0 + (x1 - x0) * 0.3, y1);
-    gradient.stop(0.0, s.c(shade(base, 0.16))).stop(1.0, s.c(shade(base, -0.22)));
-    cairo_set_source(s.cr, gradient.get());
-    cairo_fill_preserve(s.cr);
-    if (line > 0.0) {
-        setColour(s.cr, s.place.light.ink);
-        cairo_set_line_width(s.cr, line);
-        cairo_set_line_join(s.cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(s.cr);
-    } else {
-        cairo_new_path(s.cr);
-    }
+    const PathBox box = pathBox(s.cr);
+    Gradient shading = Gradient::linear(box.x0, box.y0, box.x0 + (box.x1 - box.x0) * 0.3, box.y1);
+    shading.stop(0.0, s.c(shade(base, 0.16))).stop(1.0, s.c(shade(base, -0.22)));
+    fillOutlined(s.cr, shading, s.place.light.ink, line);
 }
 
 void flat(Stage& s, Colour base) {
