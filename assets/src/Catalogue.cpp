@@ -28,7 +28,7 @@ struct Pen {
         const PathBox box = pathBox(cr);
         Gradient shading = Gradient::linear(box.x0, box.y0, box.x1, box.y1);
         shading.stop(0.0, c(shade(base, 0.28))).stop(0.45, c(base)).stop(1.0, c(shade(base, -0.3)));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);  // as outline() draws them
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);  // an item's outlines end round, as in outline()
         fillOutlined(cr, shading, light.ink, line);
     }
     void flat(Colour base) const {

@@ -28,8 +28,8 @@ public:
 };
 
 // Owns one cairo gradient and destroys it when it goes; move-only, since it holds the
-// pattern's one reference. cairo_set_source(cr, gradient.get()) takes a reference of cairo's
-// own, so the gradient may go before what it paints is drawn.
+// pattern's one reference. cairo_set_source(cr, gradient.get()) takes a reference of its own,
+// so a gradient may go while it is still the context's source.
 class Gradient {
 public:
     // Runs from (x0, y0) to (x1, y1).
@@ -87,8 +87,8 @@ PathBox pathBox(cairo_t* cr);
 // path. A lineWidth of 0 draws no outline. The line cap is the caller's: it is left as it is.
 void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth);
 
-// As above with a gradient fill: how solid things are drawn, the gradient laid across the
-// path's box from its lit side to its shaded one and the outline in the light's ink.
+// As above with a gradient fill: how solid things are drawn, lit by a gradient laid across
+// the path's box (pathBox) from its lit side to its shaded one.
 void fillOutlined(cairo_t* cr, const Gradient& fill, Colour outline, double lineWidth);
 
 // As fillOutlined, with the fill running from `top` at y0 to `bottom` at y1.
