@@ -1,5 +1,4 @@
 #include <array>
-#include <numbers>
 #include <string_view>
 
 #include "assets/src/Canvas.h"
@@ -9,8 +8,6 @@
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 struct LabelledButton {
     std::string_view file;

@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +17,6 @@
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 void softShadow(cairo_t* cr, double x, double y, double w, double h, double radius) {
     for (int layer = 0; layer < 4; ++layer) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <utility>
 
 #include "assets/src/Paint.h"
@@ -13,7 +12,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kLine = 3.6;  // outline width in the 100-unit drawing box
 
 // Colours and strokes for one item in one light.
@@ -27,22 +25,11 @@ struct Pen {
 
     // Fills the current path lit from the top left and outlines it in the scene's ink.
     void body(Colour base, double line = kLine) const {
-        double x0 = 0.0;
-        double y0 = 0.0;
-        double x1 = 0.0;
-        double y1 = 0.0;
-        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-        cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
-        const Colour top = c(shade(base, 0.28));
-        const Colour middle = c(base);
-        const Colour bottom = c(shade(base, -0.3));
-        cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
-        cairo_pattern_add_color_stop_rgba(gradient, 0.45, middle.r, middle.g, middle.b, middle.a);
-        cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
-        cairo_set_source(cr, gradient);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(gradient);
-        outline(line);
+        const PathBox box = pathBox(cr);
+        Gradient shading = Gradient::linear(box.x0, box.y0, box.x1, box.y1);
+        shading.stop(0.0, c(shade(base, 0.28))).stop(0.45, c(base)).stop(1.0, c(shade(base, -0.3)));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);  // an item's outlines end round, as in outline()
+        fillOutlined(cr, shading, light.ink, line);
     }
     void flat(Colour base) const {
         setColour(cr, c(base));

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -13,7 +12,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr Colour kGold{0.90, 0.73, 0.24};
 
 void inkLine(cairo_t* cr, double width) {
@@ -39,13 +37,10 @@ void writeJail(const PackFolder& pack) {
     for (int bar = 0; bar < 7; ++bar) {
         const double x = 20.0 + bar * 46.0;
         roundedRectPath(cr, x, 20.0, 14.0, 420.0, 7.0);
-        cairo_pattern_t* round = cairo_pattern_create_linear(x, 0.0, x + 14.0, 0.0);
-        cairo_pattern_add_color_stop_rgb(round, 0.0, 0.25, 0.26, 0.30);
-        cairo_pattern_add_color_stop_rgb(round, 0.35, 0.70, 0.72, 0.78);
-        cairo_pattern_add_color_stop_rgb(round, 1.0, 0.20, 0.21, 0.25);
-        cairo_set_source(cr, round);
+        Gradient round = Gradient::linear(x, 0.0, x + 14.0, 0.0);
+        round.stop(0.0, {0.25, 0.26, 0.30}).stop(0.35, {0.70, 0.72, 0.78}).stop(1.0, {0.20, 0.21, 0.25});
+        cairo_set_source(cr, round.get());
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(round);
         inkLine(cr, 2.5);
     }
     for (const double y : {0.0, 230.0}) {

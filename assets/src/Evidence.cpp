@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +15,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kWindowHeight = 768.0;
 // How far the picture reaches past the outermost piece places.
 constexpr double kMargin = 58.0;
@@ -188,12 +186,10 @@ void photograph(cairo_t* cr, int caseNumber, double w, double h) {
     const double inset = 14.0;
     const double photoH = h - inset - 44.0;
     cairo_rectangle(cr, inset, inset, w - 2.0 * inset, photoH);
-    cairo_pattern_t* night = cairo_pattern_create_linear(0.0, inset, 0.0, inset + photoH);
-    cairo_pattern_add_color_stop_rgb(night, 0.0, 0.30, 0.26, 0.22);
-    cairo_pattern_add_color_stop_rgb(night, 1.0, 0.55, 0.46, 0.36);
-    cairo_set_source(cr, night);
+    Gradient night = Gradient::linear(0.0, inset, 0.0, inset + photoH);
+    night.stop(0.0, {0.30, 0.26, 0.22}).stop(1.0, {0.55, 0.46, 0.36});
+    cairo_set_source(cr, night.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(night);
     // The criminal, caught by the camera in sepia.
     cairo_save(cr);
     cairo_rectangle(cr, inset, inset, w - 2.0 * inset, photoH);

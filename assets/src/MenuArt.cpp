@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -10,8 +9,6 @@
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The menu's title: the game's name in gold on a dark plaque with brass screws, a magnifier
 // leaning on its corner.

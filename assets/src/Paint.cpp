@@ -1,17 +1,15 @@
 #include "assets/src/Paint.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "assets/src/Lettering.h"
 
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 const Lettering* gLettering = nullptr;
 
@@ -42,6 +40,33 @@ LetteringInUse::LetteringInUse(const Lettering& lettering) {
 
 LetteringInUse::~LetteringInUse() {
     gLettering = nullptr;
+}
+
+Gradient Gradient::linear(double x0, double y0, double x1, double y1) {
+    return Gradient(cairo_pattern_create_linear(x0, y0, x1, y1));
+}
+
+Gradient Gradient::radial(double cx0, double cy0, double r0, double cx1, double cy1, double r1) {
+    return Gradient(cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1));
+}
+
+Gradient::~Gradient() {
+    cairo_pattern_destroy(pattern_);  // a moved-from one holds null, which cairo ignores
+}
+
+Gradient::Gradient(Gradient&& other) noexcept : pattern_(std::exchange(other.pattern_, nullptr)) {}
+
+Gradient& Gradient::operator=(Gradient&& other) noexcept {
+    if (this != &other) {
+        cairo_pattern_destroy(pattern_);
+        pattern_ = std::exchange(other.pattern_, nullptr);
+    }
+    return *this;
+}
+
+Gradient& Gradient::stop(double offset, Colour colour) {
+    cairo_pattern_add_color_stop_rgba(pattern_, offset, colour.r, colour.g, colour.b, colour.a);
+    return *this;
 }
 
 void setColour(cairo_t* cr, Colour colour) {
@@ -94,41 +119,44 @@ void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double inne
     cairo_close_path(cr);
 }
 
+PathBox pathBox(cairo_t* cr) {
+    PathBox box;
+    cairo_path_extents(cr, &box.x0, &box.y0, &box.x1, &box.y1);
+    return box;
+}
+
 void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth) {
     setColour(cr, fill);
     cairo_fill_preserve(cr);
     strokeOutline(cr, outline, lineWidth);
 }
 
-void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, double y1, Colour outline,
-                          double lineWidth) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, y0, 0.0, y1);
-    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, gradient);
+void fillOutlined(cairo_t* cr, const Gradient& fill, Colour outline, double lineWidth) {
+    cairo_set_source(cr, fill.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(gradient);
     strokeOutline(cr, outline, lineWidth);
 }
 
+void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, double y1, Colour outline,
+                          double lineWidth) {
+    Gradient gradient = Gradient::linear(0.0, y0, 0.0, y1);
+    gradient.stop(0.0, top).stop(1.0, bottom);
+    fillOutlined(cr, gradient, outline, lineWidth);
+}
+
 void paintVerticalGradient(cairo_t* cr, double height, Colour top, Colour bottom) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, 0.0, 0.0, height);
-    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, gradient);
+    Gradient gradient = Gradient::linear(0.0, 0.0, 0.0, height);
+    gradient.stop(0.0, top).stop(1.0, bottom);
+    cairo_set_source(cr, gradient.get());
     cairo_paint(cr);
-    cairo_pattern_destroy(gradient);
 }
 
 void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour centre) {
-    cairo_pattern_t* spot = cairo_pattern_create_radial(cx, cy, 0.0, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgba(spot, 0.0, centre.r, centre.g, centre.b, centre.a);
-    cairo_pattern_add_color_stop_rgba(spot, 0.5, centre.r, centre.g, centre.b, centre.a * 0.45);
-    cairo_pattern_add_color_stop_rgba(spot, 1.0, centre.r, centre.g, centre.b, 0.0);
-    cairo_set_source(cr, spot);
+    Gradient spot = Gradient::radial(cx, cy, 0.0, cx, cy, radius);
+    spot.stop(0.0, centre).stop(0.5, withAlpha(centre, centre.a * 0.45)).stop(1.0, withAlpha(centre, 0.0));
+    cairo_set_source(cr, spot.get());
     cairo_arc(cr, cx, cy, radius, 0.0, 2.0 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(spot);
 }
 
 void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyle style) {

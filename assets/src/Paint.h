@@ -3,12 +3,17 @@
 #include <cairo.h>
 
 #include <initializer_list>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
 #include "assets/src/Colour.h"
 
 namespace assetgen {
+
+// Angles are in radians, as cairo takes them; with y pointing down, a growing angle turns
+// clockwise on the picture.
+inline constexpr double kPi = std::numbers::pi;
 
 class Lettering;
 
@@ -20,6 +25,33 @@ public:
     ~LetteringInUse();
     LetteringInUse(const LetteringInUse&) = delete;
     LetteringInUse& operator=(const LetteringInUse&) = delete;
+};
+
+// Owns one cairo gradient and destroys it when it goes; move-only, since it holds the
+// pattern's one reference. cairo_set_source(cr, gradient.get()) takes a reference of its own,
+// so a gradient may go while it is still the context's source.
+class Gradient {
+public:
+    // Runs from (x0, y0) to (x1, y1).
+    static Gradient linear(double x0, double y0, double x1, double y1);
+    // Runs from the circle of radius r0 round (cx0, cy0) out to the one of radius r1 round (cx1, cy1).
+    static Gradient radial(double cx0, double cy0, double r0, double cx1, double cy1, double r1);
+
+    ~Gradient();
+    Gradient(Gradient&& other) noexcept;
+    Gradient& operator=(Gradient&& other) noexcept;
+    Gradient(const Gradient&) = delete;
+    Gradient& operator=(const Gradient&) = delete;
+
+    // Adds `colour` at `offset`, 0 at the start and 1 at the end.
+    Gradient& stop(double offset, Colour colour);
+
+    cairo_pattern_t* get() const { return pattern_; }
+
+private:
+    explicit Gradient(cairo_pattern_t* pattern) : pattern_(pattern) {}
+
+    cairo_pattern_t* pattern_;
 };
 
 // Small drawing helpers shared by every picture writer. The *Path functions only build the
@@ -41,8 +73,23 @@ void closedPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> po
 // A star with `points` tips, the first pointing straight up.
 void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points);
 
-// Fills the current path and strokes its outline on top, then clears the path.
+// The smallest box holding the current path, in user space: (x0, y0) its top left corner,
+// (x1, y1) its bottom right.
+struct PathBox {
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double x1 = 0.0;
+    double y1 = 0.0;
+};
+PathBox pathBox(cairo_t* cr);
+
+// Fills the current path and strokes its outline on top with round joins, then clears the
+// path. A lineWidth of 0 draws no outline. The line cap is the caller's: it is left as it is.
 void fillOutlined(cairo_t* cr, Colour fill, Colour outline, double lineWidth);
+
+// As above with a gradient fill: how solid things are drawn, lit by a gradient laid across
+// the path's box (pathBox) from its lit side to its shaded one.
+void fillOutlined(cairo_t* cr, const Gradient& fill, Colour outline, double lineWidth);
 
 // As fillOutlined, with the fill running from `top` at y0 to `bottom` at y1.
 void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, double y1, Colour outline,

@@ -1,4 +1,3 @@
-#include <numbers>
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Paint.h"
@@ -8,7 +7,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kSize = 32;
 constexpr double kMid = kSize / 2.0;
 
@@ -43,14 +41,11 @@ void writeStar(const PackFolder& pack) {
 void writeGlow(const PackFolder& pack) {
     Canvas canvas(kSize, kSize);
     cairo_t* cr = canvas.cr();
-    cairo_pattern_t* glow = cairo_pattern_create_radial(kMid, kMid, 0.0, kMid, kMid, kMid);
-    cairo_pattern_add_color_stop_rgba(glow, 0.0, 1.0, 1.0, 1.0, 1.0);
-    cairo_pattern_add_color_stop_rgba(glow, 0.35, 1.0, 0.98, 0.9, 0.6);
-    cairo_pattern_add_color_stop_rgba(glow, 1.0, 1.0, 0.95, 0.85, 0.0);
-    cairo_set_source(cr, glow);
+    Gradient glow = Gradient::radial(kMid, kMid, 0.0, kMid, kMid, kMid);
+    glow.stop(0.0, {1.0, 1.0, 1.0, 1.0}).stop(0.35, {1.0, 0.98, 0.9, 0.6}).stop(1.0, {1.0, 0.95, 0.85, 0.0});
+    cairo_set_source(cr, glow.get());
     cairo_arc(cr, kMid, kMid, kMid, 0.0, 2.0 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     canvas.save(pack.file("ParticleGlow.png"));
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Paint.h"
@@ -12,7 +11,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kMid = kPersonWidth / 2.0;
 constexpr double kLine = 3.5;
 constexpr double kHeadY = 112.0;
@@ -53,12 +51,8 @@ Colour scarfColour(ScarfColour colour) {
 
 // Fills the current path lit from above and outlines it in ink.
 void solid(cairo_t* cr, Colour base, double line = kLine) {
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double x1 = 0.0;
-    double y1 = 0.0;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    fillGradientOutlined(cr, shade(base, 0.18), shade(base, -0.18), y0, y1, colours::kInk, line);
+    const PathBox box = pathBox(cr);
+    fillGradientOutlined(cr, shade(base, 0.18), shade(base, -0.18), box.y0, box.y1, colours::kInk, line);
 }
 
 void flatFill(cairo_t* cr, Colour colour) {
@@ -572,13 +566,11 @@ void drawPerson(cairo_t* cr, const SuspectLook& look) {
     cairo_save(cr);
     cairo_translate(cr, kMid, 452.0);
     cairo_scale(cr, 100.0, 9.0);
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
-    cairo_pattern_add_color_stop_rgba(shadow, 0.0, 0.0, 0.0, 0.0, 0.45);
-    cairo_pattern_add_color_stop_rgba(shadow, 1.0, 0.0, 0.0, 0.0, 0.0);
-    cairo_set_source(cr, shadow);
+    Gradient shadow = Gradient::radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
+    shadow.stop(0.0, {0.0, 0.0, 0.0, 0.45}).stop(1.0, {0.0, 0.0, 0.0, 0.0});
+    cairo_set_source(cr, shadow.get());
     cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
     cairo_restore(cr);
 
     hairBehind(cr, look);

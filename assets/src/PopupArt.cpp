@@ -1,4 +1,3 @@
-#include <numbers>
 #include <string_view>
 
 #include "assets/src/Canvas.h"
@@ -8,8 +7,6 @@
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // An open case file: a manila folder with a typed sheet clipped in; the popup lays its title
 // ribbon across the top and its buttons over the sheet.

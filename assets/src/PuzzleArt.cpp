@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -13,8 +12,6 @@
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Whether the whole-picture pixel (x, y), in window pixels, lies on a tear: a neighbour belongs
 // to another piece.

@@ -2,6 +2,9 @@
 
 #include "assets/src/Canvas.h"
 
+// The scene painter: the rooms are put together in SceneRooms.cpp from the parts declared in
+// SceneParts.h.
+
 namespace assetgen {
 
 // Paints the crime scene of case 1..21 onto a 1024 x 768 canvas: the place's walls and floor,

@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 
 #include "assets/src/Canvas.h"
@@ -19,15 +18,12 @@ namespace {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr double kPi = std::numbers::pi;
 
 void vignette(cairo_t* cr, double strength) {
-    cairo_pattern_t* dark = cairo_pattern_create_radial(512.0, 384.0, 260.0, 512.0, 384.0, 720.0);
-    cairo_pattern_add_color_stop_rgba(dark, 0.0, 0.0, 0.0, 0.0, 0.0);
-    cairo_pattern_add_color_stop_rgba(dark, 1.0, 0.0, 0.0, 0.0, strength);
-    cairo_set_source(cr, dark);
+    Gradient dark = Gradient::radial(512.0, 384.0, 260.0, 512.0, 384.0, 720.0);
+    dark.stop(0.0, {0.0, 0.0, 0.0, 0.0}).stop(1.0, {0.0, 0.0, 0.0, strength});
+    cairo_set_source(cr, dark.get());
     cairo_paint(cr);
-    cairo_pattern_destroy(dark);
 }
 
 TextStyle titleStyle(double size) {
@@ -114,12 +110,10 @@ void writeSplash(const PackFolder& pack) {
     cairo_line_to(cr, 600.0, 700.0);
     cairo_line_to(cr, 140.0, 700.0);
     cairo_close_path(cr);
-    cairo_pattern_t* cone = cairo_pattern_create_linear(0.0, 246.0, 0.0, 700.0);
-    cairo_pattern_add_color_stop_rgba(cone, 0.0, 1.0, 0.85, 0.5, 0.45);
-    cairo_pattern_add_color_stop_rgba(cone, 1.0, 1.0, 0.85, 0.5, 0.05);
-    cairo_set_source(cr, cone);
+    Gradient cone = Gradient::linear(0.0, 246.0, 0.0, 700.0);
+    cone.stop(0.0, {1.0, 0.85, 0.5, 0.45}).stop(1.0, {1.0, 0.85, 0.5, 0.05});
+    cairo_set_source(cr, cone.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(cone);
     // The detective: hat, turned-up collar, long coat, in silhouette.
     const double dx = 420.0;
     cairo_new_path(cr);
