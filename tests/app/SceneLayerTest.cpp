@@ -25,7 +25,8 @@ private:
     bool build() override { return openBuild(app::BackKey::Handled) && false; }
 };
 
-// Members the build step leaves alone must come out of the factory as zero.
+// Members the build step leaves alone must come out of the factory as zero, even members
+// without an initialiser of their own, as these are.
 class UntouchedMembers final : public app::SceneLayer<UntouchedMembers> {
 public:
     int counter;
