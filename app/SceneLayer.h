@@ -12,6 +12,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace app {
 
@@ -110,6 +111,17 @@ protected:
 
     // The touch's location in this layer's space, kept in touchLocation.
     void storeTouch(const engine::Touch& touch) { touchLocation = toNodeSpace(touch.location); }
+
+    // A sprite of the picture `file` with its centre at `at`, added to this layer (or `parent`)
+    // at z 0, so it draws above the z-0 children added before it. Scale and anchor stay as made,
+    // 1 and the centre. A missing picture still gives a sprite, of size 0 with a log line.
+    engine::Sprite* addSprite(const std::string& file, engine::Point at) { return addSprite(*this, file, at); }
+    static engine::Sprite* addSprite(engine::Node& parent, const std::string& file, engine::Point at) {
+        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(file);
+        sprite->setPosition(at);
+        parent.addChild(sprite.get(), 0);
+        return sprite.get();
+    }
 
     // A node is hit when its bounding box holds the point, edges included, visible or not.
     static bool hits(const engine::Node* node, engine::Point point) {

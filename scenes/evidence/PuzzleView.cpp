@@ -80,13 +80,6 @@ bool PuzzleView::build() {
     return true;
 }
 
-engine::Sprite* PuzzleView::addSprite(const std::string& file, engine::Point at) {
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(file);
-    sprite->setPosition(at);
-    addChild(sprite.get(), 0);
-    return sprite.get();
-}
-
 std::int32_t PuzzleView::piecesOfThisCase() const { return pieceCount[WhichLevel]; }
 
 void PuzzleView::createCharPanel() {

@@ -62,7 +62,6 @@ private:
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
 
-    engine::Sprite* addSprite(const std::string& file, engine::Point at);
     void tapHint();
     void chooseSuspect(std::int32_t choice);
     void pickUpPiece();

@@ -2,9 +2,12 @@
 // location, the back key and the press guard. Driven through the harness's real input path with
 // small scenes of the test's own.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/SceneLayer.h"
+#include "engine/Pictures.h"
 #include "engine/Sprite.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
@@ -76,6 +79,26 @@ private:
     void onBackKey() override { ++backKeys; }
 };
 
+// Two sprites through the shared helper: a picture of the pack, then one that is not there.
+class HelperSprites final : public app::SceneLayer<HelperSprites> {
+public:
+    engine::Sprite* found = nullptr;
+    engine::Sprite* missing = nullptr;
+
+private:
+    friend class app::SceneLayer<HelperSprites>;
+    HelperSprites() = default;
+
+    bool build() override {
+        if (!openBuild(app::BackKey::Ignored)) {
+            return false;
+        }
+        found = addSprite("Hb_Play.png", {300.0f, 200.0f});
+        missing = addSprite("NoSuchPicture.png", {10.0f, 20.0f});
+        return true;
+    }
+};
+
 template <class Scene>
 Scene& show(GameHarness& game) {
     game.engine().replaceScene(Scene::createScene());
@@ -123,6 +146,35 @@ TEST(LayerFactory, MembersTheBuildLeavesAloneStartAtZero) {
     // The layer spans the window with its corner at the origin.
     EXPECT_EQ(layer->contentSize(), (engine::Size{1024, 768}));
     EXPECT_EQ(layer->boundingBox().origin, (engine::Point{0, 0}));
+}
+
+TEST(AddSprite, PutsThePictureAtThePointAtZOrderZeroAboveWhatIsThere) {
+    GameHarness game;
+    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer();
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->children().size(), 2u);
+    EXPECT_EQ(layer->children()[0].get(), layer->found);
+    EXPECT_EQ(layer->children()[1].get(), layer->missing) << "added later, so drawn on top";
+    const engine::Sprite& sprite = *layer->found;
+    EXPECT_EQ(sprite.zOrder(), 0);
+    EXPECT_EQ(sprite.picture(), "Hb_Play.png");
+    EXPECT_EQ(sprite.position(), (engine::Point{300.0f, 200.0f}));
+    EXPECT_EQ(sprite.anchor(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(sprite.scaleX(), 1.0f);
+    EXPECT_EQ(sprite.scaleY(), 1.0f);
+    const std::optional<engine::Size> size = game.engine().pictures().pictureSize("Hb_Play.png");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(sprite.contentSize(), *size);
+}
+
+TEST(AddSprite, AMissingPictureStillGivesASpriteOfSizeZeroWithALogLine) {
+    GameHarness game;
+    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer();
+    ASSERT_TRUE(layer);
+    ASSERT_NE(layer->missing, nullptr);
+    EXPECT_EQ(layer->missing->contentSize(), (engine::Size{0.0f, 0.0f}));
+    EXPECT_EQ(layer->missing->position(), (engine::Point{10.0f, 20.0f}));
+    EXPECT_TRUE(game.log().contains("Sprite: missing picture \"NoSuchPicture.png\""));
 }
 
 TEST(SceneFactory, MakesASceneWhoseOnlyChildIsTheLayer) {
