@@ -248,21 +248,13 @@ void PlayArea::setTimer() {
     if (timerSeconds == 0 && timerMinutes == 0) {
         isPaused = true;
         OpenPopup(2);
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("0%d", timerSeconds));
     } else if (timerSeconds == 0) {
         // A minute is used up: the seconds never show "00" while a minute is left.
         timerMinutes = 0;
         timerSeconds = 59;
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("%d", timerSeconds));
-    } else if (timerSeconds <= 9) {
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("0%d", timerSeconds));
-    } else {
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("%d", timerSeconds));
     }
+    minutesLabel->setText(engine::format("0%d", timerMinutes));
+    secondsLabel->setText(engine::format(timerSeconds <= 9 ? "0%d" : "%d", timerSeconds));
 }
 
 // --- popup ------------------------------------------------------------------------------------
