@@ -5,13 +5,10 @@
 #include <cmath>
 
 #include "engine/Node.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
 namespace {
-
-// Time steps come in floats of the frame interval; an action whose length is within this of
-// the elapsed time ends on this step rather than on a sliver of the next one.
-constexpr double kTimeEpsilon = 1e-6;
 
 float lerp(float from, float to, double progress) {
     if (progress == 1.0) {
