@@ -33,7 +33,7 @@ bool LevelScreen::build() {
     levelLayer = levels.get();
 
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
-        const levelmap::DesignPoint slot = levelmap::slotPosition(levelmap::slotOfLevel(n));
+        const app::DesignPoint slot = levelmap::slotPosition(levelmap::slotOfLevel(n));
         levelPositions[n] = app::designPoint(slot.x, slot.y);
     }
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
@@ -65,7 +65,7 @@ bool LevelScreen::build() {
     mapRegions[1]->setOpacity(kOpen);
     for (int r = 1; r <= levelmap::kRegionCount; ++r) {
         // The region pictures keep scale 1; only their places are converted.
-        const levelmap::DesignPoint at = levelmap::regionPosition(r);
+        const app::DesignPoint at = levelmap::regionPosition(r);
         mapRegions[r]->setPosition(app::designPoint(at.x, at.y));
     }
 

@@ -1,6 +1,7 @@
 #include "scenes/search/PlayArea.h"
 
 #include "app/GameState.h"
+#include "app/Layout.h"
 #include "engine/Random.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -124,7 +125,7 @@ engine::Ptr<engine::Label> PlayArea::makeLabel(const char* text, float x, float 
 
 void PlayArea::createPanel() {
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
-        const search::DesignPoint at = search::panelPosition(i);
+        const app::DesignPoint at = search::panelPosition(i);
         pointPanelPos[i] = app::designPoint(at.x, at.y);
     }
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
@@ -135,7 +136,7 @@ void PlayArea::createPanel() {
 
 void PlayArea::createObject() {
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
-        const search::DesignPoint at = search::objectPosition(WhichLevel, i);
+        const app::DesignPoint at = search::objectPosition(WhichLevel, i);
         pointObjectPos[i] = app::designPoint(at.x, at.y);
     }
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
