@@ -193,7 +193,6 @@ void Engine::frame() {
 
     const double dt = paused_ ? 0.0 : static_cast<double>(frameInterval_);
     if (!paused_) {
-        ++timedFrames_;
         time_ += dt;
         auto live = [this](const Node* node) { return isLive(node); };
         timers_.runDue(time_, live);
