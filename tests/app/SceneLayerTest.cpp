@@ -99,13 +99,6 @@ private:
     }
 };
 
-template <class Scene>
-Scene& show(GameHarness& game) {
-    game.engine().replaceScene(Scene::createScene());
-    game.step();
-    return game.expectScene<Scene>();
-}
-
 TEST(LayerFactory, AFailedBuildGivesNothingAndLeavesNoObjectBehind) {
     GameHarness game;
     FailingBuild::destroyed = 0;
@@ -187,7 +180,7 @@ TEST(SceneFactory, MakesASceneWhoseOnlyChildIsTheLayer) {
 
 TEST(PressGuard, TwoQuickTapsOnAGuardedButtonActOnce) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.tap({317, 267});
     game.advance(0.1);
     game.tap({317, 267});
@@ -197,7 +190,7 @@ TEST(PressGuard, TwoQuickTapsOnAGuardedButtonActOnce) {
 
 TEST(PressGuard, TheButtonActsAgainOnceEveryActionOnItHasEnded) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.tap({317, 267});
     game.advance(2.9);
     game.tap({317, 267});
@@ -209,7 +202,7 @@ TEST(PressGuard, TheButtonActsAgainOnceEveryActionOnItHasEnded) {
 
 TEST(PressGuard, APressIsDecidedOnTouchBeganEvenIfTheTouchIsDraggedOff) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.drag({317, 267}, {900, 700}, 0.3);
     EXPECT_EQ(scene.presses, 1);
     game.advance(4.0);
@@ -219,7 +212,7 @@ TEST(PressGuard, APressIsDecidedOnTouchBeganEvenIfTheTouchIsDraggedOff) {
 
 TEST(PressGuard, TheBoxEdgesCountAndJustOutsideDoesNot) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     const engine::Rect box = scene.button->boundingBox();
     game.tap({box.maxX() + 0.5f, box.maxY()});
     EXPECT_EQ(scene.presses, 0);
@@ -229,7 +222,7 @@ TEST(PressGuard, TheBoxEdgesCountAndJustOutsideDoesNot) {
 
 TEST(PressPulse, SqueezesOverAFifthOfASecondAndIsBackAtRestAfterTwo) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.tap({317, 267});  // the frame of the tap is the pulse's first step
     game.step(11);
     EXPECT_EQ(scene.button->scaleX(), 0.9f);
@@ -241,7 +234,7 @@ TEST(PressPulse, SqueezesOverAFifthOfASecondAndIsBackAtRestAfterTwo) {
 
 TEST(TouchLocation, IsTheTouchInTheLayersOwnSpace) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.press({100.25f, 200.5f});
     game.step();
     EXPECT_EQ(scene.touchLocation, (engine::Point{100.25f, 200.5f}));
@@ -263,7 +256,7 @@ TEST(TouchEnd, WritesThePointAsALineToPasteIntoCode) {
 
 TEST(BackKey, ReachesTheSceneOnlyForTheBackKey) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     for (const engine::KeyCode other : {engine::KeyCode::Enter, engine::KeyCode::Space, engine::KeyCode::Other}) {
         game.releaseKey(other);
     }
