@@ -4,8 +4,8 @@
 
 namespace ads {
 
-// Events of the ad plug-in, each naming the placement first. The slots are in this order on
-// purpose; every callback does nothing unless a listener overrides it.
+// Events of the ad plug-in, each naming the placement first. Every callback does nothing unless
+// a listener overrides it.
 class AdListener {
 public:
     virtual ~AdListener() = default;

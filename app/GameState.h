@@ -21,8 +21,6 @@ namespace app {
 // The one stored value: the number of the case most recently solved (0 when absent).
 inline constexpr const char* kCompleteLevelKey = "CompleteLevel";
 
-inline constexpr std::int32_t kCaseCount = 21;
-
 // Puts every value back to what a process start gives it. A host that starts the game anew
 // inside one process (the test harness) calls it where a real process would simply begin.
 void restoreStartValues();

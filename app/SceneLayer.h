@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <new>
 #include <string>
 #include <typeinfo>
@@ -13,6 +12,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace app {
 
@@ -35,22 +35,16 @@ enum class BackKey { Ignored, Handled };
 template <class Derived>
 class SceneLayer : public engine::Layer {
 public:
-    // The layer factory: allocates without throwing, fills the object with zero bytes, constructs
-    // it and runs its build step. Null when memory ran out or the build failed; a failed object
-    // is destroyed at once.
+    // The layer factory: allocates without throwing, constructs the object and runs its build
+    // step. Null when memory ran out or the build failed; a failed object is destroyed at once.
+    //
+    // Scene classes give every member a default initialiser, so a member the build step leaves
+    // alone starts at zero or null. The object is value-initialised (the "()"), and scene
+    // classes keep their constructors defaulted, so a member someone forgets to initialise
+    // still starts at zero rather than at whatever the memory held.
     static engine::Ptr<Derived> createLayer() {
-        void* memory = ::operator new(sizeof(Derived), std::nothrow);
-        if (memory == nullptr) {
-            return nullptr;
-        }
-        // Zero bytes first, then value-initialisation, which zeroes every member the class
-        // does not initialise itself (scene classes keep their constructors defaulted for
-        // this). The empty asm keeps the optimiser from dropping the fill as a store to an
-        // object whose life has not begun yet.
-        std::memset(memory, 0, sizeof(Derived));
-        asm volatile("" : : "r"(memory) : "memory");
-        engine::Ptr<Derived> layer(new (memory) Derived());
-        if (!layer->build()) {
+        engine::Ptr<Derived> layer(new (std::nothrow) Derived());
+        if (!layer || !layer->build()) {
             return nullptr;
         }
         return layer;
@@ -117,6 +111,17 @@ protected:
 
     // The touch's location in this layer's space, kept in touchLocation.
     void storeTouch(const engine::Touch& touch) { touchLocation = toNodeSpace(touch.location); }
+
+    // A sprite of the picture `file` with its centre at `at`, added to this layer (or `parent`)
+    // at z 0, so it draws above the z-0 children added before it. Scale and anchor stay as made,
+    // 1 and the centre. A missing picture still gives a sprite, of size 0 with a log line.
+    engine::Sprite* addSprite(const std::string& file, engine::Point at) { return addSprite(*this, file, at); }
+    static engine::Sprite* addSprite(engine::Node& parent, const std::string& file, engine::Point at) {
+        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(file);
+        sprite->setPosition(at);
+        parent.addChild(sprite.get(), 0);
+        return sprite.get();
+    }
 
     // A node is hit when its bounding box holds the point, edges included, visible or not.
     static bool hits(const engine::Node* node, engine::Point point) {

@@ -5,13 +5,10 @@
 #include <cmath>
 
 #include "engine/Node.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
 namespace {
-
-// Time steps come in floats of the frame interval; an action whose length is within this of
-// the elapsed time ends on this step rather than on a sliver of the next one.
-constexpr double kTimeEpsilon = 1e-6;
 
 float lerp(float from, float to, double progress) {
     if (progress == 1.0) {
@@ -20,9 +17,9 @@ float lerp(float from, float to, double progress) {
     return static_cast<float>(from + (static_cast<double>(to) - from) * progress);
 }
 
-class Travel final : public TimedAction {
+class MoveTo final : public TimedAction {
 public:
-    Travel(double seconds, Point target) : TimedAction(seconds), target_(target) {}
+    MoveTo(double seconds, Point target) : TimedAction(seconds), target_(target) {}
     void start(Node& node) override { from_ = node.position(); }
     void apply(Node& node, double p) override {
         node.setPosition(lerp(from_.x, target_.x, p), lerp(from_.y, target_.y, p));
@@ -33,9 +30,9 @@ private:
     Point from_;
 };
 
-class Grow final : public TimedAction {
+class ScaleTo final : public TimedAction {
 public:
-    Grow(double seconds, float x, float y) : TimedAction(seconds), targetX_(x), targetY_(y) {}
+    ScaleTo(double seconds, float x, float y) : TimedAction(seconds), targetX_(x), targetY_(y) {}
     void start(Node& node) override {
         fromX_ = node.scaleX();
         fromY_ = node.scaleY();
@@ -47,9 +44,9 @@ private:
     float fromX_ = 0.0f, fromY_ = 0.0f;
 };
 
-class Turn final : public TimedAction {
+class RotateTo final : public TimedAction {
 public:
-    Turn(double seconds, float degrees) : TimedAction(seconds), target_(degrees) {}
+    RotateTo(double seconds, float degrees) : TimedAction(seconds), target_(degrees) {}
     void start(Node& node) override { from_ = node.rotation(); }
     void apply(Node& node, double p) override { node.setRotation(lerp(from_, target_, p)); }
 
@@ -58,29 +55,32 @@ private:
     float from_ = 0.0f;
 };
 
-class OpacityRamp final : public TimedAction {
+// From the node's opacity when it starts to a fixed end: fully shown or fully clear.
+template <std::uint8_t Target>
+class Fade final : public TimedAction {
 public:
-    OpacityRamp(double seconds, std::uint8_t target) : TimedAction(seconds), target_(target) {}
+    explicit Fade(double seconds) : TimedAction(seconds) {}
     void start(Node& node) override { from_ = node.opacity(); }
     void apply(Node& node, double p) override {
-        const float value = std::clamp(lerp(from_, target_, p), 0.0f, 255.0f);
+        const float value = std::clamp(lerp(from_, Target, p), 0.0f, 255.0f);
         node.setOpacity(static_cast<std::uint8_t>(std::lround(value)));
     }
 
 private:
-    std::uint8_t target_;
     std::uint8_t from_ = 0;
 };
+using FadeIn = Fade<255>;
+using FadeOut = Fade<0>;
 
-class Idle final : public TimedAction {
+class Delay final : public TimedAction {
 public:
-    explicit Idle(double seconds) : TimedAction(seconds) {}
+    explicit Delay(double seconds) : TimedAction(seconds) {}
     void apply(Node&, double) override {}
 };
 
-class Invoke final : public TimedAction {
+class Callback final : public TimedAction {
 public:
-    explicit Invoke(std::function<void()> call) : TimedAction(0.0), call_(std::move(call)) {}
+    explicit Callback(std::function<void()> call) : TimedAction(0.0), call_(std::move(call)) {}
     void apply(Node&, double) override {
         if (call_) {
             call_();
@@ -91,51 +91,56 @@ private:
     std::function<void()> call_;
 };
 
-class Jump final : public TimedAction {
+class Place final : public TimedAction {
 public:
-    explicit Jump(Point position) : TimedAction(0.0), position_(position) {}
+    explicit Place(Point position) : TimedAction(0.0), position_(position) {}
     void apply(Node& node, double) override { node.setPosition(position_); }
 
 private:
     Point position_;
 };
 
-class Vanish final : public TimedAction {
+class Hide final : public TimedAction {
 public:
-    Vanish() : TimedAction(0.0) {}
+    Hide() : TimedAction(0.0) {}
     void apply(Node& node, double) override { node.setVisible(false); }
 };
 
 // The usual overshoot of back easing: about 10 % past the end.
 constexpr double kBackOvershoot = 1.70158;
 
-class BackEasing final : public TimedAction {
+// Where back easing goes past the eased action's range: before its start (in) or its end (out).
+enum class Overshoot { AtStart, AtEnd };
+
+template <Overshoot Where>
+class EaseBack final : public TimedAction {
 public:
-    enum class Kind { In, Out };
-    BackEasing(Kind kind, act::TimedPtr inner) : TimedAction(inner->duration()), kind_(kind), inner_(std::move(inner)) {}
+    explicit EaseBack(act::TimedPtr inner) : TimedAction(inner->duration()), inner_(std::move(inner)) {}
     void start(Node& node) override { inner_->start(node); }
     void apply(Node& node, double p) override { inner_->apply(node, curve(p)); }
 
 private:
-    double curve(double t) const {
+    static double curve(double t) {
         if (t == 0.0 || t == 1.0) {
             return t;
         }
         const double s = kBackOvershoot;
-        if (kind_ == Kind::In) {
+        if constexpr (Where == Overshoot::AtStart) {
             return t * t * ((s + 1.0) * t - s);
+        } else {
+            const double u = t - 1.0;
+            return u * u * ((s + 1.0) * u + s) + 1.0;
         }
-        const double u = t - 1.0;
-        return u * u * ((s + 1.0) * u + s) + 1.0;
     }
 
-    Kind kind_;
     act::TimedPtr inner_;
 };
+using EaseBackIn = EaseBack<Overshoot::AtStart>;
+using EaseBackOut = EaseBack<Overshoot::AtEnd>;
 
-class Chain final : public Action {
+class Sequence final : public Action {
 public:
-    explicit Chain(std::vector<act::ActionPtr> steps) : steps_(std::move(steps)) {}
+    explicit Sequence(std::vector<act::ActionPtr> steps) : steps_(std::move(steps)) {}
 
     double advance(Node& target, double dt) override {
         double remaining = dt;
@@ -173,28 +178,28 @@ double TimedAction::advance(Node& target, double dt) {
 
 namespace act {
 
-TimedPtr moveTo(double seconds, Point target) { return std::make_unique<Travel>(seconds, target); }
-TimedPtr scaleTo(double seconds, float scale) { return std::make_unique<Grow>(seconds, scale, scale); }
+TimedPtr moveTo(double seconds, Point target) { return std::make_unique<MoveTo>(seconds, target); }
+TimedPtr scaleTo(double seconds, float scale) { return std::make_unique<ScaleTo>(seconds, scale, scale); }
 TimedPtr scaleTo(double seconds, float scaleX, float scaleY) {
-    return std::make_unique<Grow>(seconds, scaleX, scaleY);
+    return std::make_unique<ScaleTo>(seconds, scaleX, scaleY);
 }
-TimedPtr rotateTo(double seconds, float degrees) { return std::make_unique<Turn>(seconds, degrees); }
-TimedPtr fadeIn(double seconds) { return std::make_unique<OpacityRamp>(seconds, 255); }
-TimedPtr fadeOut(double seconds) { return std::make_unique<OpacityRamp>(seconds, 0); }
-TimedPtr delay(double seconds) { return std::make_unique<Idle>(seconds); }
-TimedPtr callback(std::function<void()> call) { return std::make_unique<Invoke>(std::move(call)); }
-TimedPtr place(Point position) { return std::make_unique<Jump>(position); }
-TimedPtr hide() { return std::make_unique<Vanish>(); }
+TimedPtr rotateTo(double seconds, float degrees) { return std::make_unique<RotateTo>(seconds, degrees); }
+TimedPtr fadeIn(double seconds) { return std::make_unique<FadeIn>(seconds); }
+TimedPtr fadeOut(double seconds) { return std::make_unique<FadeOut>(seconds); }
+TimedPtr delay(double seconds) { return std::make_unique<Delay>(seconds); }
+TimedPtr callback(std::function<void()> call) { return std::make_unique<Callback>(std::move(call)); }
+TimedPtr place(Point position) { return std::make_unique<Place>(position); }
+TimedPtr hide() { return std::make_unique<Hide>(); }
 TimedPtr easeBackIn(TimedPtr inner) {
     assert(inner && "act::easeBackIn: nothing to ease");
-    return std::make_unique<BackEasing>(BackEasing::Kind::In, std::move(inner));
+    return std::make_unique<EaseBackIn>(std::move(inner));
 }
 TimedPtr easeBackOut(TimedPtr inner) {
     assert(inner && "act::easeBackOut: nothing to ease");
-    return std::make_unique<BackEasing>(BackEasing::Kind::Out, std::move(inner));
+    return std::make_unique<EaseBackOut>(std::move(inner));
 }
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Chain>(std::move(steps)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
 
 }  // namespace act
 }  // namespace engine

@@ -3,8 +3,8 @@
 namespace engine {
 
 // The game's entry into the engine: one object per process, through which the host starts the
-// game and reports that it goes to the background and comes back. The virtual slots are in
-// this order on purpose: destructor, launch, background, foreground, surface attributes.
+// game and reports that it goes to the background and comes back. A host boots it by calling
+// onSurfaceAttributes, making the view and then calling onLaunch.
 class ApplicationBase {
 public:
     virtual ~ApplicationBase();

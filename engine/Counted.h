@@ -20,7 +20,6 @@ public:
             delete this;
         }
     }
-    int referenceCount() const noexcept { return references_; }
 
 protected:
     Counted() = default;
@@ -74,10 +73,5 @@ private:
 
     T* object_ = nullptr;
 };
-
-template <class T>
-Ptr<T> share(T* object) {
-    return Ptr<T>(object);
-}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/LogRouting.h"
 #include "engine/Scene.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
 namespace {
@@ -192,7 +193,6 @@ void Engine::frame() {
 
     const double dt = paused_ ? 0.0 : static_cast<double>(frameInterval_);
     if (!paused_) {
-        ++timedFrames_;
         time_ += dt;
         auto live = [this](const Node* node) { return isLive(node); };
         timers_.runDue(time_, live);
@@ -261,7 +261,7 @@ void Engine::runFrameUpdates(double dt) {
 void Engine::settleSceneChange() {
     if (fade_) {
         fade_->elapsed = time_ - fade_->startTime;
-        if (fade_->elapsed + 1e-6 >= fade_->duration) {
+        if (fade_->elapsed + kTimeEpsilon >= fade_->duration) {
             retired_.push_back(std::move(fade_->from));
             Ptr<Scene> next = std::move(fade_->to);
             fade_.reset();

@@ -183,7 +183,6 @@ private:
     bool ended_ = false;
     double time_ = 0.0;
     std::uint64_t frames_ = 0;
-    std::uint64_t timedFrames_ = 0;
 
     std::deque<InputEvent> queue_;
     Timers timers_;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/TimeTolerance.h"
+
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
 
 void Timers::schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay,
                          double interval) {

@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "app/Layout.h"
+
 namespace scenes::evidence {
 
 inline constexpr int kMostPieces = 5;
 
-// A position on the 1024 x 768 design space, origin bottom left.
-struct DesignPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+// The design point of every layout table, under the name these tables (and the asset
+// generator) use for it.
+using app::DesignPoint;
 
 struct PuzzleCase {
     int caseNumber = 0;

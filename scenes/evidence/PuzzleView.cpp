@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameState.h"
+#include "app/Layout.h"
 #include "app/Progress.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -80,13 +81,6 @@ bool PuzzleView::build() {
     return true;
 }
 
-engine::Sprite* PuzzleView::addSprite(const std::string& file, engine::Point at) {
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(file);
-    sprite->setPosition(at);
-    addChild(sprite.get(), 0);
-    return sprite.get();
-}
-
 std::int32_t PuzzleView::piecesOfThisCase() const { return pieceCount[WhichLevel]; }
 
 void PuzzleView::createCharPanel() {
@@ -107,13 +101,13 @@ void PuzzleView::createCharPanel() {
 
 void PuzzleView::createPuzzle() {
     for (int i = 1; i <= evidence::kMostPieces; ++i) {
-        const evidence::DesignPoint at = evidence::pieceStart(i);
+        const app::DesignPoint at = evidence::pieceStart(i);
         pieceStartPositions[i] = app::designPoint(at.x, at.y);
     }
     const evidence::PuzzleCase* puzzle = evidence::puzzleOf(WhichLevel);
     if (puzzle != nullptr) {
         for (int i = 1; i <= puzzle->pieces; ++i) {
-            const evidence::DesignPoint at = puzzle->targets[static_cast<std::size_t>(i - 1)];
+            const app::DesignPoint at = puzzle->targets[static_cast<std::size_t>(i - 1)];
             pieceTargetPositions[i] = app::designPoint(at.x, at.y);
         }
         hasShadow = puzzle->hasShadow;

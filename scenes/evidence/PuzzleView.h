@@ -26,31 +26,31 @@ public:
     // grows the Menu and Home buttons. Runs at most once per scene.
     void LevelComplete();
 
-    bool isDragging;
-    std::int32_t dragIndex;
-    bool hasShadow;
-    std::int32_t placedCount;
-    std::int32_t criminal;  // 1 the left suspect, 2 the right one; 0 until the hint is tapped
-    bool isCorrectChoice;
-    std::int32_t pieceCount[22];
-    engine::Point pieceStartPositions[10];
-    engine::Point pieceTargetPositions[10];
-    engine::Sprite* background;
-    engine::Sprite* blackOverlay;
-    engine::Sprite* levelOverHint;
-    engine::Sprite* policeman;
-    engine::Sprite* jail;
-    engine::Sprite* dragSprite;
-    engine::Sprite* menuButton;
-    engine::Sprite* homeButton;
-    engine::Sprite* charSelectBg;
-    engine::Sprite* suspectLeft;
-    engine::Sprite* suspectRight;
-    engine::Sprite* puzzleShadow;
-    engine::Sprite* pieceItems[15];
-    engine::Sprite* placedPieces[15];
-    engine::Sprite* popupComplete;
-    engine::Sprite* popupFail;
+    bool isDragging = false;
+    std::int32_t dragIndex = 0;
+    bool hasShadow = false;
+    std::int32_t placedCount = 0;
+    std::int32_t criminal = 0;  // 1 the left suspect, 2 the right one; 0 until the hint is tapped
+    bool isCorrectChoice = false;
+    std::int32_t pieceCount[22]{};
+    engine::Point pieceStartPositions[10]{};
+    engine::Point pieceTargetPositions[10]{};
+    engine::Sprite* background = nullptr;
+    engine::Sprite* blackOverlay = nullptr;
+    engine::Sprite* levelOverHint = nullptr;
+    engine::Sprite* policeman = nullptr;
+    engine::Sprite* jail = nullptr;
+    engine::Sprite* dragSprite = nullptr;
+    engine::Sprite* menuButton = nullptr;
+    engine::Sprite* homeButton = nullptr;
+    engine::Sprite* charSelectBg = nullptr;
+    engine::Sprite* suspectLeft = nullptr;
+    engine::Sprite* suspectRight = nullptr;
+    engine::Sprite* puzzleShadow = nullptr;
+    engine::Sprite* pieceItems[15]{};
+    engine::Sprite* placedPieces[15]{};
+    engine::Sprite* popupComplete = nullptr;
+    engine::Sprite* popupFail = nullptr;
 
 private:
     friend class app::SceneLayer<PuzzleView>;
@@ -62,7 +62,6 @@ private:
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
 
-    engine::Sprite* addSprite(const std::string& file, engine::Point at);
     void tapHint();
     void chooseSuspect(std::int32_t choice);
     void pickUpPiece();

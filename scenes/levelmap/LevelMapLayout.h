@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app/Layout.h"
+
 namespace scenes::levelmap {
 
-inline constexpr int kLevelCount = 21;
+// Level n is case n.
+inline constexpr int kLevelCount = app::kCaseCount;
 inline constexpr int kRegionCount = 7;
 
-// A position on the 1024 x 768 design space, origin bottom left.
-struct DesignPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+// The design point of every layout table, under the name these tables (and the asset
+// generator) use for it.
+using app::DesignPoint;
 
 // Level n belongs to region ceil(n / 3); region r holds levels 3r-2, 3r-1 and 3r.
 constexpr int regionOfLevel(int level) { return (level + 2) / 3; }

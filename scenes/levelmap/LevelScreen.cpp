@@ -25,28 +25,22 @@ bool LevelScreen::build() {
     }
     const std::int32_t progress = app::storedProgress();
 
-    engine::Ptr<engine::Sprite> backdrop = engine::Sprite::create("LevelBG.png");
-    backdrop->setPosition(app::windowCentre());
-    backdrop->setScale(1.0f);
-    addChild(backdrop.get());
-    levelBackground = backdrop.get();
+    levelBackground = addSprite("LevelBG.png", app::windowCentre());
+    levelBackground->setScale(1.0f);
 
     engine::Ptr<engine::Layer> levels = engine::Layer::create();
     addChild(levels.get());
     levelLayer = levels.get();
 
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
-        const levelmap::DesignPoint slot = levelmap::slotPosition(levelmap::slotOfLevel(n));
+        const app::DesignPoint slot = levelmap::slotPosition(levelmap::slotOfLevel(n));
         levelPositions[n] = app::designPoint(slot.x, slot.y);
     }
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
-        engine::Ptr<engine::Sprite> button = engine::Sprite::create(engine::format("Level%d.png", n));
-        button->setScaleX(0.0f);
-        button->setScaleY(0.0f);
-        button->setPosition(levelPositions[n]);
-        levelLayer->addChild(button.get());
-        button->setOpacity(kLocked);
-        levelButtons[n] = button.get();
+        levelButtons[n] = addSprite(*levelLayer, engine::format("Level%d.png", n), levelPositions[n]);
+        levelButtons[n]->setScaleX(0.0f);
+        levelButtons[n]->setScaleY(0.0f);
+        levelButtons[n]->setOpacity(kLocked);
     }
     levelButtons[1]->setOpacity(kOpen);
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
@@ -59,11 +53,8 @@ bool LevelScreen::build() {
     addChild(map.get());
     mapLayer = map.get();
 
-    engine::Ptr<engine::Sprite> mapPicture = engine::Sprite::create("Level_MapBg.png");
-    mapPicture->setPosition(app::windowCentre());
-    app::setRatioScale(*mapPicture);
-    mapLayer->addChild(mapPicture.get());
-    mapBackground = mapPicture.get();
+    mapBackground = addSprite(*mapLayer, "Level_MapBg.png", app::windowCentre());
+    app::setRatioScale(*mapBackground);
 
     for (int r = 1; r <= levelmap::kRegionCount; ++r) {
         engine::Ptr<engine::Sprite> region = engine::Sprite::create(engine::format("LevelMap%d.png", r));
@@ -74,16 +65,13 @@ bool LevelScreen::build() {
     mapRegions[1]->setOpacity(kOpen);
     for (int r = 1; r <= levelmap::kRegionCount; ++r) {
         // The region pictures keep scale 1; only their places are converted.
-        const levelmap::DesignPoint at = levelmap::regionPosition(r);
+        const app::DesignPoint at = levelmap::regionPosition(r);
         mapRegions[r]->setPosition(app::designPoint(at.x, at.y));
     }
 
-    engine::Ptr<engine::Sprite> home = engine::Sprite::create("Hb_Home.png");
-    home->setPosition(app::designPoint(79.5f, 703.0f));
-    home->setScaleX(SCALE_RATIO_X());
-    home->setScaleY(SCALE_RATIO_Y());
-    addChild(home.get());
-    homeButton = home.get();
+    homeButton = addSprite("Hb_Home.png", app::designPoint(79.5f, 703.0f));
+    homeButton->setScaleX(SCALE_RATIO_X());
+    homeButton->setScaleY(SCALE_RATIO_Y());
 
     engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create("sparkles.plist");
     burst->setScaleX(SCALE_RATIO_X());

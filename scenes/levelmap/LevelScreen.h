@@ -27,16 +27,16 @@ public:
     // Requests the "gameover" interstitial. Runs once, 2.0 s after the build.
     void CallAds();
 
-    std::int32_t completeLevel;
-    engine::Point levelPositions[30];
-    engine::Layer* levelLayer;
-    engine::Layer* mapLayer;
-    engine::Sprite* mapRegions[8];
-    engine::Sprite* levelBackground;
-    engine::Sprite* homeButton;
-    engine::Sprite* levelButtons[22];
-    engine::Sprite* mapBackground;
-    engine::ParticleEmitter* sparkles;
+    std::int32_t completeLevel = 0;
+    engine::Point levelPositions[30]{};
+    engine::Layer* levelLayer = nullptr;
+    engine::Layer* mapLayer = nullptr;
+    engine::Sprite* mapRegions[8]{};
+    engine::Sprite* levelBackground = nullptr;
+    engine::Sprite* homeButton = nullptr;
+    engine::Sprite* levelButtons[22]{};
+    engine::Sprite* mapBackground = nullptr;
+    engine::ParticleEmitter* sparkles = nullptr;
 
 private:
     friend class app::SceneLayer<LevelScreen>;

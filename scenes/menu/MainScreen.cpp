@@ -41,11 +41,8 @@ bool MainScreen::build() {
         audio.setMusicVolume(1.0f);
     }
 
-    engine::Ptr<engine::Sprite> backdrop = engine::Sprite::create("MainBG.png");
-    backdrop->setPosition(app::windowCentre());
-    backdrop->setScale(1.0f);
-    addChild(backdrop.get());
-    menuBackground = backdrop.get();
+    menuBackground = addSprite("MainBG.png", app::windowCentre());
+    menuBackground->setScale(1.0f);
 
     playButton = addButton("Hb_Play.png", 317.0f, 267.0f);
     menuTitle = addButton("MainTitle.png", 706.5f, 474.5f);
@@ -68,11 +65,9 @@ bool MainScreen::build() {
 }
 
 engine::Sprite* MainScreen::addButton(const char* file, float x, float y, double scale) {
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(file);
-    sprite->setPosition(app::designPoint(x, y));
+    engine::Sprite* sprite = addSprite(file, app::designPoint(x, y));
     app::setRatioScale(*sprite, scale);
-    addChild(sprite.get());
-    return sprite.get();
+    return sprite;
 }
 
 void MainScreen::setMoreButton() {

@@ -21,17 +21,17 @@ public:
     // The deferred action of the last press: 1 Play, 2 Share, 3 Rate Us, 4 More Apps.
     void CallAction();
 
-    engine::Sprite* menuBackground;
-    engine::Sprite* menuTitle;
-    engine::Sprite* playButton;
-    engine::Sprite* soundButton;
-    engine::Sprite* shareButton;
-    engine::Sprite* rateButton;
-    std::int32_t moreIndex;  // the promotion picture shown or about to show, 1..TotalPromotion
-    engine::Sprite* moreButton;
-    engine::Sprite* moreLabel;
-    engine::ParticleEmitter* sparkles;
-    std::int32_t pendingAction;
+    engine::Sprite* menuBackground = nullptr;
+    engine::Sprite* menuTitle = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* soundButton = nullptr;
+    engine::Sprite* shareButton = nullptr;
+    engine::Sprite* rateButton = nullptr;
+    std::int32_t moreIndex = 0;  // the promotion picture shown or about to show, 1..TotalPromotion
+    engine::Sprite* moreButton = nullptr;
+    engine::Sprite* moreLabel = nullptr;
+    engine::ParticleEmitter* sparkles = nullptr;
+    std::int32_t pendingAction = 0;
 
 private:
     friend class app::SceneLayer<MainScreen>;

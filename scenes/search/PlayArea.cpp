@@ -1,6 +1,7 @@
 #include "scenes/search/PlayArea.h"
 
 #include "app/GameState.h"
+#include "app/Layout.h"
 #include "engine/Random.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -45,17 +46,12 @@ bool PlayArea::build() {
     }
     hintsLeft = 3;
 
-    engine::Ptr<engine::Sprite> picture = engine::Sprite::create(engine::format("Hb_Background%d.png", WhichLevel));
-    picture->setPosition(app::windowCentre());
-    picture->setScale(1.0f);
-    addChild(picture.get());
-    background = picture.get();
+    background = addSprite(engine::format("Hb_Background%d.png", WhichLevel), app::windowCentre());
+    background->setScale(1.0f);
 
-    engine::Ptr<engine::Sprite> panel = engine::Sprite::create("Hb_ScorePanel.png");
-    panel->setPosition(engine::Engine::current().windowSize().width / 2.0f, 670.5f * SCALE_RATIO_Y());
-    app::setRatioScale(*panel);
-    addChild(panel.get());
-    scorePanel = panel.get();
+    scorePanel = addSprite("Hb_ScorePanel.png",
+                           {engine::Engine::current().windowSize().width / 2.0f, 670.5f * SCALE_RATIO_Y()});
+    app::setRatioScale(*scorePanel);
 
     createPanel();
     createObject();
@@ -67,11 +63,8 @@ bool PlayArea::build() {
     colonLabel = makeLabel(":", 800.0f, 664.0f).get();
     secondsLabel = makeLabel("59", 816.0f, 662.5f).get();
 
-    engine::Ptr<engine::Sprite> pause = engine::Sprite::create("Hb_Pause.png");
-    pause->setPosition(app::designPoint(980.0f, 664.0f));
-    app::setRatioScale(*pause);
-    addChild(pause.get());
-    pauseButton = pause.get();
+    pauseButton = addSprite("Hb_Pause.png", app::designPoint(980.0f, 664.0f));
+    app::setRatioScale(*pauseButton);
 
     hintsLabel = makeLabel("3", 89.0f, 665.0f).get();
     hintsLabel->setText(engine::format("%d", hintsLeft));
@@ -82,11 +75,9 @@ bool PlayArea::build() {
     popupLayer = popup.get();
 
     auto popupSprite = [this](const char* file, engine::Point at) {
-        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(file);
-        sprite->setPosition(at);
+        engine::Sprite* sprite = addSprite(*popupLayer, file, at);
         app::setRatioScale(*sprite);
-        popupLayer->addChild(sprite.get());
-        return sprite.get();
+        return sprite;
     };
     blackOverlay = popupSprite("Ms_BlackBg.png", app::windowCentre());
     popupBackground = popupSprite("Hb_PopupBG.png", app::windowCentre());
@@ -96,13 +87,10 @@ bool PlayArea::build() {
     menuButton = popupSprite("Hb_MEnu.png", app::designPoint(694.5f, 271.5f));
     playButton = popupSprite("Hb_Play.png", app::designPoint(505.5f, 406.5f));
 
-    engine::Ptr<engine::Sprite> hintArea = engine::Sprite::create("hintdummy.png");
-    hintArea->setPosition(app::designPoint(86.0f, 666.5f));
-    hintArea->setScaleX(SCALE_RATIO_X());
-    hintArea->setScaleY(SCALE_RATIO_Y());
-    addChild(hintArea.get());
-    hintArea->setVisible(false);
-    hintButton = hintArea.get();
+    hintButton = addSprite("hintdummy.png", app::designPoint(86.0f, 666.5f));
+    hintButton->setScaleX(SCALE_RATIO_X());
+    hintButton->setScaleY(SCALE_RATIO_Y());
+    hintButton->setVisible(false);
 
     // Not the mean of the ratios: the particles are drawn at one and a half times their size.
     const float particleScale = SCALE_RATIO_X() + SCALE_RATIO_Y() / 2.0f;
@@ -137,31 +125,23 @@ engine::Ptr<engine::Label> PlayArea::makeLabel(const char* text, float x, float 
 
 void PlayArea::createPanel() {
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
-        const search::DesignPoint at = search::panelPosition(i);
+        const app::DesignPoint at = search::panelPosition(i);
         pointPanelPos[i] = app::designPoint(at.x, at.y);
     }
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
-        engine::Ptr<engine::Sprite> entry =
-            engine::Sprite::create(engine::format("HbPanel_Item%d_Number%d.png", WhichLevel, i));
-        entry->setPosition(pointPanelPos[i]);
-        app::setRatioScale(*entry);
-        addChild(entry.get(), 0);
-        panelSprites[i] = entry.get();
+        panelSprites[i] = addSprite(engine::format("HbPanel_Item%d_Number%d.png", WhichLevel, i), pointPanelPos[i]);
+        app::setRatioScale(*panelSprites[i]);
     }
 }
 
 void PlayArea::createObject() {
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
-        const search::DesignPoint at = search::objectPosition(WhichLevel, i);
+        const app::DesignPoint at = search::objectPosition(WhichLevel, i);
         pointObjectPos[i] = app::designPoint(at.x, at.y);
     }
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
-        engine::Ptr<engine::Sprite> object =
-            engine::Sprite::create(engine::format("HbObject_Item%d_Number%d.png", WhichLevel, i));
-        object->setPosition(pointObjectPos[i]);
-        app::setRatioScale(*object);
-        addChild(object.get(), 0);
-        objectSprites[i] = object.get();
+        objectSprites[i] = addSprite(engine::format("HbObject_Item%d_Number%d.png", WhichLevel, i), pointObjectPos[i]);
+        app::setRatioScale(*objectSprites[i]);
     }
 }
 
@@ -269,21 +249,13 @@ void PlayArea::setTimer() {
     if (timerSeconds == 0 && timerMinutes == 0) {
         isPaused = true;
         OpenPopup(2);
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("0%d", timerSeconds));
     } else if (timerSeconds == 0) {
         // A minute is used up: the seconds never show "00" while a minute is left.
         timerMinutes = 0;
         timerSeconds = 59;
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("%d", timerSeconds));
-    } else if (timerSeconds <= 9) {
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("0%d", timerSeconds));
-    } else {
-        minutesLabel->setText(engine::format("0%d", timerMinutes));
-        secondsLabel->setText(engine::format("%d", timerSeconds));
     }
+    minutesLabel->setText(engine::format("0%d", timerMinutes));
+    secondsLabel->setText(engine::format(timerSeconds <= 9 ? "0%d" : "%d", timerSeconds));
 }
 
 // --- popup ------------------------------------------------------------------------------------

@@ -33,37 +33,37 @@ public:
     // After a find: one chance in fifteen for each of six praise voices.
     void AppriciationVocal();
 
-    std::int32_t logIndex;        // the index in the touch-end log line; always 1
-    std::int32_t lastFoundIndex;  // object found last, 1..10; read by the find's end call-back
-    bool isPaused;                // the countdown holds
-    std::int32_t hintsLeft;
-    std::int32_t timerSeconds;
-    std::int32_t timerMinutes;
-    engine::EffectId voiceEffectId;  // the last praise or time-up voice, stopped before the next
-    std::int32_t foundCount;         // finds in this search
-    engine::Point pointPanelPos[20];
-    engine::Sprite* panelSprites[20];
-    bool isObjectFound[20];
-    engine::Point pointObjectPos[20];
-    engine::Sprite* background;
-    engine::Sprite* scorePanel;
-    engine::Sprite* objectSprites[20];
-    engine::Sprite* pauseButton;
-    engine::Sprite* playButton;
-    engine::Sprite* hintButton;  // never drawn: only the hint's touch area
-    engine::Label* scoreLabel;
-    engine::Label* secondsLabel;
-    engine::Label* colonLabel;
-    engine::Label* minutesLabel;
-    engine::Label* hintsLabel;
-    engine::ParticleEmitter* starParticle;
-    engine::ParticleEmitter* hintParticle;
-    engine::Layer* popupLayer;
-    engine::Sprite* blackOverlay;
-    engine::Sprite* popupBackground;
-    engine::Sprite* popupTitle;
-    engine::Sprite* replayButton;
-    engine::Sprite* menuButton;
+    std::int32_t logIndex = 0;        // the index in the touch-end log line; always 1
+    std::int32_t lastFoundIndex = 0;  // object found last, 1..10; read by the find's end call-back
+    bool isPaused = false;            // the countdown holds
+    std::int32_t hintsLeft = 0;
+    std::int32_t timerSeconds = 0;
+    std::int32_t timerMinutes = 0;
+    engine::EffectId voiceEffectId = 0;  // the last praise or time-up voice, stopped before the next
+    std::int32_t foundCount = 0;         // finds in this search
+    engine::Point pointPanelPos[20]{};
+    engine::Sprite* panelSprites[20]{};
+    bool isObjectFound[20]{};
+    engine::Point pointObjectPos[20]{};
+    engine::Sprite* background = nullptr;
+    engine::Sprite* scorePanel = nullptr;
+    engine::Sprite* objectSprites[20]{};
+    engine::Sprite* pauseButton = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* hintButton = nullptr;  // never drawn: only the hint's touch area
+    engine::Label* scoreLabel = nullptr;
+    engine::Label* secondsLabel = nullptr;
+    engine::Label* colonLabel = nullptr;
+    engine::Label* minutesLabel = nullptr;
+    engine::Label* hintsLabel = nullptr;
+    engine::ParticleEmitter* starParticle = nullptr;
+    engine::ParticleEmitter* hintParticle = nullptr;
+    engine::Layer* popupLayer = nullptr;
+    engine::Sprite* blackOverlay = nullptr;
+    engine::Sprite* popupBackground = nullptr;
+    engine::Sprite* popupTitle = nullptr;
+    engine::Sprite* replayButton = nullptr;
+    engine::Sprite* menuButton = nullptr;
 
 private:
     friend class app::SceneLayer<PlayArea>;

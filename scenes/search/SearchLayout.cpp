@@ -13,7 +13,7 @@ constexpr std::array<DesignPoint, kObjectsPerCase> kPanel = {{
 
 // Where object 1..10 of case 1..21 hides in that case's crime-scene picture. The positions
 // belong to the pictures: each object sits where its own picture blends into the scene.
-constexpr std::array<std::array<DesignPoint, kObjectsPerCase>, kCaseCount> kObjects = {{
+constexpr std::array<std::array<DesignPoint, kObjectsPerCase>, app::kCaseCount> kObjects = {{
     {{{582, 200.5}, {310, 251}, {472.5, 178}, {167.5, 361.5}, {294.5, 367}, {757.5, 371}, {416.5, 320.5}, {987, 128.5}, {688, 154.5}, {31, 303.5}}},  // case 1
     {{{260, 207}, {68, 191}, {471.5, 332.5}, {936, 195}, {515, 231}, {380, 165}, {172, 196}, {543.5, 160}, {703, 397.5}, {904, 466.5}}},  // case 2
     {{{53.5, 201}, {383, 206.5}, {895.5, 117.5}, {38.5, 105.5}, {904, 320}, {796, 414.5}, {36.5, 370.5}, {424.5, 465}, {593.5, 366.5}, {957, 464}}},  // case 3
@@ -45,7 +45,7 @@ DesignPoint panelPosition(int entry) {
 }
 
 DesignPoint objectPosition(int caseNumber, int object) {
-    assert(caseNumber >= 1 && caseNumber <= kCaseCount && "objectPosition: cases are 1..21");
+    assert(caseNumber >= 1 && caseNumber <= app::kCaseCount && "objectPosition: cases are 1..21");
     assert(object >= 1 && object <= kObjectsPerCase && "objectPosition: objects are 1..10");
     return kObjects[static_cast<std::size_t>(caseNumber - 1)][static_cast<std::size_t>(object - 1)];
 }

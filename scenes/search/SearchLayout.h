@@ -2,16 +2,15 @@
 
 #include <array>
 
+#include "app/Layout.h"
+
 namespace scenes::search {
 
-inline constexpr int kCaseCount = 21;
 inline constexpr int kObjectsPerCase = 10;
 
-// A position on the 1024 x 768 design space, origin bottom left.
-struct DesignPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+// The design point of every layout table, under the name these tables (and the asset
+// generator) use for it.
+using app::DesignPoint;
 
 // The item panel's entry 1..10, the same in every case.
 DesignPoint panelPosition(int entry);

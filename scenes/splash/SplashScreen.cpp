@@ -11,11 +11,8 @@ bool SplashScreen::build() {
     if (!openBuild(app::BackKey::Ignored)) {
         return false;
     }
-    engine::Ptr<engine::Sprite> splash = engine::Sprite::create("SplashScreen.png");
-    splash->setPosition(app::windowCentre());
-    splash->setScale(1.0f);
-    addChild(splash.get(), 0);
-    splashSprite = splash.get();
+    splashSprite = addSprite("SplashScreen.png", app::windowCentre());
+    splashSprite->setScale(1.0f);
 
     scheduleOnce(&SplashScreen::CallMethod, kSplashSeconds);
     return true;

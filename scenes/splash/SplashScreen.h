@@ -12,7 +12,7 @@ public:
     // Shows the main menu, at once and without a transition. Runs once, from the scheduler.
     void CallMethod();
 
-    engine::Sprite* splashSprite;
+    engine::Sprite* splashSprite = nullptr;
 
 private:
     friend class app::SceneLayer<SplashScreen>;

@@ -2,9 +2,12 @@
 // location, the back key and the press guard. Driven through the harness's real input path with
 // small scenes of the test's own.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/SceneLayer.h"
+#include "engine/Pictures.h"
 #include "engine/Sprite.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
@@ -25,7 +28,8 @@ private:
     bool build() override { return openBuild(app::BackKey::Handled) && false; }
 };
 
-// Members the build step leaves alone must come out of the factory as zero.
+// Members the build step leaves alone must come out of the factory as zero, even members
+// without an initialiser of their own, as these are.
 class UntouchedMembers final : public app::SceneLayer<UntouchedMembers> {
 public:
     int counter;
@@ -75,12 +79,25 @@ private:
     void onBackKey() override { ++backKeys; }
 };
 
-template <class Scene>
-Scene& show(GameHarness& game) {
-    game.engine().replaceScene(Scene::createScene());
-    game.step();
-    return game.expectScene<Scene>();
-}
+// Two sprites through the shared helper: a picture of the pack, then one that is not there.
+class HelperSprites final : public app::SceneLayer<HelperSprites> {
+public:
+    engine::Sprite* found = nullptr;
+    engine::Sprite* missing = nullptr;
+
+private:
+    friend class app::SceneLayer<HelperSprites>;
+    HelperSprites() = default;
+
+    bool build() override {
+        if (!openBuild(app::BackKey::Ignored)) {
+            return false;
+        }
+        found = addSprite("Hb_Play.png", {300.0f, 200.0f});
+        missing = addSprite("NoSuchPicture.png", {10.0f, 20.0f});
+        return true;
+    }
+};
 
 TEST(LayerFactory, AFailedBuildGivesNothingAndLeavesNoObjectBehind) {
     GameHarness game;
@@ -124,6 +141,35 @@ TEST(LayerFactory, MembersTheBuildLeavesAloneStartAtZero) {
     EXPECT_EQ(layer->boundingBox().origin, (engine::Point{0, 0}));
 }
 
+TEST(AddSprite, PutsThePictureAtThePointAtZOrderZeroAboveWhatIsThere) {
+    GameHarness game;
+    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer();
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->children().size(), 2u);
+    EXPECT_EQ(layer->children()[0].get(), layer->found);
+    EXPECT_EQ(layer->children()[1].get(), layer->missing) << "added later, so drawn on top";
+    const engine::Sprite& sprite = *layer->found;
+    EXPECT_EQ(sprite.zOrder(), 0);
+    EXPECT_EQ(sprite.picture(), "Hb_Play.png");
+    EXPECT_EQ(sprite.position(), (engine::Point{300.0f, 200.0f}));
+    EXPECT_EQ(sprite.anchor(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(sprite.scaleX(), 1.0f);
+    EXPECT_EQ(sprite.scaleY(), 1.0f);
+    const std::optional<engine::Size> size = game.engine().pictures().pictureSize("Hb_Play.png");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(sprite.contentSize(), *size);
+}
+
+TEST(AddSprite, AMissingPictureStillGivesASpriteOfSizeZeroWithALogLine) {
+    GameHarness game;
+    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer();
+    ASSERT_TRUE(layer);
+    ASSERT_NE(layer->missing, nullptr);
+    EXPECT_EQ(layer->missing->contentSize(), (engine::Size{0.0f, 0.0f}));
+    EXPECT_EQ(layer->missing->position(), (engine::Point{10.0f, 20.0f}));
+    EXPECT_TRUE(game.log().contains("Sprite: missing picture \"NoSuchPicture.png\""));
+}
+
 TEST(SceneFactory, MakesASceneWhoseOnlyChildIsTheLayer) {
     GameHarness game;
     engine::Ptr<engine::Scene> scene = GuardedButton::createScene();
@@ -134,7 +180,7 @@ TEST(SceneFactory, MakesASceneWhoseOnlyChildIsTheLayer) {
 
 TEST(PressGuard, TwoQuickTapsOnAGuardedButtonActOnce) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.tap({317, 267});
     game.advance(0.1);
     game.tap({317, 267});
@@ -144,7 +190,7 @@ TEST(PressGuard, TwoQuickTapsOnAGuardedButtonActOnce) {
 
 TEST(PressGuard, TheButtonActsAgainOnceEveryActionOnItHasEnded) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.tap({317, 267});
     game.advance(2.9);
     game.tap({317, 267});
@@ -156,7 +202,7 @@ TEST(PressGuard, TheButtonActsAgainOnceEveryActionOnItHasEnded) {
 
 TEST(PressGuard, APressIsDecidedOnTouchBeganEvenIfTheTouchIsDraggedOff) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.drag({317, 267}, {900, 700}, 0.3);
     EXPECT_EQ(scene.presses, 1);
     game.advance(4.0);
@@ -166,7 +212,7 @@ TEST(PressGuard, APressIsDecidedOnTouchBeganEvenIfTheTouchIsDraggedOff) {
 
 TEST(PressGuard, TheBoxEdgesCountAndJustOutsideDoesNot) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     const engine::Rect box = scene.button->boundingBox();
     game.tap({box.maxX() + 0.5f, box.maxY()});
     EXPECT_EQ(scene.presses, 0);
@@ -176,7 +222,7 @@ TEST(PressGuard, TheBoxEdgesCountAndJustOutsideDoesNot) {
 
 TEST(PressPulse, SqueezesOverAFifthOfASecondAndIsBackAtRestAfterTwo) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.tap({317, 267});  // the frame of the tap is the pulse's first step
     game.step(11);
     EXPECT_EQ(scene.button->scaleX(), 0.9f);
@@ -188,7 +234,7 @@ TEST(PressPulse, SqueezesOverAFifthOfASecondAndIsBackAtRestAfterTwo) {
 
 TEST(TouchLocation, IsTheTouchInTheLayersOwnSpace) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     game.press({100.25f, 200.5f});
     game.step();
     EXPECT_EQ(scene.touchLocation, (engine::Point{100.25f, 200.5f}));
@@ -210,7 +256,7 @@ TEST(TouchEnd, WritesThePointAsALineToPasteIntoCode) {
 
 TEST(BackKey, ReachesTheSceneOnlyForTheBackKey) {
     GameHarness game;
-    GuardedButton& scene = show<GuardedButton>(game);
+    GuardedButton& scene = game.show<GuardedButton>();
     for (const engine::KeyCode other : {engine::KeyCode::Enter, engine::KeyCode::Space, engine::KeyCode::Other}) {
         game.releaseKey(other);
     }

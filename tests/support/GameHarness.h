@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
 
 #include "app/GameState.h"
+#include "app/SceneLayer.h"
 #include "host/HeadlessHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -37,6 +39,12 @@ struct HarnessData {
         }
     }
     TempFolder data;
+};
+
+// Thrown by expectScene when another scene runs. GoogleTest catches what a test throws and fails
+// that test with this message; the other tests of the binary still run.
+struct WrongScene : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // The game on the headless backend, started as a host starts it, in a data folder of its own
@@ -72,13 +80,13 @@ public:
         return expectScene<T>();
     }
 
-    // A running scene's layer of class T; fails the test when another scene runs.
+    // The running scene's layer as class T. When another scene runs, the test fails there and
+    // goes no further (WrongScene), without stopping the rest of the binary.
     template <class T>
     T& expectScene() {
         T* found = layer<T>();
         if (found == nullptr) {
-            ADD_FAILURE() << "the running scene is not a " << typeid(T).name();
-            std::abort();
+            throw WrongScene("the running scene is not a " + app::readableTypeName(typeid(T)));
         }
         return *found;
     }

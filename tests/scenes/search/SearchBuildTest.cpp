@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/Layout.h"
 #include "engine/Layer.h"
 
 namespace tests {
@@ -150,10 +151,10 @@ TEST_F(SearchBuild, ThePanelPositionsAreTheSameInEveryCase) {
 }
 
 TEST(SearchLayout, EveryObjectOfEveryCaseLiesInsideTheWindowAndBelowTheItemPanel) {
-    for (int c = 1; c <= scenes::search::kCaseCount; ++c) {
+    for (int c = 1; c <= app::kCaseCount; ++c) {
         for (int i = 1; i <= scenes::search::kObjectsPerCase; ++i) {
             SCOPED_TRACE(testing::Message() << "case " << c << " object " << i);
-            const scenes::search::DesignPoint at = scenes::search::objectPosition(c, i);
+            const app::DesignPoint at = scenes::search::objectPosition(c, i);
             EXPECT_GE(at.x, 28.5f);
             EXPECT_LE(at.x, 990.0f);
             EXPECT_GE(at.y, 101.5f);
@@ -166,7 +167,7 @@ TEST(SearchLayout, EveryObjectOfEveryCaseLiesInsideTheWindowAndBelowTheItemPanel
 }
 
 TEST(SearchLayout, NoCaseRepeatsAnotherCasesRowAndNoRowRepeatsAPosition) {
-    for (int c = 1; c <= scenes::search::kCaseCount; ++c) {
+    for (int c = 1; c <= app::kCaseCount; ++c) {
         for (int i = 1; i <= 10; ++i) {
             for (int j = i + 1; j <= 10; ++j) {
                 const auto a = scenes::search::objectPosition(c, i);
@@ -174,7 +175,7 @@ TEST(SearchLayout, NoCaseRepeatsAnotherCasesRowAndNoRowRepeatsAPosition) {
                 EXPECT_FALSE(a.x == b.x && a.y == b.y) << "case " << c << " objects " << i << " and " << j;
             }
         }
-        for (int d = c + 1; d <= scenes::search::kCaseCount; ++d) {
+        for (int d = c + 1; d <= app::kCaseCount; ++d) {
             const auto a = scenes::search::objectPosition(c, 1);
             const auto b = scenes::search::objectPosition(d, 1);
             EXPECT_FALSE(a.x == b.x && a.y == b.y) << "cases " << c << " and " << d;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/Layout.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"
 #include "tests/support/GameHarness.h"
@@ -38,7 +39,7 @@ protected:
 
     // Where object i of the running case stands.
     static engine::Point objectAt(int i) {
-        const scenes::search::DesignPoint at = scenes::search::objectPosition(WhichLevel, i);
+        const app::DesignPoint at = scenes::search::objectPosition(WhichLevel, i);
         return {at.x, at.y};
     }
 
