@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "app/Layout.h"
 #include "assets/src/Colour.h"
+#include "scenes/levelmap/LevelMapLayout.h"
+#include "scenes/search/SearchLayout.h"
 
 namespace assetgen {
 
-inline constexpr int kCaseCount = 21;
-inline constexpr int kObjectsPerCase = 10;
-inline constexpr int kDistrictCount = 7;
+// The counts the pictures are drawn for are the game's own.
+inline constexpr int kCaseCount = app::kCaseCount;
+inline constexpr int kObjectsPerCase = scenes::search::kObjectsPerCase;
+inline constexpr int kDistrictCount = scenes::levelmap::kRegionCount;
 inline constexpr int kMoreIconCount = 3;
 
 // Cases that end in a jigsaw: how many pieces, and whether the board shows a shadow of the
