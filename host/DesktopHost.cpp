@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/LibraryEntry.h"
+#include "game/LibraryEntry.h"
 #include "engine/ApplicationBase.h"
 #include "engine/Log.h"
 #include "engine/gl/Screenshot.h"

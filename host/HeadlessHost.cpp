@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "app/LibraryEntry.h"
+#include "game/LibraryEntry.h"
 #include "engine/ApplicationBase.h"
 #include "engine/Log.h"
 #include "engine/LogRouting.h"

@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/LibraryEntry.h"
+#include "game/LibraryEntry.h"
 #include "app/ScreenScale.h"
 #include "scenes/splash/SplashScreen.h"
 #include "tests/support/GameHarness.h"
