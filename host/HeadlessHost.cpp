@@ -56,7 +56,6 @@ void HeadlessHost::boot() {
 
 void HeadlessHost::step(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i) {
-        clock_.tick(engine_->frameInterval());
         if (engine_->loopRunning()) {
             engine_->frame();
         }

@@ -86,7 +86,6 @@ public:
     engine::headless::CapturedLog& log() { return log_; }
     engine::posix::FileStore& store() { return *store_; }
     const engine::SurfaceAttributes& surfaceAttributes() const { return surface_; }
-    const engine::headless::VirtualClock& clock() const { return clock_; }
     float frameInterval() const { return engine_->frameInterval(); }
 
 private:
@@ -100,7 +99,6 @@ private:
     engine::text::TrueTypeMeasurer text_;
     std::unique_ptr<engine::posix::FileStore> store_;
     ads::RecordingAdPlugin ads_;
-    engine::headless::VirtualClock clock_;
     engine::Size frame_;
     engine::SurfaceAttributes surface_{};
     std::unique_ptr<engine::Engine> engine_;
