@@ -6,8 +6,9 @@
 
 #include <set>
 
-#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlAudio.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tests {
 namespace {
@@ -109,8 +110,7 @@ TEST(SdlAudio, WithoutASoundDeviceEverythingStillWorksSilently) {
 
 TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
     AudioDriver driver("dummy");
-    engine::headless::CapturedLog log;
-    engine::setLogSink(&log);
+    LogCapture capture;
     {
         engine::sdl::SdlAudio audio(oneChannel());
         const engine::EffectId id = audio.playEffect("no such sound.mp3", false, 1.0f, 0.0f, 1.0f);
@@ -118,9 +118,8 @@ TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
         EXPECT_FALSE(audio.isPlaying(id));
         audio.playEffect("no such sound.mp3", false, 1.0f, 0.0f, 1.0f);
     }
-    engine::setLogSink(nullptr);
     int lines = 0;
-    for (const std::string& line : log.texts()) {
+    for (const std::string& line : capture.log().texts()) {
         lines += line.find("no such sound.mp3") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(lines, 1) << "one line for the file, not one per play";

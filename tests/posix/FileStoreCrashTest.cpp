@@ -22,7 +22,6 @@ namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using tests::CapturedLog;
 using tests::TempFolder;
 
 constexpr int kRuns = 300;
@@ -138,9 +137,9 @@ TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewValue) {
                     (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "writer status " << status;
 
-        CapturedLog log;
+        LogCapture capture;
         engine::posix::FileStore store(folder);
-        ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+        ASSERT_TRUE(capture.log().lines().empty()) << capture.log().texts().front();
         const int value = store.getInt("CompleteLevel");
         ASSERT_TRUE(value == expected || value == expected + 1)
             << "read " << value << ", expected " << expected << " or " << expected + 1;

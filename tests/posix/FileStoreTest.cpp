@@ -17,7 +17,6 @@ namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using tests::CapturedLog;
 using tests::readBytes;
 using tests::TempFolder;
 using tests::writeBytes;
@@ -32,7 +31,8 @@ protected:
     fs::path saveFile() const { return temp.path() / "save.txt"; }
 
     TempFolder temp;
-    CapturedLog log;
+    LogCapture capture;
+    engine::headless::CapturedLog& log = capture.log();
 };
 
 // ---- ordinary use ----------------------------------------------------------------------------
@@ -41,7 +41,7 @@ TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
     engine::posix::FileStore store(temp.path());
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     EXPECT_EQ(store.getInt("NeverSet"), 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(isPresent(saveFile()));
     EXPECT_EQ(store.path(), saveFile());
 }
@@ -59,7 +59,7 @@ TEST_F(FileStoreTest, ValuesSurviveARestart) {
     EXPECT_EQ(restarted.getInt("HintsUsed"), 3);
     EXPECT_EQ(restarted.getInt("Volume"), 80);
     EXPECT_EQ(restarted.getInt("NeverSet"), 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
@@ -76,7 +76,7 @@ TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(restarted.getInt("k" + std::to_string(i)), values[i]) << "value " << values[i];
     }
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
@@ -99,7 +99,7 @@ TEST_F(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
     EXPECT_EQ(readBytes(saveFile()), "");
     engine::posix::FileStore restarted(temp.path());
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
@@ -124,7 +124,7 @@ TEST_F(FileStoreTest, FlushCreatesMissingFolders) {
     store.setInt("CompleteLevel", 4);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(folder / "save.txt"), "CompleteLevel=4\n");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, UsesTheGivenFileName) {
@@ -144,13 +144,13 @@ TEST_F(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
     ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmp", "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
     engine::posix::FileStore store(temp.path());
     EXPECT_EQ(store.getInt("CompleteLevel"), 2);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     store.setInt("CompleteLevel", 3);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 // Files the store never writes itself but must still accept, e.g. after a hand edit.
@@ -173,9 +173,9 @@ TEST_F(FileStoreTest, AcceptsEveryWellFormedFile) {
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
-        log.lines.clear();
+        log.clear();
         engine::posix::FileStore store(temp.path());
-        EXPECT_TRUE(log.lines.empty()) << (log.lines.empty() ? "" : log.lines.front());
+        EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.texts().front());
         for (const auto& [key, value] : c.values) {
             EXPECT_EQ(store.getInt(key), value) << key;
         }
@@ -222,15 +222,15 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
     for (const CorruptCase& c : corruptCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
-        log.lines.clear();
+        log.clear();
 
         engine::posix::FileStore store(temp.path());
         // Nothing of a bad file is believed, not even its well-formed first lines.
         EXPECT_EQ(store.getInt("CompleteLevel"), 0);
         EXPECT_EQ(store.getInt("Alpha"), 0);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
+        EXPECT_NE(log.texts()[0].find(c.reason), std::string::npos) << log.texts()[0];
 
         store.setInt("CompleteLevel", 4);
         EXPECT_EQ(readBytes(saveFile()), c.bytes) << "the bad file must stay as it was until a flush";
@@ -238,7 +238,7 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
         EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 4);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 }
 
@@ -254,28 +254,28 @@ TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
     };
     for (const auto& [name, folder] : folders) {
         SCOPED_TRACE(name);
-        log.lines.clear();
+        log.clear();
         engine::posix::FileStore store(folder);
-        EXPECT_TRUE(log.lines.empty()) << "a save file that cannot exist is simply absent";
+        EXPECT_TRUE(log.lines().empty()) << "a save file that cannot exist is simply absent";
         store.setInt("CompleteLevel", 9);
 
         EXPECT_FALSE(store.flush());
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find(store.path().string()), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(store.path().string()), std::string::npos) << log.texts()[0];
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
         EXPECT_FALSE(isPresent(folder / "save.txt.tmp"));
 
         EXPECT_FALSE(store.flush());
-        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(log.lines().size(), 2u);
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
     }
     EXPECT_EQ(readBytes(temp.path() / "plain-file"), "not a folder\n");
 
-    log.lines.clear();
+    log.clear();
     engine::posix::FileStore writable(temp.path() / "fresh");
     writable.setInt("CompleteLevel", 9);
     EXPECT_TRUE(writable.flush());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
@@ -289,7 +289,7 @@ TEST_F(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
     ASSERT_TRUE(fs::remove(blocker, error)) << error.message();
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(engine::posix::FileStore(blocker / "data").getInt("CompleteLevel"), 12);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
@@ -305,9 +305,9 @@ TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
     engine::posix::FileStore store(temp.path());
     store.setInt("CompleteLevel", 2);
     EXPECT_FALSE(store.flush());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("No space left on device"), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
+    EXPECT_NE(log.texts()[0].find("No space left on device"), std::string::npos) << log.texts()[0];
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
     EXPECT_TRUE(isPresent("/dev/full"));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
@@ -324,13 +324,13 @@ TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
 
     engine::posix::FileStore store(temp.path());
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
 
     store.setInt("CompleteLevel", 3);
     EXPECT_FALSE(store.flush());
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_NE(log.lines[1].find("rename"), std::string::npos) << log.lines[1];
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.texts()[1].find("rename"), std::string::npos) << log.texts()[1];
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
     EXPECT_TRUE(fs::is_directory(saveFile() / "inside", error));
     EXPECT_EQ(store.getInt("CompleteLevel"), 3);
@@ -374,9 +374,9 @@ TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
     store.setInt("CompleteLevel", 1);
     for (const auto& [name, key] : kBadKeys) {
         SCOPED_TRACE(name);
-        log.lines.clear();
+        log.clear();
         store.setInt(key, 5);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(store.getInt(key), 0);
     }
     ASSERT_TRUE(store.flush());

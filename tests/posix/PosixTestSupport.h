@@ -9,30 +9,13 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
-#include "engine/Log.h"
-#include "engine/LogRouting.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
 
 using tests::TempFolder;
-
-// Collects every log message while it lives; the previous routing (none) comes back after.
-class CapturedLog final : public engine::LogSink {
-public:
-    CapturedLog() { engine::setLogSink(this); }
-    ~CapturedLog() override { engine::setLogSink(nullptr); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    void write(engine::LogPriority, const std::string&, const std::string& message) override {
-        lines.push_back(message);
-    }
-
-    std::vector<std::string> lines;
-};
 
 // The file's bytes, or nothing when it cannot be opened.
 inline std::optional<std::string> readBytes(const std::filesystem::path& path) {
