@@ -60,7 +60,9 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
         engine::log("host: SDL video does not start (%s)", video_.error().c_str());
     }
     audio_ = std::make_unique<engine::sdl::SdlAudio>(engine::sdl::AudioSettings{options.assets, options.audioChannels});
+    audio_->open();
     store_ = std::make_unique<engine::posix::FileStore>(options.dataFolder);
+    store_->load();
     engine::Services services;
     services.audio = audio_.get();
     services.store = store_.get();

@@ -28,6 +28,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     // The store may log while it loads (a corrupt save), so the log is routed first.
     engine::setLogSink(&log_);
     store_ = std::make_unique<engine::posix::FileStore>(options.dataFolder);
+    store_->load();
     services.store = store_.get();
     engine_ = std::make_unique<engine::Engine>(services);
     ads::installAdPlugin(&ads_);

@@ -35,6 +35,7 @@ TEST(ProgressStore, AFlushWritesThePlainTextFileThatTheNextStartReads) {
         ASSERT_TRUE(game.store().flush());
         EXPECT_EQ(game.saveFileText(), "CompleteLevel=9\n");
         engine::posix::FileStore again(game.dataFolder());
+        again.load();
         EXPECT_EQ(again.getInt(app::kCompleteLevelKey), 9);
     }
 }

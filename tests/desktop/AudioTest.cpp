@@ -39,6 +39,7 @@ engine::sdl::AudioSettings oneChannel() { return {CASEBOOK_ASSETS_DIR, 1}; }
 TEST(SdlAudio, AnIdWhoseSoundEndedStopsNothingOnItsReusedChannel) {
     AudioDriver driver("dummy");
     engine::sdl::SdlAudio audio(oneChannel());
+    audio.open();
     ASSERT_TRUE(audio.hasDevice());
     // Looping, so that neither ends by itself while the test runs.
     const engine::EffectId first = audio.playEffect("Tap Button.mp3", true, 1.0f, 0.0f, 1.0f);
@@ -60,6 +61,7 @@ TEST(SdlAudio, AnIdWhoseSoundEndedStopsNothingOnItsReusedChannel) {
 TEST(SdlAudio, StoppingOneEffectLeavesTheOthersPlaying) {
     AudioDriver driver("dummy");
     engine::sdl::SdlAudio audio({CASEBOOK_ASSETS_DIR, 4});
+    audio.open();
     ASSERT_TRUE(audio.hasDevice());
     std::vector<engine::EffectId> ids;
     for (const char* file : {"Tap Button.mp3", "wrong.mp3", "ObjectTap.mp3"}) {
@@ -81,6 +83,7 @@ TEST(SdlAudio, StoppingOneEffectLeavesTheOthersPlaying) {
 TEST(SdlAudio, VolumesAreKeptAndClamped) {
     AudioDriver driver("dummy");
     engine::sdl::SdlAudio audio(oneChannel());
+    audio.open();
     const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {-1.0f, 0.0f}, {3.0f, 1.0f}};
     for (const auto& [asked, kept] : cases) {
         audio.setMusicVolume(asked);
@@ -95,6 +98,7 @@ TEST(SdlAudio, VolumesAreKeptAndClamped) {
 TEST(SdlAudio, WithoutASoundDeviceEverythingStillWorksSilently) {
     AudioDriver driver("no-such-driver");
     engine::sdl::SdlAudio audio(oneChannel());
+    audio.open();
     EXPECT_FALSE(audio.hasDevice());
     audio.playMusic("BackGroundMusic.mp3", true);
     const engine::EffectId a = audio.playEffect("Tap Button.mp3", false, 1.0f, 0.0f, 1.0f);
@@ -113,6 +117,7 @@ TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
     LogCapture capture;
     {
         engine::sdl::SdlAudio audio(oneChannel());
+        audio.open();
         const engine::EffectId id = audio.playEffect("no such sound.mp3", false, 1.0f, 0.0f, 1.0f);
         EXPECT_NE(id, 0u);
         EXPECT_FALSE(audio.isPlaying(id));

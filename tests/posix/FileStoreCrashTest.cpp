@@ -63,6 +63,7 @@ private:
 // Runs in the forked child: no gtest, no return, no exit handlers.
 [[noreturn]] void saveNextLevel(const fs::path& folder, int readyFd) {
     engine::posix::FileStore store(folder);
+    store.load();
     store.setInt("CompleteLevel", store.getInt("CompleteLevel") + 1);
     const char ready = 1;
     ssize_t wrote = -1;
@@ -84,6 +85,7 @@ private:
 // before and after the first rename: a slow disk widens it.
 int killWindowMicros(const fs::path& folder) {
     engine::posix::FileStore store(folder);
+    store.load();
     store.setInt("CompleteLevel", 1);
     if (!store.flush()) {
         return kMinWindowMicros;
@@ -139,6 +141,7 @@ TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewValue) {
 
         LogCapture capture;
         engine::posix::FileStore store(folder);
+        store.load();
         ASSERT_TRUE(capture.log().lines().empty()) << capture.log().texts().front();
         const int value = store.getInt("CompleteLevel");
         ASSERT_TRUE(value == expected || value == expected + 1)

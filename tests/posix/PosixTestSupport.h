@@ -10,12 +10,21 @@
 #include <string>
 #include <system_error>
 
+#include "engine/posix/FileStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
 
 using tests::TempFolder;
+
+// A store on `folder` with its file read, as a host has it once its engine exists.
+inline engine::posix::FileStore loadedStore(const std::filesystem::path& folder,
+                                            const std::string& fileName = "save.txt") {
+    engine::posix::FileStore store(folder, fileName);
+    store.load();
+    return store;
+}
 
 // The file's bytes, or nothing when it cannot be opened.
 inline std::optional<std::string> readBytes(const std::filesystem::path& path) {
