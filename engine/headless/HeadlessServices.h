@@ -34,6 +34,7 @@ public:
     Services services(std::uint32_t randomSeed = Services{}.randomSeed);
 
     RecordingAudio& audio() { return audio_; }
+    const RecordingAudio& audio() const { return audio_; }
     RecordingHostCalls& hostCalls() { return hostCalls_; }
     CapturedLog& log() { return log_; }
     AssetFiles& assets() { return *assets_; }
