@@ -1,17 +1,23 @@
 #include "app/GameApp.h"
 
+#include <cassert>
+
 #include "ads/AdPlugin.h"
 #include "app/GameState.h"
 #include "app/ScreenScale.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "scenes/splash/SplashScreen.h"
+#include "engine/Scene.h"
 
 namespace app {
 namespace {
 // The float nearest 1/60, 0.016666668.
 constexpr float kFrameInterval = 1.0f / 60.0f;
 }  // namespace
+
+GameApp::GameApp(SceneFactory firstScene) : firstScene_(firstScene) {
+    assert(firstScene_ != nullptr && "GameApp::GameApp: no first scene to run");
+}
 
 GameApp::~GameApp() = default;
 
@@ -20,7 +26,7 @@ bool GameApp::onLaunch() {
     engine::Engine& engine = engine::Engine::current();
     engine.setFrameInterval(kFrameInterval);
     engine.setDesignSize({kDesignWidth, kDesignHeight}, engine::Fit::Exact);
-    engine.runFirstScene(scenes::SplashScreen::createScene());
+    engine.runFirstScene(firstScene_());
     return true;
 }
 

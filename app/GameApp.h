@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/ApplicationBase.h"
+#include "engine/Counted.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace app {
 
@@ -8,11 +13,15 @@ namespace app {
 // first scene and mutes the game while the host is in the background.
 class GameApp final : public engine::ApplicationBase {
 public:
-    GameApp() = default;
+    // Makes the scene a run starts with. Handed in by whoever assembles the game, so that the
+    // application shell needs no scene of its own.
+    using SceneFactory = engine::Ptr<engine::Scene> (*)();
+
+    explicit GameApp(SceneFactory firstScene);
     ~GameApp() override;
 
     // Initialises the ad plug-in, sets 60 frames a second and the 1024 x 768 exact-fit design
-    // space, and runs the splash scene. Always true.
+    // space, and runs the first scene. Always true.
     bool onLaunch() override;
     // Stops the frame loop, pauses the engine and silences effects and music (both keep their
     // place; nothing is stored).
@@ -21,6 +30,9 @@ public:
     void onEnterForeground() override;
     // 8 bits of red, green, blue and alpha, 24 of depth, 8 of stencil.
     void onSurfaceAttributes() override;
+
+private:
+    SceneFactory firstScene_;
 };
 
 }  // namespace app

@@ -1,14 +1,14 @@
 #pragma once
 
-namespace app {
-class GameApp;
-}
+#include "app/GameApp.h"
 
-// What a host calls once, when it loads the game: creates the one GameApp of the process (which
-// destroys any earlier one). `hostEnvironment` is the host's own context; the game ignores it.
-extern "C" void casebookLibraryEntry(void* hostEnvironment);
-
+// The application side of the game's library entry (game/LibraryEntry.h): the one GameApp of the
+// process and the name every host agrees on.
 namespace app {
+
+// Creates the one GameApp of the process, running `firstScene` at launch; any earlier one is
+// destroyed first, so at most one is ever alive. The library entry's work.
+void createGameApp(GameApp::SceneFactory firstScene);
 
 // The application object the entry made, or null before it ran.
 GameApp* gameApp();

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/pack/PngHeaderPictures.h"
+#include "engine/headless/HeadlessServices.h"
 #include "tests/support/HeaderOnlyPictures.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kPicture = "Bench.png";
 
 // An engine with a 1024 x 768 view at 60 frames a second, running a scene of kSprites sprites.
 struct BenchScene {
-    explicit BenchScene(bool withActions) : pictures(folder.path()), engine(servicesFor(pictures)) {
+    explicit BenchScene(bool withActions) : backends(folder.path()), engine(backends.services()) {
         engine.createView({1024.0f, 768.0f});
         engine.setDesignSize({1024.0f, 768.0f}, engine::Fit::Exact);
         engine.setFrameInterval(1.0f / 60.0f);
@@ -42,14 +42,8 @@ struct BenchScene {
         engine.runFirstScene(scene);
     }
 
-    static engine::Services servicesFor(engine::pack::PngHeaderPictures& pictures) {
-        engine::Services services;
-        services.pictures = &pictures;
-        return services;
-    }
-
     tests::PictureFolder folder{{kPicture, {32.0f, 32.0f}}};
-    engine::pack::PngHeaderPictures pictures;
+    engine::headless::HeadlessServices backends;
     engine::Engine engine;
 };
 

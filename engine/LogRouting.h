@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Where log() goes. A host installs its sink before it loads the game; with none installed,
+// Where log() goes. The engine alone routes it: to its services' sink for as long as it lives
+// (Engine), so a host or test that wants the lines makes an engine first. With no sink installed,
 // messages go to standard error. The sink is not owned.
 void setLogSink(LogSink* sink);
 LogSink* logSink();

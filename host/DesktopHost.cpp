@@ -6,10 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <string>
 
-#include "app/LibraryEntry.h"
-#include "engine/ApplicationBase.h"
 #include "engine/Log.h"
 #include "engine/gl/Screenshot.h"
 
@@ -52,52 +51,49 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       log_(options.log != nullptr ? options.log : &stderrLog_),
       assets_(options.assets),
       pictures_(options.assets),
-      text_(assets_) {
-    // The store and the sound device may log while they start, so the log is routed first.
-    engine::setLogSink(log_);
+      text_(assets_),
+      audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels}),
+      store_(options.dataFolder) {
+    game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
+                                                      .hostCalls = &hostCalls_,
+                                                      .pictures = &pictures_,
+                                                      .assets = &assets_,
+                                                      .text = &text_,
+                                                      .log = log_,
+                                                      .store = &store_,
+                                                      .ads = &ads_,
+                                                      .seed = options.seed,
+                                                      .methods = hostMethods()},
+                                         options.libraryEntry);
+    // From here on the engine routes the log; the video, the sound device and the save may each
+    // have a line to write as they start.
     if (!video_.ok()) {
         engine::log("host: SDL video does not start (%s)", video_.error().c_str());
     }
-    audio_ = std::make_unique<engine::sdl::SdlAudio>(engine::sdl::AudioSettings{options.assets, options.audioChannels});
-    store_ = std::make_unique<engine::posix::FileStore>(options.dataFolder);
-    engine::Services services;
-    services.audio = audio_.get();
-    services.store = store_.get();
-    services.hostCalls = &hostCalls_;
-    services.pictures = &pictures_;
-    services.assets = &assets_;
-    services.text = &text_;
-    services.log = log_;
-    services.randomSeed = options.seed;
-    engine_ = std::make_unique<engine::Engine>(services);
-    ads::installAdPlugin(&ads_);
-    offerHostMethods();
+    audio_.open();
+    store_.load();
 }
 
 DesktopHost::~DesktopHost() {
     // GL objects go while their context lives; the game's scenes before the services they use.
     renderer_.reset();
-    engine_.reset();
+    game_.reset();
     window_.reset();
-    ads::installAdPlugin(nullptr);
-    if (engine::logSink() == log_) {
-        engine::setLogSink(nullptr);
-    }
 }
 
-void DesktopHost::offerHostMethods() {
-    const char* activity = app::kHostActivityClass;
-    hostCalls_.offer(activity, "callShare", "()V", [this] {
+HostMethods DesktopHost::hostMethods() {
+    HostMethods methods;
+    methods.callShare = [this] {
         const std::string text = shareText(options_.rateUrl);
         const bool copied = options_.setClipboard ? options_.setClipboard(text)
                                                   : SDL_SetClipboardText(text.c_str()) == 0;
         engine::log("host: share text %s the clipboard: %s", copied ? "put on" : "could not be put on", text.c_str());
-    });
-    hostCalls_.offer(activity, "openURL", "()V",
-                     [this] { engine::sdl::openWebAddress(options_.rateUrl, "rate address", options_.openUrl); });
-    hostCalls_.offer(activity, "openMoreApps", "()V", [this] {
+    };
+    methods.openURL = [this] { engine::sdl::openWebAddress(options_.rateUrl, "rate address", options_.openUrl); };
+    methods.openMoreApps = [this] {
         engine::sdl::openWebAddress(options_.moreAppsUrl, "more-apps address", options_.openUrl);
-    });
+    };
+    return methods;
 }
 
 bool DesktopHost::boot(std::string& error) {
@@ -105,31 +101,26 @@ bool DesktopHost::boot(std::string& error) {
         error = "SDL video does not start: " + video_.error();
         return false;
     }
-    casebookLibraryEntry(nullptr);
-    engine::ApplicationBase* app = engine::ApplicationBase::current();
-    if (app == nullptr) {
-        error = "the library entry made no application";
-        return false;
-    }
-    app->onSurfaceAttributes();
+    return game_->boot(std::bind_front(&DesktopHost::openWindow, this), error);
+}
+
+std::optional<engine::Size> DesktopHost::openWindow(const engine::SurfaceAttributes& surface, std::string& error) {
     engine::sdl::WindowSettings settings = options_.window;
-    settings.surface = engine_->surfaceAttributes();
+    settings.surface = surface;
     window_ = engine::sdl::SdlWindow::open(settings, error);
     if (!window_) {
-        return false;
+        return std::nullopt;
     }
     renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;
-        return false;
+        return std::nullopt;
     }
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    engine_->createView(window_->drawableSize());
-    booted_ = true;
-    app->onLaunch();
-    return true;
+    // The view is made at the drawable's size: what the window was actually granted.
+    return window_->drawableSize();
 }
 
 engine::sdl::WindowMetrics DesktopHost::metrics() const {
@@ -138,8 +129,8 @@ engine::sdl::WindowMetrics DesktopHost::metrics() const {
 
 void DesktopHost::takeFrameSize() {
     const engine::Size frame = window_->drawableSize();
-    if (!(frame == engine_->frameSize())) {
-        engine_->setFrameSize(frame);
+    if (!(frame == engine().frameSize())) {
+        engine().setFrameSize(frame);
         dirty_ = true;
     }
 }
@@ -189,7 +180,7 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
                     dirty_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    input_.cancel(*engine_);
+                    input_.cancel(engine());
                     break;
                 default:
                     break;
@@ -203,8 +194,8 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
         default:
             break;
     }
-    if (playerInput && booted_ && !background_) {
-        input_.handle(event, *engine_, metrics());
+    if (playerInput && game_->booted() && !background_) {
+        input_.handle(event, engine(), metrics());
     }
 }
 
@@ -223,9 +214,7 @@ void DesktopHost::onKeyDown(const SDL_KeyboardEvent& key) {
 
 void DesktopHost::step(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i) {
-        if (engine_->loopRunning()) {
-            engine_->frame();
-        }
+        game_->step();
     }
 }
 
@@ -234,11 +223,11 @@ bool DesktopHost::draw(bool force) {
         return false;
     }
     takeFrameSize();
-    const std::uint64_t signature = renderer_->prepare(*engine_);
+    const std::uint64_t signature = renderer_->prepare(engine());
     if (!force && !dirty_ && shownSignature_ == signature) {
         return false;
     }
-    renderer_->submit(engine_->frameSize());
+    renderer_->submit(engine().frameSize());
     // Wait for this frame to be drawn before the next one is built. A software GL (and a
     // pbuffer's swap, which waits for nothing) would otherwise queue frame after frame of binned
     // commands, each with its own memory, whenever frames come faster than it rasterises them:
@@ -258,14 +247,14 @@ void DesktopHost::render() {
         return;
     }
     takeFrameSize();
-    renderer_->prepare(*engine_);
-    renderer_->submit(engine_->frameSize());
+    renderer_->prepare(engine());
+    renderer_->submit(engine().frameSize());
     // What is on screen no longer matches the back buffer's last presented picture.
     dirty_ = true;
 }
 
 std::vector<std::uint8_t> DesktopHost::capture() {
-    const engine::Size frame = engine_->frameSize();
+    const engine::Size frame = engine().frameSize();
     return engine::gl::readFramebuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
@@ -274,7 +263,7 @@ bool DesktopHost::screenshot(const std::filesystem::path& file) {
         return false;
     }
     render();
-    const engine::Size frame = engine_->frameSize();
+    const engine::Size frame = engine().frameSize();
     const bool saved =
         engine::gl::writePng(file, static_cast<int>(frame.width), static_cast<int>(frame.height), capture());
     if (!saved) {
@@ -301,14 +290,12 @@ std::optional<std::filesystem::path> DesktopHost::screenshotNow() {
 }
 
 void DesktopHost::background() {
-    if (background_ || !booted_) {
+    if (background_ || !game_->booted()) {
         return;
     }
     background_ = true;
-    input_.cancel(*engine_);
-    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
-        app->onEnterBackground();
-    }
+    input_.cancel(engine());
+    game_->background();
 }
 
 void DesktopHost::foreground() {
@@ -317,9 +304,7 @@ void DesktopHost::foreground() {
     }
     background_ = false;
     dirty_ = true;
-    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
-        app->onEnterForeground();
-    }
+    game_->foreground();
 }
 
 void DesktopHost::toggleFullscreen() {
@@ -341,7 +326,7 @@ int DesktopHost::run(std::optional<double> seconds) {
     Clock::time_point last = start;
     double owed = 0.0;  // seconds of game time due and not yet stepped
     auto timeLeft = [&] { return seconds ? *seconds - Seconds(Clock::now() - start).count() : 1e9; };
-    const double interval = static_cast<double>(engine_->frameInterval());
+    const double interval = static_cast<double>(engine().frameInterval());
 
     // Steps the frames that fell due since the last call. Frames that change nothing but the
     // clock are cheap and all run, however long the loop slept (up to kMaxFramesPerTurn); of
@@ -354,7 +339,7 @@ int DesktopHost::run(std::optional<double> seconds) {
         int steps = 0;
         int busySteps = 0;
         while (owed >= interval) {
-            const bool resting = engine_->restsThroughNextFrame();
+            const bool resting = engine().restsThroughNextFrame();
             if ((!resting && busySteps == kMaxStepsPerTurn) || steps == kMaxFramesPerTurn) {
                 owed = 0.0;
                 break;
@@ -368,7 +353,7 @@ int DesktopHost::run(std::optional<double> seconds) {
     };
 
     draw(true);
-    while (!quit_ && !engine_->ended() && timeLeft() > 0.0) {
+    while (!quit_ && !engine().ended() && timeLeft() > 0.0) {
         ++loopTurns_;
         SDL_Event event;
         if (background_) {
@@ -385,13 +370,13 @@ int DesktopHost::run(std::optional<double> seconds) {
         pumpEvents();
         const int steps = catchUp();
         const bool shown = (steps > 0 || dirty_) && draw();
-        if (shown || quit_ || engine_->ended()) {
+        if (shown || quit_ || engine().ended()) {
             continue;
         }
         // Nothing new to show: sleep until the next frame falls due or an event comes. While the
         // game rests, sleep on until just before its next call falls due.
         double wait = interval - owed;
-        const double resting = engine_->restingFor();
+        const double resting = engine().restingFor();
         if (resting > interval) {
             wait = std::max(wait, std::min(resting - owed - interval, kLongestRest));
         }
@@ -407,7 +392,7 @@ int DesktopHost::run(std::optional<double> seconds) {
             handleEvent(event);
         }
     }
-    if (!quit_ && !engine_->ended() && !background_) {
+    if (!quit_ && !engine().ended() && !background_) {
         catchUp();  // a run of given length steps all of it, its last sleep included
     }
     return 0;

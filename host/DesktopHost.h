@@ -12,17 +12,18 @@
 
 #include "ads/NoAdsPlugin.h"
 #include "engine/Engine.h"
-#include "host/Options.h"
-#include "engine/pack/FolderAssets.h"
 #include "engine/LogRouting.h"
 #include "engine/gl/Renderer.h"
+#include "engine/pack/FolderAssets.h"
 #include "engine/pack/PngHeaderPictures.h"
-#include "engine/text/TrueTypeMeasurer.h"
 #include "engine/posix/FileStore.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHostCalls.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/text/TrueTypeMeasurer.h"
+#include "host/HostedGame.h"
+#include "host/Options.h"
 
 namespace host {
 
@@ -40,11 +41,12 @@ struct DesktopOptions {
     std::function<bool(const std::string&)> openUrl;
     std::function<bool(const std::string&)> setClipboard;
     int audioChannels = 16;
+    LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 
 // Hosts the game in a desktop window: SDL for the window, input and sound, the GL renderer for
-// the picture. Boots the game the way every host does (library entry, surface attributes, then
-// the surface made with them, view, launch hook).
+// the picture. Boots the game the way every host does (HostedGame: library entry, surface
+// attributes, then the window and renderer made with them, view, launch hook).
 //
 // Frames are stepped by the caller (tests, the script target) or by run(), the real-time loop.
 class DesktopHost {
@@ -54,7 +56,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Loads and launches the game in a new window; false with the reason when there is none.
+    // Loads and launches the game in a new window; false with the reason when there is no window
+    // or the library entry made no application.
     bool boot(std::string& error);
 
     // Plays in real time until the game ends itself or the window is closed (or `seconds` of
@@ -87,21 +90,22 @@ public:
     void resize(int width, int height);
 
     // --- what can be looked at ---------------------------------------------------------------
-    engine::Engine& engine() { return *engine_; }
+    engine::Engine& engine() { return game_->engine(); }
     engine::gl::Renderer& renderer() { return *renderer_; }
-    engine::sdl::SdlAudio& audio() { return *audio_; }
+    engine::sdl::SdlAudio& audio() { return audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
-    engine::posix::FileStore& store() { return *store_; }
+    engine::posix::FileStore& store() { return store_; }
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
     // Frames presented since boot.
     std::uint64_t presented() const { return presented_; }
     // Turns of run()'s loop, each one wake-up, since boot.
     std::uint64_t loopTurns() const { return loopTurns_; }
-    engine::Size framePixels() const { return engine_->frameSize(); }
+    engine::Size framePixels() const { return game_->engine().frameSize(); }
 
 private:
-    void offerHostMethods();
+    HostMethods hostMethods();
+    std::optional<engine::Size> openWindow(const engine::SurfaceAttributes& surface, std::string& error);
     void takeFrameSize();
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
@@ -113,16 +117,15 @@ private:
     engine::pack::FolderAssets assets_;
     engine::pack::PngHeaderPictures pictures_;
     engine::text::TrueTypeMeasurer text_;
-    std::unique_ptr<engine::sdl::SdlAudio> audio_;
+    engine::sdl::SdlAudio audio_;
     engine::sdl::SdlHostCalls hostCalls_;
-    std::unique_ptr<engine::posix::FileStore> store_;
+    engine::posix::FileStore store_;
     ads::NoAdsPlugin ads_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<HostedGame> game_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
     std::unique_ptr<engine::gl::Renderer> renderer_;
     engine::sdl::SdlInput input_;
 
-    bool booted_ = false;
     bool quit_ = false;
     bool background_ = false;
     bool dirty_ = true;

@@ -1,71 +1,57 @@
 #include "host/HeadlessHost.h"
 
-#include <cassert>
+#include <algorithm>
+#include <optional>
 
-#include "app/LibraryEntry.h"
-#include "engine/ApplicationBase.h"
 #include "engine/Log.h"
-#include "engine/LogRouting.h"
-#include "engine/Scene.h"
+#include "engine/headless/VirtualClock.h"
 
 namespace host {
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
-    : assets_(options.assets),
-      pictures_(options.assets),
-      log_(options.echoLog),
-      text_(assets_),
-      frame_(options.frame) {
-    engine::Services services;
-    services.audio = &audio_;
-    services.hostCalls = &hostCalls_;
-    services.pictures = &pictures_;
-    services.assets = &assets_;
-    services.text = &text_;
-    services.log = &log_;
-    services.randomSeed = options.seed;
-    // The store may log while it loads (a corrupt save), so the log is routed first.
-    engine::setLogSink(&log_);
-    store_ = std::make_unique<engine::posix::FileStore>(options.dataFolder);
-    services.store = store_.get();
-    engine_ = std::make_unique<engine::Engine>(services);
-    ads::installAdPlugin(&ads_);
+    : services_(options.assets, options.echoLog),
+      store_(options.dataFolder),
+      frame_(options.frame),
+      game_(backends(options.seed), options.libraryEntry) {
+    // A corrupt save is logged as it loads, so it loads once the engine routes the log.
+    store_.load();
+}
+
+HostBackends HeadlessHost::backends(std::uint32_t seed) {
     // What the game's host application offers: share, rate and more apps. Headless, each only
     // says that it was called; a test can withdraw one to see the game without it.
-    for (const char* method : {"callShare", "openURL", "openMoreApps"}) {
-        hostCalls_.offer(app::kHostActivityClass, method, "()V",
-                         [method] { engine::log("host: %s", method); });
-    }
+    auto sayCalled = [](const char* method) { return [method] { engine::log("host: %s", method); }; };
+    return {.audio = &services_.audio(),
+            .hostCalls = &services_.hostCalls(),
+            .pictures = &services_.pictures(),
+            .assets = &services_.assets(),
+            .text = &services_.text(),
+            .log = &services_.log(),
+            .store = &store_,
+            .ads = &ads_,
+            .seed = seed,
+            .methods = {sayCalled("callShare"), sayCalled("openURL"), sayCalled("openMoreApps")}};
 }
 
-HeadlessHost::~HeadlessHost() {
-    engine_.reset();
-    ads::installAdPlugin(nullptr);
-}
-
-void HeadlessHost::boot() {
-    casebookLibraryEntry(nullptr);
-    engine::ApplicationBase* app = engine::ApplicationBase::current();
-    assert(app != nullptr && "HeadlessHost::boot: the library entry made no application");
-    app->onSurfaceAttributes();
-    surface_ = engine_->surfaceAttributes();
-    engine_->createView(frame_);
-    app->onLaunch();
+bool HeadlessHost::boot(std::string& error) {
+    return game_.boot(
+        [this](const engine::SurfaceAttributes& attributes, std::string&) -> std::optional<engine::Size> {
+            surface_ = attributes;
+            return frame_;
+        },
+        error);
 }
 
 void HeadlessHost::step(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i) {
-        clock_.tick(engine_->frameInterval());
-        if (engine_->loopRunning()) {
-            engine_->frame();
-        }
+        game_.step();
     }
 }
 
-void HeadlessHost::advance(double seconds) { step(engine::headless::VirtualClock::framesIn(seconds, engine_->frameInterval())); }
+void HeadlessHost::advance(double seconds) { step(engine::headless::VirtualClock::framesIn(seconds, frameInterval())); }
 
 void HeadlessHost::queueTouch(engine::TouchPhase phase, engine::Point point, int touchId) {
-    engine_->queueTouch(phase, touchId, point);
+    engine().queueTouch(phase, touchId, point);
 }
 
 void HeadlessHost::press(engine::Point point, int touchId) { queueTouch(engine::TouchPhase::Began, point, touchId); }
@@ -97,20 +83,12 @@ void HeadlessHost::drag(engine::Point from, engine::Point to, double seconds) {
 void HeadlessHost::back() { releaseKey(engine::KeyCode::Back); }
 
 void HeadlessHost::releaseKey(engine::KeyCode key) {
-    engine_->queueKeyRelease(key);
+    engine().queueKeyRelease(key);
     step();
 }
 
-void HeadlessHost::background() {
-    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
-        app->onEnterBackground();
-    }
-}
+void HeadlessHost::background() { game_.background(); }
 
-void HeadlessHost::foreground() {
-    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
-        app->onEnterForeground();
-    }
-}
+void HeadlessHost::foreground() { game_.foreground(); }
 
 }  // namespace host

@@ -2,23 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <string>
 
 #include "ads/RecordingAdPlugin.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/pack/FolderAssets.h"
-#include "engine/headless/CapturedLog.h"
-#include "engine/pack/PngHeaderPictures.h"
-#include "engine/headless/RecordingAudio.h"
-#include "engine/headless/RecordingHostCalls.h"
-#include "engine/text/TrueTypeMeasurer.h"
-#include "engine/headless/VirtualClock.h"
+#include "engine/headless/HeadlessServices.h"
 #include "engine/posix/FileStore.h"
-
-namespace engine {
-class Scene;
-}
+#include "host/HostedGame.h"
 
 namespace host {
 
@@ -30,20 +21,22 @@ struct HeadlessOptions {
     bool echoLog = false;
     // The host's frame in pixels; the game still sees its design size.
     engine::Size frame{1024.0f, 768.0f};
+    LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 
-// Hosts the game on the headless backend, the way a device host does: loads it through its
-// library entry, asks for the surface attributes, makes the view and calls the launch hook. Time
-// moves only when told, in whole frames of the frame interval. Touch points are window points.
+// Hosts the game on the headless backend through the boot path every host shares (HostedGame):
+// loads it through its library entry, asks for the surface attributes, makes the view at the
+// host's frame size and calls the launch hook. Time moves only when told, in whole frames of the
+// frame interval. Touch points are window points.
 class HeadlessHost {
 public:
     explicit HeadlessHost(const HeadlessOptions& options);
-    ~HeadlessHost();
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    // Loads and launches the game: library entry, surface attributes, view, launch hook.
-    void boot();
+    // Loads and launches the game: library entry, surface attributes, view, launch hook. False,
+    // with the reason in `error`, when the library entry made no application.
+    bool boot(std::string& error);
 
     // --- time ------------------------------------------------------------------------------
     // Runs `frames` host frames. While the game's frame loop is stopped (in the background)
@@ -65,45 +58,40 @@ public:
     // The device back key, released; handled in one frame.
     void back();
     // The same, only queued: it is handled in the next frame.
-    void queueBack() { engine_->queueKeyRelease(engine::KeyCode::Back); }
+    void queueBack() { engine().queueKeyRelease(engine::KeyCode::Back); }
     void releaseKey(engine::KeyCode key);
     // Reports the host going to the background and coming back, as a device does.
     void background();
     void foreground();
 
     // --- what can be looked at ---------------------------------------------------------------
-    engine::Engine& engine() { return *engine_; }
-    const engine::Engine& engine() const { return *engine_; }
-    bool ended() const { return engine_->ended(); }
-    engine::Scene* runningScene() const { return engine_->runningScene(); }
+    engine::Engine& engine() { return game_.engine(); }
+    const engine::Engine& engine() const { return game_.engine(); }
+    bool ended() const { return engine().ended(); }
+    engine::Scene* runningScene() const { return engine().runningScene(); }
     // The running scene's layer as the scene class T, or null when another scene runs.
     template <class T>
     T* layer() const;
-    engine::headless::RecordingAudio& audio() { return audio_; }
-    const engine::headless::RecordingAudio& audio() const { return audio_; }
-    engine::headless::RecordingHostCalls& hostCalls() { return hostCalls_; }
+    engine::headless::RecordingAudio& audio() { return services_.audio(); }
+    const engine::headless::RecordingAudio& audio() const { return services_.audio(); }
+    engine::headless::RecordingHostCalls& hostCalls() { return services_.hostCalls(); }
     ads::RecordingAdPlugin& ads() { return ads_; }
-    engine::headless::CapturedLog& log() { return log_; }
-    engine::posix::FileStore& store() { return *store_; }
+    engine::headless::CapturedLog& log() { return services_.log(); }
+    engine::posix::FileStore& store() { return store_; }
     const engine::SurfaceAttributes& surfaceAttributes() const { return surface_; }
-    const engine::headless::VirtualClock& clock() const { return clock_; }
-    float frameInterval() const { return engine_->frameInterval(); }
+    float frameInterval() const { return engine().frameInterval(); }
 
 private:
+    HostBackends backends(std::uint32_t seed);
     void queueTouch(engine::TouchPhase phase, engine::Point point, int touchId);
 
-    engine::pack::FolderAssets assets_;
-    engine::pack::PngHeaderPictures pictures_;
-    engine::headless::RecordingAudio audio_;
-    engine::headless::RecordingHostCalls hostCalls_;
-    engine::headless::CapturedLog log_;
-    engine::text::TrueTypeMeasurer text_;
-    std::unique_ptr<engine::posix::FileStore> store_;
+    engine::headless::HeadlessServices services_;
+    engine::posix::FileStore store_;
     ads::RecordingAdPlugin ads_;
-    engine::headless::VirtualClock clock_;
     engine::Size frame_;
     engine::SurfaceAttributes surface_{};
-    std::unique_ptr<engine::Engine> engine_;
+    // Last, so that the engine goes before the backends it runs on.
+    HostedGame game_;
 };
 
 template <class T>

@@ -33,7 +33,8 @@ std::filesystem::path defaultAssets(const char* argv0) {
     return CASEBOOK_BUILD_ASSETS_DIR;
 }
 
-constexpr int kNoWindow = 1;
+// The game could not start: no window, or no application from the library entry.
+constexpr int kCannotStart = 1;
 
 // The script's commands, or nothing after one line on standard error.
 std::optional<std::vector<host::ScriptCommand>> readScript(const std::filesystem::path& path) {
@@ -65,7 +66,11 @@ int runHeadless(const host::Options& options, const char* argv0) {
     headless.echoLog = true;
     headless.frame = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
     host::HeadlessHost game(headless);
-    game.boot();
+    std::string error;
+    if (!game.boot(error)) {
+        std::fprintf(stderr, "casebook: %s\n", error.c_str());
+        return kCannotStart;
+    }
     host::HeadlessScriptTarget target(game);
     host::runScript(*commands, target);
     return 0;
@@ -95,7 +100,7 @@ int runWindow(const host::Options& options, const char* argv0) {
     std::string error;
     if (!game.boot(error)) {
         std::fprintf(stderr, "casebook: %s\n", error.c_str());
-        return kNoWindow;
+        return kCannotStart;
     }
     if (commands) {
         host::WindowScriptTarget target(game);

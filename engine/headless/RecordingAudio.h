@@ -7,7 +7,7 @@
 
 namespace engine::headless {
 
-// One request made of the sound service, with the engine time at which it was made.
+// One request made of the sound service; RecordingAudio keeps them in the order they were made.
 struct AudioCall {
     enum class Kind { PlayMusic, MusicVolume, PlayEffect, StopEffect, EffectsVolume };
     Kind kind = Kind::PlayEffect;
@@ -17,8 +17,9 @@ struct AudioCall {
     EffectId id = 0;      // PlayEffect (the id handed out), StopEffect (the id asked for)
 };
 
-// Sound without a sound card: every request is recorded, volumes are kept, effect ids handed
-// out from 1 upwards.
+// Sound without a sound card: every request is recorded (an effect's pitch, pan and gain are
+// not), volumes are kept clamped to 0..1, the last music asked for is kept, and effect ids are
+// handed out from 1 upwards.
 class RecordingAudio final : public Audio {
 public:
     void playMusic(const std::string& file, bool loop) override;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/HostCalls.h"
+#include "engine/HostMethodTable.h"
 
 namespace engine::headless {
 
 // Host calls without a host application: a table of methods offered by class path, name and
 // signature, and a record of every lookup, call and release.
-class RecordingHostCalls final : public HostCalls {
+class RecordingHostCalls final : public HostMethodTable {
 public:
     struct Record {
         enum class Kind { Lookup, Call, Release };
@@ -21,9 +21,9 @@ public:
         bool found = false;  // Lookup only
     };
 
-    // Makes a method available; `action` (which may be empty) runs when it is called.
+    // `action` may be empty: the call is then only recorded.
     void offer(const std::string& classPath, const std::string& name, const std::string& signature,
-               std::function<void()> action = {});
+               std::function<void()> action) override;
     void withdraw(const std::string& name);
 
     bool findStaticMethod(const std::string& classPath, const std::string& name, const std::string& signature,

@@ -5,7 +5,8 @@
 
 namespace engine::headless {
 
-// Host time without a clock on the wall: it moves only when told, in whole frames.
+// Host time without a clock on the wall: it moves only in whole frames, as many as a host is told
+// to run. The time itself is the engine's (Engine::time); this says how many frames a span takes.
 class VirtualClock {
 public:
     // The number of frames of `frameInterval` that make up `seconds`, to the nearest frame.
@@ -15,17 +16,6 @@ public:
         }
         return std::llround(seconds / static_cast<double>(frameInterval));
     }
-
-    void tick(float frameInterval) {
-        ++frames_;
-        seconds_ += static_cast<double>(frameInterval);
-    }
-    std::int64_t frames() const { return frames_; }
-    double seconds() const { return seconds_; }
-
-private:
-    std::int64_t frames_ = 0;
-    double seconds_ = 0.0;
 };
 
 }  // namespace engine::headless

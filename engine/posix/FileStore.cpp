@@ -203,12 +203,13 @@ void logSaveFailure(const std::filesystem::path& target, const char* step, const
 FileStore::FileStore(std::filesystem::path folder, std::string fileName)
     : folder_(std::move(folder)), fileName_(std::move(fileName)) {
     assert(!fileName_.empty() && "FileStore::FileStore: fileName must not be empty");
-    load();
 }
 
 std::filesystem::path FileStore::path() const { return folder_ / fileName_; }
 
 void FileStore::load() {
+    assert(!loaded_ && "FileStore::load: the file is read once");
+    loaded_ = true;
     const std::filesystem::path file = path();
     std::string text;
     std::string problem;
@@ -233,12 +234,14 @@ void FileStore::load() {
 }
 
 int FileStore::getInt(const std::string& key) const {
+    assert(loaded_ && "FileStore::getInt: the store is used before load()");
     assert(isValidKey(key) && "FileStore::getInt: key must be non-empty, without '=' or control bytes");
     const auto found = values_.find(key);
     return found == values_.end() ? 0 : found->second;
 }
 
 void FileStore::setInt(const std::string& key, int value) {
+    assert(loaded_ && "FileStore::setInt: the store is used before load()");
     assert(isValidKey(key) && "FileStore::setInt: key must be non-empty, without '=' or control bytes");
     if (!isValidKey(key)) {
         // Only reached with assertions compiled out: storing the key would corrupt the file.
@@ -249,6 +252,7 @@ void FileStore::setInt(const std::string& key, int value) {
 }
 
 bool FileStore::flush() {
+    assert(loaded_ && "FileStore::flush: the store is used before load()");
     const std::filesystem::path target = path();
 
     std::string content;

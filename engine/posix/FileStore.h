@@ -22,9 +22,16 @@ namespace engine::posix {
 //
 // Keys are non-empty and contain no '=' and no control bytes (so no line breaks); anything
 // else is a programming error, caught by an assertion.
+//
+// Making the store touches no file: load() reads it, once, before any other call. A host makes
+// the store before its engine (which needs it) and loads it after, so that the line about an
+// unusable save goes to the engine's log.
 class FileStore final : public KeyValueStore {
 public:
     explicit FileStore(std::filesystem::path folder, std::string fileName = "save.txt");
+
+    // Reads the file; see above for what an unusable or missing one gives.
+    void load();
 
     int getInt(const std::string& key) const override;
     void setInt(const std::string& key, int value) override;
@@ -34,11 +41,12 @@ public:
     std::filesystem::path path() const;
 
 private:
-    void load();
-
     std::filesystem::path folder_;
     std::string fileName_;
     std::map<std::string, int, std::less<>> values_;
+    // Before load(), every other call is a programming error: a flush would replace the save
+    // with nothing.
+    bool loaded_ = false;
 };
 
 }  // namespace engine::posix

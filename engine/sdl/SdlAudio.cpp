@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -15,7 +16,11 @@ int mixerVolume(float unit) { return static_cast<int>(std::lround(std::clamp(uni
 
 }  // namespace
 
-SdlAudio::SdlAudio(AudioSettings settings) : settings_(std::move(settings)) {
+SdlAudio::SdlAudio(AudioSettings settings) : settings_(std::move(settings)) {}
+
+void SdlAudio::open() {
+    assert(!started_ && "SdlAudio::open: the device is opened once");
+    started_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("Audio: no sound device (%s); the game plays silently", SDL_GetError());
         return;

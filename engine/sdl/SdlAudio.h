@@ -26,13 +26,19 @@ struct AudioSettings {
 // so an id whose sound ended, and whose channel was since given to another sound, stops nothing.
 //
 // Without a sound device (none present, or SDL_AUDIODRIVER=dummy, or one that will not open)
-// every call still works: ids are handed out, volumes kept, nothing heard.
+// every call still works: ids are handed out, volumes kept, nothing heard. Until open() the same
+// holds; a host makes the sound before its engine (which needs it) and opens it after, so that
+// a device that fails is reported in the engine's log.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(AudioSettings settings);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Starts SDL's audio and opens the sound device, once; a failure is one log line and the game
+    // plays silently.
+    void open();
 
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
@@ -55,6 +61,7 @@ private:
     void applyChannelVolume(int channel);
 
     AudioSettings settings_;
+    bool started_ = false;  // open() was called
     bool open_ = false;
     bool subsystem_ = false;
     float musicVolume_ = 1.0f;

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/HostCalls.h"
+#include "engine/HostMethodTable.h"
 
 namespace engine::sdl {
 
 // Host calls on the desktop: a table of static methods by class path, name and signature, each
 // run on this thread when called. What the methods do is the host's to say.
-class SdlHostCalls final : public HostCalls {
+class SdlHostCalls final : public HostMethodTable {
 public:
     void offer(const std::string& classPath, const std::string& name, const std::string& signature,
-               std::function<void()> action);
+               std::function<void()> action) override;
 
     bool findStaticMethod(const std::string& classPath, const std::string& name, const std::string& signature,
                           HostMethod& out) override;

@@ -1,11 +1,15 @@
 // Start-up as a host performs it, and the view the game gets.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "app/GameApp.h"
 #include "app/LibraryEntry.h"
+#include "game/LibraryEntry.h"
 #include "app/ScreenScale.h"
+#include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
+#include "tests/support/FailingLibraryEntry.h"
 #include "tests/support/GameHarness.h"
 
 namespace tests {
@@ -66,6 +70,34 @@ TEST(Launch, LoadingTheLibraryAgainReplacesTheOneApplicationObject) {
     casebookLibraryEntry(nullptr);
     EXPECT_NE(app::gameApp(), nullptr);
     EXPECT_EQ(engine::ApplicationBase::current(), app::gameApp());
+}
+
+TEST(Launch, TheApplicationRunsTheFirstSceneItsEntryHandsIt) {
+    HarnessOptions options;
+    options.libraryEntry = [](void*) { app::createGameApp(scenes::MainScreen::createScene); };
+    GameHarness game(options);
+    EXPECT_NE(game.layer<scenes::MainScreen>(), nullptr);
+}
+
+TEST(Launch, AnEntryThatLeavesNoApplicationIsAnErrorTheHostReportsAndNothingLaunches) {
+    TempFolder data;
+    host::HeadlessOptions options;
+    options.assets = CASEBOOK_ASSETS_DIR;
+    options.dataFolder = data.path();
+    options.libraryEntry = failingLibraryEntry;
+    host::HeadlessHost host(options);
+    std::string error;
+    EXPECT_FALSE(host.boot(error));
+    EXPECT_EQ(error, "the library entry made no application");
+    EXPECT_FALSE(host.engine().hasView());
+    EXPECT_EQ(host.runningScene(), nullptr);
+    EXPECT_TRUE(host.ads().calls().empty()) << "no launch hook ran";
+}
+
+TEST(Launch, TheHarnessFailsTheTestOfAGameThatDoesNotStart) {
+    HarnessOptions options;
+    options.libraryEntry = failingLibraryEntry;
+    EXPECT_NONFATAL_FAILURE({ GameHarness game(options); }, "the library entry made no application");
 }
 
 }  // namespace

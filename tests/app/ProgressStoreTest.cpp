@@ -35,6 +35,7 @@ TEST(ProgressStore, AFlushWritesThePlainTextFileThatTheNextStartReads) {
         ASSERT_TRUE(game.store().flush());
         EXPECT_EQ(game.saveFileText(), "CompleteLevel=9\n");
         engine::posix::FileStore again(game.dataFolder());
+        again.load();
         EXPECT_EQ(again.getInt(app::kCompleteLevelKey), 9);
     }
 }
@@ -48,6 +49,9 @@ TEST(ProgressStore, AGarbageSaveReadsAsNoProgressWithOneLineAndTheGamePlaysOn) {
         mentions += line.text.find("save.txt") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(mentions, 1);
+    ASSERT_FALSE(game.log().lines().empty());
+    EXPECT_NE(game.log().texts().front().find("save.txt"), std::string::npos)
+        << "the save is read before the game loads";
     game.advance(0.5);
     EXPECT_NE(game.layer<scenes::MainScreen>(), nullptr);
     EXPECT_EQ(game.saveFileText(), garbage) << "left in place until the next save";

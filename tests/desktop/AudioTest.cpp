@@ -6,8 +6,9 @@
 
 #include <set>
 
-#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlAudio.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace tests {
 namespace {
@@ -38,6 +39,7 @@ engine::sdl::AudioSettings oneChannel() { return {CASEBOOK_ASSETS_DIR, 1}; }
 TEST(SdlAudio, AnIdWhoseSoundEndedStopsNothingOnItsReusedChannel) {
     AudioDriver driver("dummy");
     engine::sdl::SdlAudio audio(oneChannel());
+    audio.open();
     ASSERT_TRUE(audio.hasDevice());
     // Looping, so that neither ends by itself while the test runs.
     const engine::EffectId first = audio.playEffect("Tap Button.mp3", true, 1.0f, 0.0f, 1.0f);
@@ -59,6 +61,7 @@ TEST(SdlAudio, AnIdWhoseSoundEndedStopsNothingOnItsReusedChannel) {
 TEST(SdlAudio, StoppingOneEffectLeavesTheOthersPlaying) {
     AudioDriver driver("dummy");
     engine::sdl::SdlAudio audio({CASEBOOK_ASSETS_DIR, 4});
+    audio.open();
     ASSERT_TRUE(audio.hasDevice());
     std::vector<engine::EffectId> ids;
     for (const char* file : {"Tap Button.mp3", "wrong.mp3", "ObjectTap.mp3"}) {
@@ -80,6 +83,7 @@ TEST(SdlAudio, StoppingOneEffectLeavesTheOthersPlaying) {
 TEST(SdlAudio, VolumesAreKeptAndClamped) {
     AudioDriver driver("dummy");
     engine::sdl::SdlAudio audio(oneChannel());
+    audio.open();
     const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {-1.0f, 0.0f}, {3.0f, 1.0f}};
     for (const auto& [asked, kept] : cases) {
         audio.setMusicVolume(asked);
@@ -94,6 +98,7 @@ TEST(SdlAudio, VolumesAreKeptAndClamped) {
 TEST(SdlAudio, WithoutASoundDeviceEverythingStillWorksSilently) {
     AudioDriver driver("no-such-driver");
     engine::sdl::SdlAudio audio(oneChannel());
+    audio.open();
     EXPECT_FALSE(audio.hasDevice());
     audio.playMusic("BackGroundMusic.mp3", true);
     const engine::EffectId a = audio.playEffect("Tap Button.mp3", false, 1.0f, 0.0f, 1.0f);
@@ -109,18 +114,17 @@ TEST(SdlAudio, WithoutASoundDeviceEverythingStillWorksSilently) {
 
 TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
     AudioDriver driver("dummy");
-    engine::headless::CapturedLog log;
-    engine::setLogSink(&log);
+    LogCapture capture;
     {
         engine::sdl::SdlAudio audio(oneChannel());
+        audio.open();
         const engine::EffectId id = audio.playEffect("no such sound.mp3", false, 1.0f, 0.0f, 1.0f);
         EXPECT_NE(id, 0u);
         EXPECT_FALSE(audio.isPlaying(id));
         audio.playEffect("no such sound.mp3", false, 1.0f, 0.0f, 1.0f);
     }
-    engine::setLogSink(nullptr);
     int lines = 0;
-    for (const std::string& line : log.texts()) {
+    for (const std::string& line : capture.log().texts()) {
         lines += line.find("no such sound.mp3") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(lines, 1) << "one line for the file, not one per play";

@@ -34,11 +34,12 @@ inline void keepGraphicsDriverLoaded() {
     (void)kept;
 }
 
-// SDL reads these when its subsystems start: a window without a display, sound without a card.
-inline void useOffscreenDrivers() {
+// SDL reads these when its subsystems start: a window without a display, sound without a card
+// (or through the sound driver given).
+inline void useOffscreenDrivers(const char* audioDriver = "dummy") {
     keepGraphicsDriverLoaded();
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", audioDriver, 1);
 }
 
 struct Rgb8 {
@@ -101,6 +102,8 @@ struct GameOptions {
     std::function<bool(const std::string&)> setClipboard;
     std::string rateUrl = "https://casebook.example/rate";
     std::string moreAppsUrl = "https://casebook.example/more-games";
+    // SDL's sound driver; one that does not exist leaves the game without a sound device.
+    const char* audioDriver = "dummy";
 };
 
 inline GameOptions sized(int width, int height) {
@@ -114,7 +117,7 @@ inline GameOptions sized(int width, int height) {
 // exists, as a new process has them.
 struct GameData {
     explicit GameData(const GameOptions& options) {
-        useOffscreenDrivers();
+        useOffscreenDrivers(options.audioDriver);
         app::restoreStartValues();
         if (!options.saveFile.empty()) {
             std::ofstream(data.path() / "save.txt") << options.saveFile;

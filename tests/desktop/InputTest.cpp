@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/headless/HeadlessServices.h"
 #include "engine/sdl/SdlInput.h"
 
 namespace tests {
@@ -19,7 +20,8 @@ struct Seen {
 // whose one node records every touch and key it gets.
 class InputFixture : public testing::Test {
 protected:
-    explicit InputFixture(engine::Size frame = {2048.0f, 1536.0f}) : engine(engine::Services{}) {
+    explicit InputFixture(engine::Size frame = {2048.0f, 1536.0f})
+        : backends(CASEBOOK_ASSETS_DIR), engine(backends.services()) {
         engine.createView(frame);
         engine.setDesignSize({1024.0f, 768.0f}, engine::Fit::Exact);
         scene = engine::Scene::create();
@@ -80,6 +82,7 @@ protected:
         return e;
     }
 
+    engine::headless::HeadlessServices backends;
     engine::Engine engine;
     engine::Ptr<engine::Scene> scene;
     engine::Ptr<engine::Node> listener;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "scenes/menu/MainScreen.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/support/FailingLibraryEntry.h"
 
 namespace tests {
 namespace {
@@ -15,6 +16,40 @@ SDL_Event windowEvent(const DesktopGame& game, Uint8 what) {
     e.window.event = what;
     e.window.windowID = const_cast<DesktopGame&>(game).host().window().id();
     return e;
+}
+
+TEST(DesktopStart, TheSoundDeviceAndTheSaveReportIntoTheGamesLogBeforeTheGameLoads) {
+    GameOptions options;
+    options.audioDriver = "no-such-driver";
+    options.saveFile = "not a save";
+    DesktopGame game(options);
+    ASSERT_TRUE(game.booted());
+    const std::vector<std::string> lines = game.log().texts();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Audio: no sound device", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("FileStore: ignoring unusable save file", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "casebookLibraryEntry: creating the game");
+}
+
+TEST(DesktopStart, AnEntryThatLeavesNoApplicationIsAnErrorTheHostReportsAndNoWindowOpens) {
+    useOffscreenDrivers();
+    app::restoreStartValues();
+    TempFolder data;
+    engine::headless::CapturedLog log;
+    host::DesktopOptions options;
+    options.assets = CASEBOOK_ASSETS_DIR;
+    options.dataFolder = data.path();
+    options.log = &log;
+    options.libraryEntry = failingLibraryEntry;
+    host::DesktopHost host(options);
+    std::string error;
+    EXPECT_FALSE(host.boot(error));
+    EXPECT_EQ(error, "the library entry made no application");
+    EXPECT_FALSE(host.engine().hasView());
+    EXPECT_EQ(host.engine().runningScene(), nullptr);
+    for (const std::string& line : log.texts()) {
+        EXPECT_EQ(line.find("host: "), std::string::npos) << "no GL context was made: " << line;
+    }
 }
 
 TEST(Lifecycle, MinimisedOrHiddenTheGameRestsAndNothingIsDrawn) {

@@ -16,16 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/pack/FolderAssets.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/headless/CapturedLog.h"
-#include "engine/pack/PngHeaderPictures.h"
-#include "engine/headless/RecordingAudio.h"
-#include "engine/headless/RecordingHostCalls.h"
-#include "engine/text/TrueTypeMeasurer.h"
+#include "engine/headless/HeadlessServices.h"
 #include "tests/support/HeaderOnlyPictures.h"
 
 namespace tests {
@@ -119,11 +114,7 @@ private:
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture()
-        : folder({kWide, kSquare, kBackdrop}),
-          assets(folder.path()),
-          pictures(folder.path()),
-          text(assets),
-          engine(servicesFor(*this)) {
+        : folder({kWide, kSquare, kBackdrop}), backends(folder.path()), engine(backends.services(20240611u)) {
         engine.createView(kWindow);
         engine.setDesignSize(kWindow, engine::Fit::Exact);
         engine.setFrameInterval(kFrameInterval);
@@ -179,26 +170,9 @@ protected:
     // Declared before the engine, so that it outlives every node the engine lets go.
     Journal journal;
     PictureFolder folder;
-    engine::pack::FolderAssets assets;
-    engine::pack::PngHeaderPictures pictures;
-    engine::headless::RecordingAudio audio;
-    engine::headless::RecordingHostCalls hostCalls;
-    engine::headless::CapturedLog log;
-    engine::text::TrueTypeMeasurer text;
+    engine::headless::HeadlessServices backends;
+    engine::headless::CapturedLog& log = backends.log();
     engine::Engine engine;
-
-private:
-    static engine::Services servicesFor(EngineFixture& self) {
-        engine::Services services;
-        services.audio = &self.audio;
-        services.hostCalls = &self.hostCalls;
-        services.pictures = &self.pictures;
-        services.assets = &self.assets;
-        services.text = &self.text;
-        services.log = &self.log;
-        services.randomSeed = 20240611u;
-        return services;
-    }
 };
 
 }  // namespace tests

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, FramePixelTest, ::testing::ValuesIn(kFramePixel
                          [](const ::testing::TestParamInfo<FramePixel>& info) { return info.param.name; });
 
 TEST(View, WithoutADesignSizeTheWindowIsTheFrame) {
-    engine::Engine bare{engine::Services{}};
+    engine::headless::HeadlessServices backends{CASEBOOK_ASSETS_DIR};
+    engine::Engine bare{backends.services()};
     EXPECT_EQ(bare.windowSize(), (Size{0.0f, 0.0f})) << "no view yet";
 
     bare.createView({800.0f, 600.0f});
@@ -49,13 +50,11 @@ TEST(View, WithoutADesignSizeTheWindowIsTheFrame) {
 }
 
 TEST(View, ALayerCannotBeMadeBeforeTheViewExists) {
-    engine::headless::CapturedLog log;
-    engine::Services services;
-    services.log = &log;
-    engine::Engine bare{services};
+    engine::headless::HeadlessServices backends{CASEBOOK_ASSETS_DIR};
+    engine::Engine bare{backends.services()};
 
     EXPECT_EQ(engine::Layer::create().get(), nullptr);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(backends.log().lines().size(), 1u);
 
     bare.createView(kWindow);
     bare.setDesignSize(kWindow, engine::Fit::Exact);

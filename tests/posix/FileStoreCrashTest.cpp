@@ -22,7 +22,6 @@ namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using tests::CapturedLog;
 using tests::TempFolder;
 
 constexpr int kRuns = 300;
@@ -64,6 +63,7 @@ private:
 // Runs in the forked child: no gtest, no return, no exit handlers.
 [[noreturn]] void saveNextLevel(const fs::path& folder, int readyFd) {
     engine::posix::FileStore store(folder);
+    store.load();
     store.setInt("CompleteLevel", store.getInt("CompleteLevel") + 1);
     const char ready = 1;
     ssize_t wrote = -1;
@@ -85,6 +85,7 @@ private:
 // before and after the first rename: a slow disk widens it.
 int killWindowMicros(const fs::path& folder) {
     engine::posix::FileStore store(folder);
+    store.load();
     store.setInt("CompleteLevel", 1);
     if (!store.flush()) {
         return kMinWindowMicros;
@@ -138,9 +139,10 @@ TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewValue) {
                     (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "writer status " << status;
 
-        CapturedLog log;
+        LogCapture capture;
         engine::posix::FileStore store(folder);
-        ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+        store.load();
+        ASSERT_TRUE(capture.log().lines().empty()) << capture.log().texts().front();
         const int value = store.getInt("CompleteLevel");
         ASSERT_TRUE(value == expected || value == expected + 1)
             << "read " << value << ", expected " << expected << " or " << expected + 1;

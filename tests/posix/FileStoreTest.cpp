@@ -17,7 +17,6 @@ namespace tests {
 namespace {
 
 namespace fs = std::filesystem;
-using tests::CapturedLog;
 using tests::readBytes;
 using tests::TempFolder;
 using tests::writeBytes;
@@ -32,34 +31,48 @@ protected:
     fs::path saveFile() const { return temp.path() / "save.txt"; }
 
     TempFolder temp;
-    CapturedLog log;
+    LogCapture capture;
+    engine::headless::CapturedLog& log = capture.log();
 };
 
 // ---- ordinary use ----------------------------------------------------------------------------
 
 TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
     engine::posix::FileStore store(temp.path());
+    store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     EXPECT_EQ(store.getInt("NeverSet"), 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(isPresent(saveFile()));
     EXPECT_EQ(store.path(), saveFile());
+}
+
+TEST_F(FileStoreTest, TheFileIsReadWhenLoadedNotWhenTheStoreIsMade) {
+    ASSERT_TRUE(writeBytes(saveFile(), "not a save file"));
+    engine::posix::FileStore store(temp.path());
+    EXPECT_TRUE(log.lines().empty()) << "nothing read, so nothing to complain of yet";
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=3\n"));
+    store.load();
+    EXPECT_EQ(store.getInt("CompleteLevel"), 3);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, ValuesSurviveARestart) {
     {
         engine::posix::FileStore store(temp.path());
+        store.load();
         store.setInt("CompleteLevel", 7);
         store.setInt("HintsUsed", 3);
         store.setInt("Volume", 80);
         ASSERT_TRUE(store.flush());
     }
     engine::posix::FileStore restarted(temp.path());
+    restarted.load();
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 7);
     EXPECT_EQ(restarted.getInt("HintsUsed"), 3);
     EXPECT_EQ(restarted.getInt("Volume"), 80);
     EXPECT_EQ(restarted.getInt("NeverSet"), 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
@@ -67,20 +80,23 @@ TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
                                      INT_MIN + 1};
     {
         engine::posix::FileStore store(temp.path());
+        store.load();
         for (std::size_t i = 0; i < values.size(); ++i) {
             store.setInt("k" + std::to_string(i), values[i]);
         }
         ASSERT_TRUE(store.flush());
     }
     engine::posix::FileStore restarted(temp.path());
+    restarted.load();
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(restarted.getInt("k" + std::to_string(i)), values[i]) << "value " << values[i];
     }
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
     engine::posix::FileStore store(temp.path());
+    store.load();
     store.setInt("b", 2);
     store.setInt("CompleteLevel", 5);
     store.setInt("a", -3);
@@ -95,20 +111,23 @@ TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
 
 TEST_F(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
     engine::posix::FileStore store(temp.path());
+    store.load();
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(saveFile()), "");
     engine::posix::FileStore restarted(temp.path());
+    restarted.load();
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
     engine::posix::FileStore store(temp.path());
+    store.load();
     store.setInt("CompleteLevel", 3);
     EXPECT_EQ(store.getInt("CompleteLevel"), 3);
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
-    EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 2);
+    EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 2);
 
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
@@ -121,21 +140,23 @@ TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
 TEST_F(FileStoreTest, FlushCreatesMissingFolders) {
     const fs::path folder = temp.path() / "a" / "b" / "c";
     engine::posix::FileStore store(folder);
+    store.load();
     store.setInt("CompleteLevel", 4);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(folder / "save.txt"), "CompleteLevel=4\n");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, UsesTheGivenFileName) {
     engine::posix::FileStore store(temp.path(), "profile.txt");
+    store.load();
     EXPECT_EQ(store.path(), temp.path() / "profile.txt");
     store.setInt("CompleteLevel", 6);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(temp.path() / "profile.txt"), "CompleteLevel=6\n");
     EXPECT_FALSE(isPresent(saveFile()));
-    EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 0);
-    EXPECT_EQ(engine::posix::FileStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
+    EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 0);
+    EXPECT_EQ(loadedStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
 }
 
 TEST_F(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
@@ -143,14 +164,15 @@ TEST_F(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
     // What a writer killed mid-write leaves: longer than the next content, and not valid.
     ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmp", "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
     engine::posix::FileStore store(temp.path());
+    store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 2);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     store.setInt("CompleteLevel", 3);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 // Files the store never writes itself but must still accept, e.g. after a hand edit.
@@ -173,9 +195,10 @@ TEST_F(FileStoreTest, AcceptsEveryWellFormedFile) {
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
-        log.lines.clear();
+        log.clear();
         engine::posix::FileStore store(temp.path());
-        EXPECT_TRUE(log.lines.empty()) << (log.lines.empty() ? "" : log.lines.front());
+        store.load();
+        EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.texts().front());
         for (const auto& [key, value] : c.values) {
             EXPECT_EQ(store.getInt(key), value) << key;
         }
@@ -222,23 +245,24 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
     for (const CorruptCase& c : corruptCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
-        log.lines.clear();
+        log.clear();
 
         engine::posix::FileStore store(temp.path());
+        store.load();
         // Nothing of a bad file is believed, not even its well-formed first lines.
         EXPECT_EQ(store.getInt("CompleteLevel"), 0);
         EXPECT_EQ(store.getInt("Alpha"), 0);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
+        EXPECT_NE(log.texts()[0].find(c.reason), std::string::npos) << log.texts()[0];
 
         store.setInt("CompleteLevel", 4);
         EXPECT_EQ(readBytes(saveFile()), c.bytes) << "the bad file must stay as it was until a flush";
 
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
-        EXPECT_EQ(engine::posix::FileStore(temp.path()).getInt("CompleteLevel"), 4);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 4);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 }
 
@@ -254,42 +278,45 @@ TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
     };
     for (const auto& [name, folder] : folders) {
         SCOPED_TRACE(name);
-        log.lines.clear();
+        log.clear();
         engine::posix::FileStore store(folder);
-        EXPECT_TRUE(log.lines.empty()) << "a save file that cannot exist is simply absent";
+        store.load();
+        EXPECT_TRUE(log.lines().empty()) << "a save file that cannot exist is simply absent";
         store.setInt("CompleteLevel", 9);
 
         EXPECT_FALSE(store.flush());
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find(store.path().string()), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(store.path().string()), std::string::npos) << log.texts()[0];
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
         EXPECT_FALSE(isPresent(folder / "save.txt.tmp"));
 
         EXPECT_FALSE(store.flush());
-        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(log.lines().size(), 2u);
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
     }
     EXPECT_EQ(readBytes(temp.path() / "plain-file"), "not a folder\n");
 
-    log.lines.clear();
+    log.clear();
     engine::posix::FileStore writable(temp.path() / "fresh");
+    writable.load();
     writable.setInt("CompleteLevel", 9);
     EXPECT_TRUE(writable.flush());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
     const fs::path blocker = temp.path() / "blocker";
     ASSERT_TRUE(writeBytes(blocker, "x"));
     engine::posix::FileStore store(blocker / "data");
+    store.load();
     store.setInt("CompleteLevel", 12);
     ASSERT_FALSE(store.flush());
 
     std::error_code error;
     ASSERT_TRUE(fs::remove(blocker, error)) << error.message();
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(engine::posix::FileStore(blocker / "data").getInt("CompleteLevel"), 12);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(loadedStore(blocker / "data").getInt("CompleteLevel"), 12);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
@@ -303,11 +330,12 @@ TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
     ASSERT_FALSE(error) << error.message();
 
     engine::posix::FileStore store(temp.path());
+    store.load();
     store.setInt("CompleteLevel", 2);
     EXPECT_FALSE(store.flush());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("No space left on device"), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
+    EXPECT_NE(log.texts()[0].find("No space left on device"), std::string::npos) << log.texts()[0];
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
     EXPECT_TRUE(isPresent("/dev/full"));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
@@ -323,14 +351,15 @@ TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
     ASSERT_FALSE(error) << error.message();
 
     engine::posix::FileStore store(temp.path());
+    store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(saveFile().string()), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
 
     store.setInt("CompleteLevel", 3);
     EXPECT_FALSE(store.flush());
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_NE(log.lines[1].find("rename"), std::string::npos) << log.lines[1];
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.texts()[1].find("rename"), std::string::npos) << log.texts()[1];
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
     EXPECT_TRUE(fs::is_directory(saveFile() / "inside", error));
     EXPECT_EQ(store.getInt("CompleteLevel"), 3);
@@ -355,15 +384,39 @@ TEST(FileStoreKeyDeathTest, BadKeysAssertNamingTheFunction) {
         EXPECT_DEATH(
             {
                 engine::posix::FileStore store(temp.path());
+                store.load();
                 store.setInt(key, 1);
             },
             "FileStore::setInt: key must");
         EXPECT_DEATH(
             {
                 engine::posix::FileStore store(temp.path());
+                store.load();
                 (void)store.getInt(key);
             },
             "FileStore::getInt: key must");
+    }
+}
+
+TEST(FileStoreUseDeathTest, EveryCallBeforeLoadAssertsNamingTheFunction) {
+    TempFolder temp;
+    const std::pair<const char*, void (*)(engine::posix::FileStore&)> calls[] = {
+        {"FileStore::getInt: the store is used before load", [](engine::posix::FileStore& s) { (void)s.getInt("a"); }},
+        {"FileStore::setInt: the store is used before load", [](engine::posix::FileStore& s) { s.setInt("a", 1); }},
+        {"FileStore::flush: the store is used before load", [](engine::posix::FileStore& s) { (void)s.flush(); }},
+        {"FileStore::load: the file is read once", [](engine::posix::FileStore& s) {
+             s.load();
+             s.load();
+         }},
+    };
+    for (const auto& [message, call] : calls) {
+        SCOPED_TRACE(message);
+        EXPECT_DEATH(
+            {
+                engine::posix::FileStore store(temp.path());
+                call(store);
+            },
+            message);
     }
 }
 
@@ -371,12 +424,13 @@ TEST(FileStoreKeyDeathTest, BadKeysAssertNamingTheFunction) {
 
 TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
     engine::posix::FileStore store(temp.path());
+    store.load();
     store.setInt("CompleteLevel", 1);
     for (const auto& [name, key] : kBadKeys) {
         SCOPED_TRACE(name);
-        log.lines.clear();
+        log.clear();
         store.setInt(key, 5);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(store.getInt(key), 0);
     }
     ASSERT_TRUE(store.flush());

@@ -9,30 +9,22 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
-#include "engine/Log.h"
-#include "engine/LogRouting.h"
+#include "engine/posix/FileStore.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
 
 using tests::TempFolder;
 
-// Collects every log message while it lives; the previous routing (none) comes back after.
-class CapturedLog final : public engine::LogSink {
-public:
-    CapturedLog() { engine::setLogSink(this); }
-    ~CapturedLog() override { engine::setLogSink(nullptr); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    void write(engine::LogPriority, const std::string&, const std::string& message) override {
-        lines.push_back(message);
-    }
-
-    std::vector<std::string> lines;
-};
+// A store on `folder` with its file read, as a host has it once its engine exists.
+inline engine::posix::FileStore loadedStore(const std::filesystem::path& folder,
+                                            const std::string& fileName = "save.txt") {
+    engine::posix::FileStore store(folder, fileName);
+    store.load();
+    return store;
+}
 
 // The file's bytes, or nothing when it cannot be opened.
 inline std::optional<std::string> readBytes(const std::filesystem::path& path) {

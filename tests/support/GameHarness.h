@@ -26,6 +26,7 @@ struct HarnessOptions {
     // Keep the save in this folder instead of a temporary one of the harness's own, so that a
     // later harness (a restart of the game) finds it.
     std::filesystem::path dataFolder;
+    host::LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 
 // Holds the data folder so that it exists (with any save file in it) before the host that
@@ -56,8 +57,9 @@ public:
         : HarnessData(options),
           host::HeadlessHost(hostOptions(options.dataFolder.empty() ? data.path() : options.dataFolder, options)),
           folder_(options.dataFolder.empty() ? data.path() : options.dataFolder) {
-        if (options.boot) {
-            boot();
+        std::string error;
+        if (options.boot && !boot(error)) {
+            ADD_FAILURE() << "the game does not start: " << error;
         }
     }
 
@@ -100,6 +102,7 @@ private:
         made.dataFolder = folder;
         made.seed = options.seed;
         made.frame = options.frame;
+        made.libraryEntry = options.libraryEntry;
         return made;
     }
 };

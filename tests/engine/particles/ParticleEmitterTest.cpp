@@ -81,9 +81,9 @@ TEST(ParticleEmitter, BrokenFilesGiveAnEmitterThatNeverEmits) {
         const Ptr<ParticleEmitter> system = ParticleEmitter::create("smoke.plist");
         world.scene->addChild(system.get());
 
-        ASSERT_EQ(world.log.lines.size(), 1u);
-        EXPECT_NE(world.log.lines[0].find("smoke.plist"), std::string::npos) << world.log.lines[0];
-        EXPECT_NE(world.log.lines[0].find(c.reason), std::string::npos) << world.log.lines[0];
+        ASSERT_EQ(world.log().lines().size(), 1u);
+        EXPECT_NE(world.log().texts()[0].find("smoke.plist"), std::string::npos) << world.log().texts()[0];
+        EXPECT_NE(world.log().texts()[0].find(c.reason), std::string::npos) << world.log().texts()[0];
         EXPECT_FALSE(system->isActive());
         EXPECT_EQ(system->contentSize(), (engine::Size{}));
         world.run(120);
@@ -91,7 +91,7 @@ TEST(ParticleEmitter, BrokenFilesGiveAnEmitterThatNeverEmits) {
         EXPECT_FALSE(system->isActive());
         world.run(120);
         EXPECT_TRUE(system->particles().empty());
-        EXPECT_EQ(world.log.lines.size(), 1u);
+        EXPECT_EQ(world.log().lines().size(), 1u);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(ParticleEmitter, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
                                           {"sourcePositiony", real(240)},
                                           {"textureFileName", text("fire.png")}}));
 
-    EXPECT_TRUE(world.log.lines.empty());
+    EXPECT_TRUE(world.log().lines().empty());
     EXPECT_TRUE(system->isActive());
     EXPECT_EQ(system->contentSize(), (engine::Size{}));
     EXPECT_EQ(system->position(), (Point{160.0f, 240.0f}));
@@ -115,9 +115,9 @@ TEST(ParticleEmitter, OtherEmitterTypesAreLoggedAndRunAsGravity) {
     ParticleWorld world;
     const Ptr<ParticleEmitter> system =
         world.emitter(with(steadyKeys(), {{"emitterType", integer(1)}}), "ring.plist");
-    ASSERT_EQ(world.log.lines.size(), 1u);
-    EXPECT_NE(world.log.lines[0].find("ring.plist"), std::string::npos) << world.log.lines[0];
-    EXPECT_NE(world.log.lines[0].find("type 1"), std::string::npos) << world.log.lines[0];
+    ASSERT_EQ(world.log().lines().size(), 1u);
+    EXPECT_NE(world.log().texts()[0].find("ring.plist"), std::string::npos) << world.log().texts()[0];
+    EXPECT_NE(world.log().texts()[0].find("type 1"), std::string::npos) << world.log().texts()[0];
     world.run(30);
     EXPECT_EQ(system->particles().size(), 10u);
 }

@@ -9,10 +9,9 @@
 
 #include "engine/AssetFiles.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Scene.h"
-#include "engine/Services.h"
+#include "engine/headless/HeadlessServices.h"
 
 namespace tests {
 
@@ -78,19 +77,10 @@ public:
     std::map<std::string, std::string> files;
 };
 
-class CollectedLog final : public engine::LogSink {
-public:
-    void write(engine::LogPriority, const std::string&, const std::string& message) override {
-        lines.push_back(message);
-    }
-
-    std::vector<std::string> lines;
-};
-
-// An engine over in-memory assets, running one empty scene, with its log collected.
+// An engine on the headless backend over in-memory assets, running one empty scene.
 struct ParticleWorld {
     explicit ParticleWorld(std::uint32_t seed = 1, float frameInterval = 1.0f / 60.0f)
-        : engine(servicesFor(assets, log, seed)), scene(engine::Scene::create()) {
+        : backends(CASEBOOK_ASSETS_DIR), engine(servicesOver(backends, assets, seed)), scene(engine::Scene::create()) {
         engine.setFrameInterval(frameInterval);
         engine.runFirstScene(scene);
     }
@@ -110,18 +100,18 @@ struct ParticleWorld {
         }
     }
 
+    engine::headless::CapturedLog& log() { return backends.log(); }
+
     MemoryAssets assets;
-    CollectedLog log;
+    engine::headless::HeadlessServices backends;
     engine::Engine engine;
     engine::Ptr<engine::Scene> scene;
 
 private:
-    static engine::Services servicesFor(MemoryAssets& assets, CollectedLog& log, std::uint32_t seed) {
-        engine::Services services;
-        services.assets = &assets;
-        services.log = &log;
-        services.randomSeed = seed;
-        return services;
+    static engine::Services servicesOver(engine::headless::HeadlessServices& backends, MemoryAssets& assets,
+                                         std::uint32_t seed) {
+        backends.useAssets(assets);
+        return backends.services(seed);
     }
 };
 

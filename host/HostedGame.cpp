@@ -1,0 +1,82 @@
+#include "host/HostedGame.h"
+
+#include <cassert>
+
+#include "ads/AdPlugin.h"
+#include "app/LibraryEntry.h"
+#include "engine/ApplicationBase.h"
+#include "engine/HostMethodTable.h"
+
+namespace host {
+namespace {
+
+void offer(engine::HostMethodTable& table, const char* method, const std::function<void()>& action) {
+    table.offer(app::kHostActivityClass, method, "()V", action);
+}
+
+}  // namespace
+
+HostedGame::HostedGame(const HostBackends& backends, LibraryEntry entry) : entry_(entry) {
+    assert(backends.hostCalls != nullptr && "HostedGame::HostedGame: the host gave no host calls");
+    assert(entry_ != nullptr && "HostedGame::HostedGame: no library entry");
+    engine::Services services;
+    services.audio = backends.audio;
+    services.store = backends.store;
+    services.hostCalls = backends.hostCalls;
+    services.pictures = backends.pictures;
+    services.assets = backends.assets;
+    services.text = backends.text;
+    services.log = backends.log;
+    services.randomSeed = backends.seed;
+    engine_ = std::make_unique<engine::Engine>(services);
+    ads::installAdPlugin(backends.ads);
+    offer(*backends.hostCalls, "callShare", backends.methods.callShare);
+    offer(*backends.hostCalls, "openURL", backends.methods.openURL);
+    offer(*backends.hostCalls, "openMoreApps", backends.methods.openMoreApps);
+}
+
+HostedGame::~HostedGame() {
+    // The engine, and the game's scenes with it, goes first: while they go, the plug-in they
+    // were given is still the installed one.
+    engine_.reset();
+    ads::installAdPlugin(nullptr);
+}
+
+bool HostedGame::boot(const SurfaceMaker& makeSurface, std::string& error) {
+    assert(!booted_ && "HostedGame::boot: the game is booted once");
+    entry_(nullptr);
+    engine::ApplicationBase* app = engine::ApplicationBase::current();
+    if (app == nullptr) {
+        error = "the library entry made no application";
+        return false;
+    }
+    app->onSurfaceAttributes();
+    const std::optional<engine::Size> frame = makeSurface(engine_->surfaceAttributes(), error);
+    if (!frame) {
+        return false;
+    }
+    engine_->createView(*frame);
+    booted_ = true;
+    app->onLaunch();
+    return true;
+}
+
+void HostedGame::step() {
+    if (engine_->loopRunning()) {
+        engine_->frame();
+    }
+}
+
+void HostedGame::background() {
+    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
+        app->onEnterBackground();
+    }
+}
+
+void HostedGame::foreground() {
+    if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
+        app->onEnterForeground();
+    }
+}
+
+}  // namespace host

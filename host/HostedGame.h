@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Geometry.h"
+#include "engine/SurfaceAttributes.h"
+#include "game/LibraryEntry.h"
+
+namespace ads {
+class AdPlugin;
+}
+
+namespace engine {
+class AssetFiles;
+class Audio;
+class HostMethodTable;
+class KeyValueStore;
+class LogSink;
+class Pictures;
+class TextMeasurer;
+}  // namespace engine
+
+namespace host {
+
+// How a host loads the game: casebookLibraryEntry, or a test's own.
+using LibraryEntry = void (*)(void* hostEnvironment);
+
+// What the game's host application does when the game calls one of its three methods. Each
+// runs on the game's thread, inside the frame that called it.
+struct HostMethods {
+    std::function<void()> callShare;
+    std::function<void()> openURL;
+    std::function<void()> openMoreApps;
+};
+
+// What a host provides. Nothing here is owned: the host keeps each backend alive for as long as
+// the HostedGame made with it.
+struct HostBackends {
+    engine::Audio* audio = nullptr;
+    engine::HostMethodTable* hostCalls = nullptr;
+    engine::Pictures* pictures = nullptr;
+    engine::AssetFiles* assets = nullptr;
+    engine::TextMeasurer* text = nullptr;
+    engine::LogSink* log = nullptr;
+    engine::KeyValueStore* store = nullptr;
+    // Null: the stand-in that never loads an ad.
+    ads::AdPlugin* ads = nullptr;
+    std::uint32_t seed = 1;
+    HostMethods methods;
+};
+
+// The game as every host runs it: the engine on the host's backends, the ad plug-in installed,
+// the host methods offered on app::kHostActivityClass, and the boot sequence. A host adds only
+// its backends, its surface and its loop.
+//
+// The engine routes the log to the host's sink from the moment this exists, so a host makes it
+// before it starts anything that may log while starting (a sound device, the save): backends
+// are made quietly, handed over here, and started after. While it lives, its engine is the
+// process's one engine and its plug-in the installed one; both go with it.
+class HostedGame {
+public:
+    // Makes the host's drawing surface with the attributes the game asked for and gives the size
+    // in pixels actually granted, or nothing with the reason in `error`.
+    using SurfaceMaker =
+        std::function<std::optional<engine::Size>(const engine::SurfaceAttributes& attributes, std::string& error)>;
+
+    explicit HostedGame(const HostBackends& backends, LibraryEntry entry = casebookLibraryEntry);
+    ~HostedGame();
+    HostedGame(const HostedGame&) = delete;
+    HostedGame& operator=(const HostedGame&) = delete;
+
+    // Loads and launches the game: the library entry, the surface attributes, `makeSurface` with
+    // them, the view at the size it gives, the launch hook. False, with the reason in `error`,
+    // when the entry made no application or there is no surface; nothing is launched then.
+    // Called once.
+    bool boot(const SurfaceMaker& makeSurface, std::string& error);
+    bool booted() const { return booted_; }
+
+    // One host frame: the engine runs a frame unless the game's frame loop is stopped (while it
+    // is in the background).
+    void step();
+    // Report the host going to the background and coming back, as a device does.
+    void background();
+    void foreground();
+
+    engine::Engine& engine() { return *engine_; }
+    const engine::Engine& engine() const { return *engine_; }
+
+private:
+    LibraryEntry entry_;
+    std::unique_ptr<engine::Engine> engine_;
+    bool booted_ = false;
+};
+
+}  // namespace host
