@@ -13,7 +13,9 @@ void RecordingAdPlugin::setListener(AdListener* listener) {
     calls_.push_back({Call::Kind::SetListener, {}, listener});
 }
 
-void RecordingAdPlugin::cache(const std::string& placement) { calls_.push_back({Call::Kind::Cache, placement, nullptr}); }
+void RecordingAdPlugin::cache(const std::string& placement) {
+    calls_.push_back({Call::Kind::Cache, placement, nullptr});
+}
 
 void RecordingAdPlugin::show(const std::string& placement) { calls_.push_back({Call::Kind::Show, placement, nullptr}); }
 
@@ -28,7 +30,8 @@ std::vector<std::string> RecordingAdPlugin::placements(Call::Kind kind) const {
 }
 
 int RecordingAdPlugin::count(Call::Kind kind) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [kind](const Call& c) { return c.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [kind](const Call& c) { return c.kind == kind; }));
 }
 
 void RecordingAdPlugin::deliverReceived(const std::string& placement) {

@@ -14,7 +14,7 @@ public:
     struct Call {
         enum class Kind { Initialise, SetListener, Cache, Show };
         Kind kind = Kind::Initialise;
-        std::string placement;          // Cache, Show
+        std::string placement;           // Cache, Show
         AdListener* listener = nullptr;  // SetListener
 
         friend bool operator==(const Call&, const Call&) = default;

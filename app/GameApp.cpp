@@ -48,8 +48,6 @@ void GameApp::onEnterForeground() {
     }
 }
 
-void GameApp::onSurfaceAttributes() {
-    engine::Engine::current().setSurfaceAttributes({8, 8, 8, 8, 24, 8});
-}
+void GameApp::onSurfaceAttributes() { engine::Engine::current().setSurfaceAttributes({8, 8, 8, 8, 24, 8}); }
 
 }  // namespace app

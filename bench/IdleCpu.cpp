@@ -22,7 +22,9 @@ namespace {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -65,11 +67,12 @@ int main(int argc, char** argv) {
     game.run(seconds);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = cpuSeconds() - cpuBefore;
-    std::printf("idle level map: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
-                "%llu presented, %llu wake-ups\n",
-                wall, cpu, 100.0 * cpu / wall, static_cast<unsigned long long>(engine.frameCount() - framesBefore),
-                static_cast<double>(engine.frameCount() - framesBefore) / wall,
-                static_cast<unsigned long long>(game.presented() - presentedBefore),
-                static_cast<unsigned long long>(game.loopTurns() - turnsBefore));
+    std::printf(
+        "idle level map: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
+        "%llu presented, %llu wake-ups\n",
+        wall, cpu, 100.0 * cpu / wall, static_cast<unsigned long long>(engine.frameCount() - framesBefore),
+        static_cast<double>(engine.frameCount() - framesBefore) / wall,
+        static_cast<unsigned long long>(game.presented() - presentedBefore),
+        static_cast<unsigned long long>(game.loopTurns() - turnsBefore));
     return 0;
 }

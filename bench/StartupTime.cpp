@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         ::close(pipeEnds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        const double exitAt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double exitAt =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || frameAt < 0.0) {
             std::fprintf(stderr, "startup_time: casebook failed (status %d):\n%s", status, seen.c_str());
             return 1;

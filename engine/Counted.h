@@ -40,7 +40,9 @@ public:
     Ptr(const Ptr& other) : object_(other.object_) { grab(); }
     Ptr(Ptr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U>
-    Ptr(const Ptr<U>& other) : object_(other.get()) { grab(); }
+    Ptr(const Ptr<U>& other) : object_(other.get()) {
+        grab();
+    }
     ~Ptr() { drop(); }
 
     Ptr& operator=(Ptr other) noexcept {

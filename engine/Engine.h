@@ -11,9 +11,9 @@
 #include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/Timers.h"
 #include "engine/Services.h"
 #include "engine/SurfaceAttributes.h"
+#include "engine/Timers.h"
 
 namespace engine {
 

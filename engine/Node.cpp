@@ -82,8 +82,6 @@ void Node::scheduleCall(std::string key, std::function<void()> call, double dela
 
 void Node::unscheduleCall(const std::string& key) { Engine::current().timers().unschedule(this, key); }
 
-bool Node::isCallScheduled(const std::string& key) const {
-    return Engine::current().timers().isScheduled(this, key);
-}
+bool Node::isCallScheduled(const std::string& key) const { return Engine::current().timers().isScheduled(this, key); }
 
 }  // namespace engine

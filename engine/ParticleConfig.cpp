@@ -141,8 +141,7 @@ Entries entriesOf(pugi::xml_node dict) {
 
 // Fills the fields of `keys` from `entries`; false, with the reason in `error`, on the first bad one.
 template <class T, std::size_t N>
-bool readNumbers(const NumberKey<T> (&keys)[N], const Entries& entries, ParticleConfig& config,
-                 std::string& error) {
+bool readNumbers(const NumberKey<T> (&keys)[N], const Entries& entries, ParticleConfig& config, std::string& error) {
     for (const NumberKey<T>& key : keys) {
         const auto found = entries.find(std::string_view(key.name));
         if (found == entries.end()) {

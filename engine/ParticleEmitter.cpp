@@ -18,23 +18,18 @@ namespace {
 constexpr double kTimeSlack = 1e-9;
 
 // Uniform in [-1, 1).
-double spread(Random& random) {
-    return random.uniformReal() * 2.0 - 1.0;
-}
+double spread(Random& random) { return random.uniformReal() * 2.0 - 1.0; }
 
 float varied(float value, float variance, Random& random) {
     return value + variance * static_cast<float>(spread(random));
 }
 
-float unitInterval(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+float unitInterval(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 Rgba variedColor(Rgba color, Rgba variance, Random& random) {
     // A braced list evaluates left to right, so the draws keep a fixed order.
-    return {
-        unitInterval(varied(color.r, variance.r, random)), unitInterval(varied(color.g, variance.g, random)),
-        unitInterval(varied(color.b, variance.b, random)), unitInterval(varied(color.a, variance.a, random))};
+    return {unitInterval(varied(color.r, variance.r, random)), unitInterval(varied(color.g, variance.g, random)),
+            unitInterval(varied(color.b, variance.b, random)), unitInterval(varied(color.a, variance.a, random))};
 }
 
 Rgba mix(Rgba from, Rgba to, float t) {
@@ -54,21 +49,18 @@ Particle spawn(const ParticleConfig& config, Random& random) {
     const float x = varied(0.0f, config.sourcePositionVariance.x, random);
     const float y = varied(0.0f, config.sourcePositionVariance.y, random);
     particle.position = {x, y};
-    const float radians =
-        varied(config.angle, config.angleVariance, random) * std::numbers::pi_v<float> / 180.0f;
+    const float radians = varied(config.angle, config.angleVariance, random) * std::numbers::pi_v<float> / 180.0f;
     const float speed = varied(config.speed, config.speedVariance, random);
     particle.velocity = {std::cos(radians) * speed, std::sin(radians) * speed};
     particle.lifetime = config.particleLifespan + config.particleLifespanVariance * spread(random);
 
-    particle.startSize =
-        std::max(0.0f, varied(config.startParticleSize, config.startParticleSizeVariance, random));
+    particle.startSize = std::max(0.0f, varied(config.startParticleSize, config.startParticleSizeVariance, random));
     const float finishSize = varied(config.finishParticleSize, config.finishParticleSizeVariance, random);
     particle.finishSize = config.finishParticleSize < 0.0f ? particle.startSize : std::max(0.0f, finishSize);
     particle.startColor = variedColor(config.startColor, config.startColorVariance, random);
     particle.finishColor = variedColor(config.finishColor, config.finishColorVariance, random);
     particle.radialAcceleration = varied(config.radialAcceleration, config.radialAccelVariance, random);
-    particle.tangentialAcceleration =
-        varied(config.tangentialAcceleration, config.tangentialAccelVariance, random);
+    particle.tangentialAcceleration = varied(config.tangentialAcceleration, config.tangentialAccelVariance, random);
 
     particle.size = particle.startSize;
     particle.color = particle.startColor;
@@ -136,9 +128,7 @@ void ParticleEmitter::reset() {
     active_ = usable_;
 }
 
-void ParticleEmitter::stop() {
-    active_ = false;
-}
+void ParticleEmitter::stop() { active_ = false; }
 
 void ParticleEmitter::update(double dt) {
     if (dt <= 0.0) {
@@ -158,8 +148,7 @@ void ParticleEmitter::update(double dt) {
     elapsed_ += dt;
     const bool forever = config_.duration < 0.0;
     const double emittingTime = forever ? elapsed_ : std::min(elapsed_, config_.duration);
-    const auto due =
-        static_cast<std::uint64_t>(std::floor(config_.emissionRate * (emittingTime + kTimeSlack)));
+    const auto due = static_cast<std::uint64_t>(std::floor(config_.emissionRate * (emittingTime + kTimeSlack)));
     emit(due - emissionsDue_);
     emissionsDue_ = due;
     if (!forever && elapsed_ + kTimeSlack >= config_.duration) {

@@ -18,8 +18,6 @@ int Random::uniformInt(int low, int high) {
     return static_cast<int>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(draw % span));
 }
 
-double Random::uniformReal() {
-    return static_cast<double>(generator_()) / 4294967296.0;
-}
+double Random::uniformReal() { return static_cast<double>(generator_()) / 4294967296.0; }
 
 }  // namespace engine

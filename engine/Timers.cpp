@@ -7,7 +7,7 @@
 namespace engine {
 
 void Timers::schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay,
-                         double interval) {
+                      double interval) {
     if (isScheduled(owner, key)) {
         return;
     }

@@ -18,8 +18,7 @@ public:
 
     // interval 0 makes a one-shot call. A pending call with the same owner and key stays as it
     // is and the new request is dropped.
-    void schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay,
-                  double interval);
+    void schedule(Node* owner, std::string key, std::function<void()> call, double now, double delay, double interval);
     void unschedule(const Node* owner, const std::string& key);
     bool isScheduled(const Node* owner, const std::string& key) const;
     // Forgets every call of a node that is going away.

@@ -85,8 +85,8 @@ HostMethods DesktopHost::hostMethods() {
     HostMethods methods;
     methods.callShare = [this] {
         const std::string text = shareText(options_.rateUrl);
-        const bool copied = options_.setClipboard ? options_.setClipboard(text)
-                                                  : SDL_SetClipboardText(text.c_str()) == 0;
+        const bool copied =
+            options_.setClipboard ? options_.setClipboard(text) : SDL_SetClipboardText(text.c_str()) == 0;
         engine::log("host: share text %s the clipboard: %s", copied ? "put on" : "could not be put on", text.c_str());
     };
     methods.openURL = [this] { engine::sdl::openWebAddress(options_.rateUrl, "rate address", options_.openUrl); };
@@ -123,9 +123,7 @@ std::optional<engine::Size> DesktopHost::openWindow(const engine::SurfaceAttribu
     return window_->drawableSize();
 }
 
-engine::sdl::WindowMetrics DesktopHost::metrics() const {
-    return {window_->pointSize(), window_->drawableSize()};
-}
+engine::sdl::WindowMetrics DesktopHost::metrics() const { return {window_->pointSize(), window_->drawableSize()}; }
 
 void DesktopHost::takeFrameSize() {
     const engine::Size frame = window_->drawableSize();
@@ -144,15 +142,9 @@ void DesktopHost::pumpEvents(bool playerInput) {
 
 void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
     switch (event.type) {
-        case SDL_QUIT:
-            quit_ = true;
-            return;
-        case SDL_APP_WILLENTERBACKGROUND:
-            background();
-            return;
-        case SDL_APP_DIDENTERFOREGROUND:
-            foreground();
-            return;
+        case SDL_QUIT: quit_ = true; return;
+        case SDL_APP_WILLENTERBACKGROUND: background(); return;
+        case SDL_APP_DIDENTERFOREGROUND: foreground(); return;
         case SDL_WINDOWEVENT:
             if (window_ == nullptr || event.window.windowID != window_->id()) {
                 return;
@@ -173,17 +165,10 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
                     dirty_ = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
-                    takeFrameSize();
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    dirty_ = true;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    input_.cancel(engine());
-                    break;
-                default:
-                    break;
+                case SDL_WINDOWEVENT_RESIZED: takeFrameSize(); break;
+                case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input_.cancel(engine()); break;
+                default: break;
             }
             return;
         case SDL_KEYDOWN:
@@ -191,8 +176,7 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
                 onKeyDown(event.key);
             }
             return;
-        default:
-            break;
+        default: break;
     }
     if (playerInput && game_->booted() && !background_) {
         input_.handle(event, engine(), metrics());
@@ -358,8 +342,9 @@ int DesktopHost::run(std::optional<double> seconds) {
         SDL_Event event;
         if (background_) {
             // Nothing is drawn and no time is owed while away: wait for the window to come back.
-            const bool got = seconds ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeLeft() * 1000.0))) != 0
-                                     : SDL_WaitEvent(&event) != 0;
+            const bool got = seconds
+                                 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeLeft() * 1000.0))) != 0
+                                 : SDL_WaitEvent(&event) != 0;
             if (got) {
                 handleEvent(event);
             }

@@ -70,7 +70,8 @@ void HeadlessHost::tap(engine::Point point) {
 void HeadlessHost::drag(engine::Point from, engine::Point to, double seconds) {
     press(from);
     step();
-    const std::int64_t frames = std::max<std::int64_t>(1, engine::headless::VirtualClock::framesIn(seconds, frameInterval()));
+    const std::int64_t frames =
+        std::max<std::int64_t>(1, engine::headless::VirtualClock::framesIn(seconds, frameInterval()));
     for (std::int64_t i = 1; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
         move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});

@@ -17,8 +17,8 @@ bool readWindow(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) {
         return false;
     }
-    return readInt(text.substr(0, x), width) && readInt(text.substr(x + 1), height) && width >= 64 &&
-           height >= 64 && width <= 16384 && height <= 16384;
+    return readInt(text.substr(0, x), width) && readInt(text.substr(x + 1), height) && width >= 64 && height >= 64 &&
+           width <= 16384 && height <= 16384;
 }
 
 }  // namespace

@@ -20,11 +20,16 @@ struct Grammar {
 const std::map<std::string, Grammar>& grammar() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Grammar> table = {
-        {"wait", {K::Wait, 1, false}},       {"tap", {K::Tap, 2, false}},
-        {"press", {K::Press, 2, false}},     {"move", {K::Move, 2, false}},
-        {"release", {K::Release, 2, false}}, {"drag", {K::Drag, 5, false}},
-        {"back", {K::Back, 0, false}},       {"background", {K::Background, 0, false}},
-        {"foreground", {K::Foreground, 0, false}}, {"screenshot", {K::Screenshot, 0, true}},
+        {"wait", {K::Wait, 1, false}},
+        {"tap", {K::Tap, 2, false}},
+        {"press", {K::Press, 2, false}},
+        {"move", {K::Move, 2, false}},
+        {"release", {K::Release, 2, false}},
+        {"drag", {K::Drag, 5, false}},
+        {"back", {K::Back, 0, false}},
+        {"background", {K::Background, 0, false}},
+        {"foreground", {K::Foreground, 0, false}},
+        {"screenshot", {K::Screenshot, 0, true}},
         {"quit", {K::Quit, 0, false}},
     };
     return table;
@@ -109,8 +114,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
                 }
                 command.file = args[0];
                 break;
-            default:
-                break;
+            default: break;
         }
         commands.push_back(command);
     }

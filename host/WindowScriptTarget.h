@@ -36,8 +36,8 @@ public:
     }
     void drag(engine::Point from, engine::Point to, double seconds) override {
         press(from);
-        const std::int64_t count =
-            std::max<std::int64_t>(1, engine::headless::VirtualClock::framesIn(seconds, host_.engine().frameInterval()));
+        const std::int64_t count = std::max<std::int64_t>(
+            1, engine::headless::VirtualClock::framesIn(seconds, host_.engine().frameInterval()));
         for (std::int64_t i = 1; i <= count; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(count);
             move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});

@@ -33,7 +33,8 @@ void plaque(cairo_t* cr, double w, double h, Colour colour) {
     setColour(cr, withAlpha(colours::kBlack, 0.35));
     cairo_fill(cr);
     roundedRectPath(cr, 3.0, 3.0, w - 8.0, h - 10.0, r);
-    fillGradientOutlined(cr, shade(colours::kGold, 0.2), shade(colours::kGold, -0.35), 3.0, h - 7.0, colours::kInk, 3.0);
+    fillGradientOutlined(cr, shade(colours::kGold, 0.2), shade(colours::kGold, -0.35), 3.0, h - 7.0, colours::kInk,
+                         3.0);
     roundedRectPath(cr, 9.0, 9.0, w - 20.0, h - 22.0, r - 5.0);
     fillGradientOutlined(cr, shade(colour, 0.2), shade(colour, -0.3), 9.0, h - 13.0, shade(colour, -0.6), 2.0);
     roundedRectPath(cr, 14.0, 12.0, w - 30.0, (h - 22.0) * 0.38, r - 8.0);

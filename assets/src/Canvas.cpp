@@ -28,8 +28,7 @@ Canvas::Canvas(int width, int height)
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
-        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " picture");
+        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
     }
 }
 
@@ -106,12 +105,8 @@ std::uint32_t* Canvas::pixels() {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
 }
 
-int Canvas::stridePixels() const {
-    return cairo_image_surface_get_stride(surface_) / 4;
-}
+int Canvas::stridePixels() const { return cairo_image_surface_get_stride(surface_) / 4; }
 
-void Canvas::markDirty() {
-    cairo_surface_mark_dirty(surface_);
-}
+void Canvas::markDirty() { cairo_surface_mark_dirty(surface_); }
 
 }  // namespace assetgen

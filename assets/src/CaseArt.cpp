@@ -7,11 +7,11 @@
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
+#include "assets/src/Lineup.h"
 #include "assets/src/Paint.h"
 #include "assets/src/PersonArt.h"
 #include "assets/src/Places.h"
 #include "assets/src/Prng.h"
-#include "assets/src/Lineup.h"
 #include "assets/src/Writers.h"
 
 namespace assetgen {
@@ -174,7 +174,8 @@ void paintTraitSketch(cairo_t* cr, Trait trait, double x, double y, double scale
             // Sepia pencil: the grey of the pixel, tinted brown and half see-through.
             const std::uint32_t word = out[i];
             const std::uint32_t a = word >> 24;
-            const std::uint32_t grey = (((word >> 16) & 0xFFu) * 30u + ((word >> 8) & 0xFFu) * 59u + (word & 0xFFu) * 11u) / 100u;
+            const std::uint32_t grey =
+                (((word >> 16) & 0xFFu) * 30u + ((word >> 8) & 0xFFu) * 59u + (word & 0xFFu) * 11u) / 100u;
             const std::uint32_t light = (grey + a) / 2u;  // premultiplied, towards the alpha's white
             const std::uint32_t na = a * 55u / 100u;
             const auto scaled = [&](std::uint32_t c) { return std::min(na, c * 55u / 100u); };

@@ -38,8 +38,6 @@ inline constexpr std::array<PuzzleCase, 10> kPuzzleCases{{
 
 // The base colour of a case, used by its scene, folder and characters. Neighbouring cases get
 // clearly different hues.
-inline Colour caseColour(int caseNumber) {
-    return fromHsv(caseNumber * 137.5, 0.55, 0.75);
-}
+inline Colour caseColour(int caseNumber) { return fromHsv(caseNumber * 137.5, 0.55, 0.75); }
 
 }  // namespace assetgen

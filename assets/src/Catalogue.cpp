@@ -86,9 +86,7 @@ void turn(cairo_t* cr, double degrees) {
     cairo_translate(cr, -50.0, -50.0);
 }
 
-constexpr Colour rgb(int r, int g, int b) {
-    return {r / 255.0, g / 255.0, b / 255.0, 1.0};
-}
+constexpr Colour rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1.0}; }
 
 constexpr Colour kBrass = rgb(214, 170, 70);
 constexpr Colour kSilver = rgb(196, 200, 206);
@@ -106,8 +104,18 @@ void key(const Pen& p) {
     cairo_t* cr = p.cr;
     turn(cr, 45.0);
     // The shaft and its teeth, then the bow over them.
-    closedPath(cr, {{40, 44}, {100, 44}, {100, 56}, {94, 56}, {94, 70}, {86, 70}, {86, 56}, {80, 56}, {80, 66},
-              {72, 66}, {72, 56}, {40, 56}});
+    closedPath(cr, {{40, 44},
+                    {100, 44},
+                    {100, 56},
+                    {94, 56},
+                    {94, 70},
+                    {86, 70},
+                    {86, 56},
+                    {80, 56},
+                    {80, 66},
+                    {72, 66},
+                    {72, 56},
+                    {40, 56}});
     p.body(kBrass);
     circle(cr, 24, 50, 20);
     circle(cr, 24, 50, 8);
@@ -1021,9 +1029,7 @@ const CatalogueEntry& entryOf(int item) {
 
 }  // namespace
 
-std::string_view itemName(int item) {
-    return entryOf(item).name;
-}
+std::string_view itemName(int item) { return entryOf(item).name; }
 
 ItemDrawing::ItemDrawing(int item, const SceneLight& light, Colour tone, double toneShare)
     : recording_(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)) {
@@ -1036,9 +1042,7 @@ ItemDrawing::ItemDrawing(int item, const SceneLight& light, Colour tone, double 
     inkHeight_ = std::max(inkHeight_, 1.0);
 }
 
-ItemDrawing::~ItemDrawing() {
-    cairo_surface_destroy(recording_);
-}
+ItemDrawing::~ItemDrawing() { cairo_surface_destroy(recording_); }
 
 void ItemDrawing::paintInto(cairo_t* cr, double x, double y, double width, double height) const {
     cairo_save(cr);

@@ -3,9 +3,9 @@
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
+#include "assets/src/Lineup.h"
 #include "assets/src/Paint.h"
 #include "assets/src/PersonArt.h"
-#include "assets/src/Lineup.h"
 #include "assets/src/Writers.h"
 
 namespace assetgen {

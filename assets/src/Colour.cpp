@@ -14,12 +14,30 @@ Colour fromHsv(double hueDegrees, double saturation, double value, double alpha)
     double g = 0.0;
     double b = 0.0;
     switch (static_cast<int>(hue)) {
-    case 0: r = chroma; g = second; break;
-    case 1: r = second; g = chroma; break;
-    case 2: g = chroma; b = second; break;
-    case 3: g = second; b = chroma; break;
-    case 4: r = second; b = chroma; break;
-    default: r = chroma; b = second; break;
+        case 0:
+            r = chroma;
+            g = second;
+            break;
+        case 1:
+            r = second;
+            g = chroma;
+            break;
+        case 2:
+            g = chroma;
+            b = second;
+            break;
+        case 3:
+            g = second;
+            b = chroma;
+            break;
+        case 4:
+            r = second;
+            b = chroma;
+            break;
+        default:
+            r = chroma;
+            b = second;
+            break;
     }
     return {r + base, g + base, b + base, alpha};
 }
@@ -49,13 +67,9 @@ struct Lab {
     double b;
 };
 
-double linear(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
-double labCurve(double t) {
-    return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
-}
+double labCurve(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; }
 
 // sRGB to CIE L*a*b* under the D65 white.
 Lab toLab(Colour colour) {
@@ -70,9 +84,7 @@ Lab toLab(Colour colour) {
 
 }  // namespace
 
-double lightness(Colour colour) {
-    return toLab(colour).l;
-}
+double lightness(Colour colour) { return toLab(colour).l; }
 
 double deltaE(Colour a, Colour b) {
     const Lab p = toLab(a);

@@ -31,9 +31,9 @@ Pcm tapButton() {
 
 Pcm objectTap() {
     Track track(kRate, 0, false);
-    playPluck(track, 0.0, 0.1, 76.0, 0.7);    // E5
-    playPluck(track, 0.075, 0.35, 83.0, 0.8); // B5
-    playBell(track, 0.075, 0.05, 95.0, 0.07); // a glint an octave above
+    playPluck(track, 0.0, 0.1, 76.0, 0.7);     // E5
+    playPluck(track, 0.075, 0.35, 83.0, 0.8);  // B5
+    playBell(track, 0.075, 0.05, 95.0, 0.07);  // a glint an octave above
     addReverb(track, Reverb(kRate, 0.7, 0.5, 0.6), 0.3);
     return finished(track, -50.0);
 }

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/src/Lineup.h"
 #include "assets/src/Paint.h"
 #include "assets/src/PersonArt.h"
 #include "assets/src/Prng.h"
-#include "assets/src/Lineup.h"
 #include "scenes/evidence/PuzzleLayout.h"
 
 namespace assetgen {
@@ -140,17 +140,17 @@ enum class EvidenceKind { Photograph, Letter, Fingerprints, Ticket, Clipping, Ma
 
 EvidenceKind kindOf(int caseNumber) {
     switch (caseNumber) {
-    case 1: return EvidenceKind::Photograph;
-    case 2: return EvidenceKind::Letter;
-    case 5: return EvidenceKind::Fingerprints;
-    case 7: return EvidenceKind::Ticket;
-    case 10: return EvidenceKind::Clipping;
-    case 12: return EvidenceKind::Map;
-    case 13: return EvidenceKind::Telegram;
-    case 15: return EvidenceKind::Photograph;
-    case 17: return EvidenceKind::Receipt;
-    case 19: return EvidenceKind::Cheque;
-    default: return EvidenceKind::Letter;
+        case 1: return EvidenceKind::Photograph;
+        case 2: return EvidenceKind::Letter;
+        case 5: return EvidenceKind::Fingerprints;
+        case 7: return EvidenceKind::Ticket;
+        case 10: return EvidenceKind::Clipping;
+        case 12: return EvidenceKind::Map;
+        case 13: return EvidenceKind::Telegram;
+        case 15: return EvidenceKind::Photograph;
+        case 17: return EvidenceKind::Receipt;
+        case 19: return EvidenceKind::Cheque;
+        default: return EvidenceKind::Letter;
     }
 }
 
@@ -332,7 +332,8 @@ void receipt(cairo_t* cr, double w, double h, Prng& prng) {
     label(cr, "PAWN SHOP", w / 2.0, 28.0, 22.0, colours::kInk, w - 30.0);
     label(cr, "1 GOLD WATCH", w / 2.0, 64.0, 18.0, kBlueInk, w - 30.0);
     label(cr, "1 PEARL RING", w / 2.0, 92.0, 18.0, kBlueInk, w - 30.0);
-    writtenLines(cr, 20.0, 122.0, w - 40.0, 18.0, static_cast<int>((h - 190.0) / 18.0), prng, withAlpha(colours::kInk, 0.6));
+    writtenLines(cr, 20.0, 122.0, w - 40.0, 18.0, static_cast<int>((h - 190.0) / 18.0), prng,
+                 withAlpha(colours::kInk, 0.6));
     label(cr, "PAID IN CASH", w / 2.0, h - 40.0, 22.0, colours::kAlarmRed, w - 30.0);
 }
 
@@ -364,15 +365,15 @@ std::unique_ptr<Canvas> paintEvidence(int caseNumber) {
     const double h = layout.whole.height;
     Prng prng(0xE71DE4CEu + static_cast<std::uint64_t>(caseNumber));
     switch (kindOf(caseNumber)) {
-    case EvidenceKind::Photograph: photograph(cr, caseNumber, w, h); break;
-    case EvidenceKind::Letter: letter(cr, w, h, prng); break;
-    case EvidenceKind::Fingerprints: fingerprints(cr, w, h, prng); break;
-    case EvidenceKind::Ticket: ticket(cr, w, h); break;
-    case EvidenceKind::Clipping: clipping(cr, w, h, prng); break;
-    case EvidenceKind::Map: townMap(cr, w, h, prng); break;
-    case EvidenceKind::Telegram: telegram(cr, w, h); break;
-    case EvidenceKind::Receipt: receipt(cr, w, h, prng); break;
-    case EvidenceKind::Cheque: cheque(cr, w, h, prng); break;
+        case EvidenceKind::Photograph: photograph(cr, caseNumber, w, h); break;
+        case EvidenceKind::Letter: letter(cr, w, h, prng); break;
+        case EvidenceKind::Fingerprints: fingerprints(cr, w, h, prng); break;
+        case EvidenceKind::Ticket: ticket(cr, w, h); break;
+        case EvidenceKind::Clipping: clipping(cr, w, h, prng); break;
+        case EvidenceKind::Map: townMap(cr, w, h, prng); break;
+        case EvidenceKind::Telegram: telegram(cr, w, h); break;
+        case EvidenceKind::Receipt: receipt(cr, w, h, prng); break;
+        case EvidenceKind::Cheque: cheque(cr, w, h, prng); break;
     }
     return canvas;
 }

@@ -26,9 +26,9 @@ inline constexpr int kMostEvidencePieces = 5;
 struct EvidenceLayout {
     int caseNumber = 0;
     int pieces = 0;
-    PixelBox whole;                                       // the whole picture
+    PixelBox whole;                                        // the whole picture
     std::array<PixelBox, kMostEvidencePieces> pieceBoxes;  // each piece's picture, centred on its place
-    PixelBox shadow;                                      // the shadow picture, centred where the game lays it
+    PixelBox shadow;                                       // the shadow picture, centred where the game lays it
 };
 
 // Null-free: only for the cases with a puzzle (see Cases.h).

@@ -39,8 +39,8 @@ struct Toning {
 // on a dark shelf catches a little light and one on a pale wall a little shadow.
 std::unique_ptr<ItemDrawing> tonedItem(int item, const Place& place, Colour around) {
     const Colour contrast = lightness(around) < 50.0 ? shade(around, 0.7) : shade(around, -0.7);
-    const std::array<Toning, 6> tries{{{around, 0.3}, {around, 0.5}, {contrast, 0.35}, {contrast, 0.55},
-                                       {around, 0.0}, {contrast, 0.75}}};
+    const std::array<Toning, 6> tries{
+        {{around, 0.3}, {around, 0.5}, {contrast, 0.35}, {contrast, 0.55}, {around, 0.0}, {contrast, 0.75}}};
     std::unique_ptr<ItemDrawing> best;
     double bestMiss = 1e9;
     for (const Toning& toning : tries) {
@@ -80,7 +80,8 @@ void writeCase(const PackFolder& pack, int caseNumber) {
         const int left = static_cast<int>(at.x) - kObjectSize / 2;
         const int top = kSceneHeight - static_cast<int>(at.y) - kObjectSize / 2;
         const Colour around = withAlpha(scene.meanColour(left, top, kObjectSize, kObjectSize), 1.0);
-        const std::unique_ptr<ItemDrawing> drawing = tonedItem(items[static_cast<std::size_t>(number - 1)], place, around);
+        const std::unique_ptr<ItemDrawing> drawing =
+            tonedItem(items[static_cast<std::size_t>(number - 1)], place, around);
         const std::string suffix = "_Number" + std::to_string(number) + ".png";
         writeItemPicture(pack, *drawing, kObjectSize, numbered("HbObject_Item", caseNumber, suffix));
         writeItemPicture(pack, *drawing, kPanelSize, numbered("HbPanel_Item", caseNumber, suffix));

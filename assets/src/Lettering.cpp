@@ -35,9 +35,7 @@ namespace {
 // Tags the FreeType face on the cairo face, so cairo closes it when its last use goes.
 const cairo_user_data_key_t kFreeTypeFaceKey{};
 
-void closeFreeTypeFace(void* face) {
-    FT_Done_Face(static_cast<FT_Face>(face));
-}
+void closeFreeTypeFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
 // Each face is opened on its own, so the bold one's synthesis setting stays its own.
 cairo_font_face_t* openFace(FT_Library library, const std::filesystem::path& fontFile) {
@@ -46,8 +44,7 @@ cairo_font_face_t* openFace(FT_Library library, const std::filesystem::path& fon
         throw std::runtime_error("cannot read the font " + fontFile.string());
     }
     cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    if (cairo_font_face_set_user_data(cairoFace, &kFreeTypeFaceKey, face, closeFreeTypeFace) !=
-        CAIRO_STATUS_SUCCESS) {
+    if (cairo_font_face_set_user_data(cairoFace, &kFreeTypeFaceKey, face, closeFreeTypeFace) != CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(cairoFace);
         FT_Done_Face(face);
         throw std::runtime_error("cannot hand the font " + fontFile.string() + " to cairo");
@@ -68,12 +65,8 @@ Lettering::Lettering(const std::filesystem::path& fontFile) : faces_(std::make_u
 
 Lettering::~Lettering() = default;
 
-cairo_font_face_t* Lettering::regular() const {
-    return faces_->regular;
-}
+cairo_font_face_t* Lettering::regular() const { return faces_->regular; }
 
-cairo_font_face_t* Lettering::bold() const {
-    return faces_->bold;
-}
+cairo_font_face_t* Lettering::bold() const { return faces_->bold; }
 
 }  // namespace assetgen

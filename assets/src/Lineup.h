@@ -46,8 +46,28 @@ inline constexpr int kCoatColours = 8;
 
 // What a witness or a clue can say about how someone looked.
 enum class Trait {
-    Fedora, BowlerHat, Beret, FlatCap, Glasses, Monocle, EyePatch, Moustache, Beard, RedScarf, BowTie,
-    Necktie, Pearls, Earrings, Flower, Gloves, RedHair, BlondeHair, GreyHair, Bald, CheckedCoat, Umbrella,
+    Fedora,
+    BowlerHat,
+    Beret,
+    FlatCap,
+    Glasses,
+    Monocle,
+    EyePatch,
+    Moustache,
+    Beard,
+    RedScarf,
+    BowTie,
+    Necktie,
+    Pearls,
+    Earrings,
+    Flower,
+    Gloves,
+    RedHair,
+    BlondeHair,
+    GreyHair,
+    Bald,
+    CheckedCoat,
+    Umbrella,
     Briefcase,
 };
 inline constexpr int kTraitCount = 23;

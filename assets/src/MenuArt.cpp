@@ -63,7 +63,9 @@ void writeTitle(const PackFolder& pack) {
 void writeMoreIcon(const PackFolder& pack, int number) {
     Canvas canvas(120, 120);
     cairo_t* cr = canvas.cr();
-    const Colour tile = number == 1 ? Colour{0.20, 0.40, 0.60} : number == 2 ? Colour{0.60, 0.22, 0.22} : Colour{0.25, 0.50, 0.32};
+    const Colour tile = number == 1   ? Colour{0.20, 0.40, 0.60}
+                        : number == 2 ? Colour{0.60, 0.22, 0.22}
+                                      : Colour{0.25, 0.50, 0.32};
     roundedRectPath(cr, 6.0, 8.0, 110.0, 110.0, 24.0);
     setColour(cr, withAlpha(colours::kBlack, 0.3));
     cairo_fill(cr);
@@ -71,35 +73,35 @@ void writeMoreIcon(const PackFolder& pack, int number) {
     fillGradientOutlined(cr, shade(tile, 0.25), shade(tile, -0.25), 4.0, 114.0, colours::kInk, 4.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (number) {
-    case 1:
-        cairo_move_to(cr, 66.0, 66.0);
-        cairo_line_to(cr, 92.0, 92.0);
-        setColour(cr, colours::kInk);
-        cairo_set_line_width(cr, 14.0);
-        cairo_stroke(cr);
-        cairo_arc(cr, 50.0, 50.0, 26.0, 0.0, 2.0 * kPi);
-        fillOutlined(cr, {0.85, 0.93, 1.0}, colours::kInk, 6.0);
-        break;
-    case 2:
-        for (int ridge = 1; ridge <= 6; ++ridge) {
-            cairo_save(cr);
-            cairo_translate(cr, 59.0, 60.0);
-            cairo_scale(cr, ridge * 6.0, ridge * 7.5);
-            cairo_arc(cr, 0.0, 0.0, 1.0, 0.3 + ridge * 0.4, 2.0 * kPi - 0.2 + ridge * 0.4);
-            cairo_restore(cr);
-            setColour(cr, colours::kPaper);
-            cairo_set_line_width(cr, 4.0);
+        case 1:
+            cairo_move_to(cr, 66.0, 66.0);
+            cairo_line_to(cr, 92.0, 92.0);
+            setColour(cr, colours::kInk);
+            cairo_set_line_width(cr, 14.0);
             cairo_stroke(cr);
-        }
-        break;
-    default:
-        ellipsePath(cr, 59.0, 76.0, 44.0, 12.0);
-        fillOutlined(cr, {0.25, 0.22, 0.22}, colours::kInk, 3.0);
-        roundedRectPath(cr, 32.0, 34.0, 54.0, 44.0, 14.0);
-        fillOutlined(cr, {0.25, 0.22, 0.22}, colours::kInk, 3.0);
-        cairo_rectangle(cr, 33.0, 62.0, 52.0, 10.0);
-        fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.0);
-        break;
+            cairo_arc(cr, 50.0, 50.0, 26.0, 0.0, 2.0 * kPi);
+            fillOutlined(cr, {0.85, 0.93, 1.0}, colours::kInk, 6.0);
+            break;
+        case 2:
+            for (int ridge = 1; ridge <= 6; ++ridge) {
+                cairo_save(cr);
+                cairo_translate(cr, 59.0, 60.0);
+                cairo_scale(cr, ridge * 6.0, ridge * 7.5);
+                cairo_arc(cr, 0.0, 0.0, 1.0, 0.3 + ridge * 0.4, 2.0 * kPi - 0.2 + ridge * 0.4);
+                cairo_restore(cr);
+                setColour(cr, colours::kPaper);
+                cairo_set_line_width(cr, 4.0);
+                cairo_stroke(cr);
+            }
+            break;
+        default:
+            ellipsePath(cr, 59.0, 76.0, 44.0, 12.0);
+            fillOutlined(cr, {0.25, 0.22, 0.22}, colours::kInk, 3.0);
+            roundedRectPath(cr, 32.0, 34.0, 54.0, 44.0, 14.0);
+            fillOutlined(cr, {0.25, 0.22, 0.22}, colours::kInk, 3.0);
+            cairo_rectangle(cr, 33.0, 62.0, 52.0, 10.0);
+            fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.0);
+            break;
     }
     canvas.save(pack.file(numbered("MoreIcon", number, ".png")));
 }

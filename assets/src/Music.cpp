@@ -23,9 +23,7 @@ static_assert(kLoopSamples % 1152 == 0, "the loop fills whole MP3 frames");
 
 constexpr double kStepSeconds = static_cast<double>(kStepSamples) / kRate;
 
-double atStep(double step) {
-    return step * kStepSeconds;
-}
+double atStep(double step) { return step * kStepSeconds; }
 
 // Chord voicings without the root (the bass plays it), as MIDI notes.
 using Voicing = std::array<int, 4>;
@@ -74,12 +72,11 @@ struct MelodyNote {
 // The vibraphone's tune: a question over the first four bars, its answer over the next four,
 // and a turnaround whose leading note rings into the top of the loop.
 constexpr std::array<MelodyNote, 39> kMelody{{
-    {5, 1, 67},   {6, 2, 70},   {8, 1, 72},   {9, 12, 75},  {21, 2, 74},  {23, 1, 72},  {24, 3, 70},
-    {27, 2, 67},  {29, 1, 65},  {30, 6, 67},  {44, 1, 64},  {45, 2, 67},  {47, 1, 70},  {48, 6, 68},
-    {54, 2, 72},  {56, 1, 75},  {57, 3, 77},  {60, 2, 75},  {62, 1, 72},  {63, 9, 68},  {72, 3, 67},
-    {77, 1, 66},  {78, 2, 65},  {80, 1, 63},  {81, 6, 60},  {93, 1, 67},  {95, 1, 70},  {96, 6, 72},
-    {102, 2, 70}, {104, 1, 68}, {105, 3, 66}, {108, 3, 65}, {111, 2, 68}, {113, 1, 71}, {114, 6, 75},
-    {120, 9, 74}, {129, 2, 72}, {131, 5, 67}, {138, 6, 71},
+    {5, 1, 67},   {6, 2, 70},   {8, 1, 72},   {9, 12, 75},  {21, 2, 74},  {23, 1, 72},  {24, 3, 70},  {27, 2, 67},
+    {29, 1, 65},  {30, 6, 67},  {44, 1, 64},  {45, 2, 67},  {47, 1, 70},  {48, 6, 68},  {54, 2, 72},  {56, 1, 75},
+    {57, 3, 77},  {60, 2, 75},  {62, 1, 72},  {63, 9, 68},  {72, 3, 67},  {77, 1, 66},  {78, 2, 65},  {80, 1, 63},
+    {81, 6, 60},  {93, 1, 67},  {95, 1, 70},  {96, 6, 72},  {102, 2, 70}, {104, 1, 68}, {105, 3, 66}, {108, 3, 65},
+    {111, 2, 68}, {113, 1, 71}, {114, 6, 75}, {120, 9, 74}, {129, 2, 72}, {131, 5, 67}, {138, 6, 71},
 }};
 
 void walkBass(Track& track, Prng& feel) {
@@ -88,7 +85,8 @@ void walkBass(Track& track, Prng& feel) {
             const double step = bar * kStepsPerBar + beat * 3;
             // Beats 1 and 3 a little heavier; each note let go just before the next.
             const double level = (beat % 2 == 0 ? 0.95 : 0.8) * feel.uniform(0.9, 1.05);
-            playBass(track, atStep(step), atStep(2.6), kForm[static_cast<std::size_t>(bar)].bass[static_cast<std::size_t>(beat)], level);
+            playBass(track, atStep(step), atStep(2.6),
+                     kForm[static_cast<std::size_t>(bar)].bass[static_cast<std::size_t>(beat)], level);
         }
     }
 }
@@ -125,7 +123,8 @@ void playBrushes(Track& brushes, Track& drum, Prng& feel) {
             playNoise(brushes, at + jitter, 0.95 * beat,
                       {0.55 * beat, 0.12, 1200.0, 6500.0, 0.13 * feel.uniform(0.85, 1.1), feel.next()});
             if (b % 2 == 1) {
-                playNoise(brushes, at + jitter, 0.3, {0.002, 0.07, 700.0, 6000.0, 0.32 * feel.uniform(0.85, 1.05), feel.next()});
+                playNoise(brushes, at + jitter, 0.3,
+                          {0.002, 0.07, 700.0, 6000.0, 0.32 * feel.uniform(0.85, 1.05), feel.next()});
                 playNoise(brushes, at + atStep(2) + jitter, 0.15,
                           {0.002, 0.035, 1500.0, 7000.0, 0.11 * feel.uniform(0.7, 1.1), feel.next()});
             } else {

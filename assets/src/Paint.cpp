@@ -34,13 +34,9 @@ void strokeOutline(cairo_t* cr, Colour outline, double lineWidth) {
 
 }  // namespace
 
-LetteringInUse::LetteringInUse(const Lettering& lettering) {
-    gLettering = &lettering;
-}
+LetteringInUse::LetteringInUse(const Lettering& lettering) { gLettering = &lettering; }
 
-LetteringInUse::~LetteringInUse() {
-    gLettering = nullptr;
-}
+LetteringInUse::~LetteringInUse() { gLettering = nullptr; }
 
 Gradient Gradient::linear(double x0, double y0, double x1, double y1) {
     return Gradient(cairo_pattern_create_linear(x0, y0, x1, y1));
@@ -69,9 +65,7 @@ Gradient& Gradient::stop(double offset, Colour colour) {
     return *this;
 }
 
-void setColour(cairo_t* cr, Colour colour) {
-    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
-}
+void setColour(cairo_t* cr, Colour colour) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a); }
 
 void roundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius) {
     const double r = std::fmin(radius, std::fmin(width, height) / 2.0);

@@ -106,7 +106,7 @@ struct TextStyle {
     Colour fill = colours::kWhite;
     Colour outline = colours::kInk;
     double outlineWidth = 0.0;  // 0 draws no outline
-    bool bold = true;  // the emboldened face, else the regular one
+    bool bold = true;           // the emboldened face, else the regular one
 };
 
 // Width of the text's ink box in that style.

@@ -14,15 +14,33 @@ struct SceneLight {
     Colour light;    // multiplies every colour
     Colour ambient;  // mixed into every colour by `haze`
     double haze = 0.2;
-    Colour ink;      // outlines
+    Colour ink;  // outlines
 };
 
 Colour lit(const SceneLight& light, Colour colour);
 
 // The kinds of room the scene painter knows how to furnish.
 enum class PlaceKind {
-    Office, Kitchen, Library, Garage, Alley, Museum, Train, HotelLobby, JazzClub, Attic, Greenhouse,
-    Warehouse, AntiqueShop, Backstage, Bakery, TailorShop, Studio, Laboratory, WineCellar, PrintRoom,
+    Office,
+    Kitchen,
+    Library,
+    Garage,
+    Alley,
+    Museum,
+    Train,
+    HotelLobby,
+    JazzClub,
+    Attic,
+    Greenhouse,
+    Warehouse,
+    AntiqueShop,
+    Backstage,
+    Bakery,
+    TailorShop,
+    Studio,
+    Laboratory,
+    WineCellar,
+    PrintRoom,
     Ballroom,
 };
 

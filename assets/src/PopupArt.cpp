@@ -17,7 +17,8 @@ void writeBoard(const PackFolder& pack) {
     setColour(cr, withAlpha(colours::kBlack, 0.35));
     cairo_fill(cr);
     roundedRectPath(cr, 6.0, 6.0, 620.0, 456.0, 26.0);
-    fillGradientOutlined(cr, shade(colours::kManila, 0.1), shade(colours::kManila, -0.18), 6.0, 462.0, colours::kInk, 5.0);
+    fillGradientOutlined(cr, shade(colours::kManila, 0.1), shade(colours::kManila, -0.18), 6.0, 462.0, colours::kInk,
+                         5.0);
     cairo_save(cr);
     cairo_translate(cr, 316.0, 250.0);
     cairo_rotate(cr, -0.015);
@@ -52,7 +53,8 @@ void writeTitleRibbon(const PackFolder& pack, std::string_view file, std::string
     cairo_t* cr = canvas.cr();
     for (const double side : {0.0, 1.0}) {
         const double x = side == 0.0 ? 4.0 : 336.0;
-        closedPath(cr, {{x, 36.0}, {x + 60.0, 36.0}, {x + 60.0, 104.0}, {x, 104.0}, {x + (side == 0.0 ? 18.0 : 42.0), 70.0}});
+        closedPath(
+            cr, {{x, 36.0}, {x + 60.0, 36.0}, {x + 60.0, 104.0}, {x, 104.0}, {x + (side == 0.0 ? 18.0 : 42.0), 70.0}});
         fillGradientOutlined(cr, shade(colour, -0.2), shade(colour, -0.45), 36.0, 104.0, colours::kInk, 3.5);
     }
     closedPath(cr, {{34.0, 16.0}, {366.0, 16.0}, {366.0, 92.0}, {34.0, 92.0}});

@@ -45,7 +45,8 @@ void writePiece(const PackFolder& pack, const EvidenceLayout& layout, Canvas& wh
             const int y = box.top + row;
             const int wx = x - layout.whole.left;
             const int wy = y - layout.whole.top;
-            if (wx < 0 || wy < 0 || wx >= layout.whole.width || wy >= layout.whole.height || pieceAt(layout, x, y) != piece) {
+            if (wx < 0 || wy < 0 || wx >= layout.whole.width || wy >= layout.whole.height ||
+                pieceAt(layout, x, y) != piece) {
                 continue;
             }
             std::uint32_t word = in[static_cast<std::ptrdiff_t>(wy) * whole.stridePixels() + wx];

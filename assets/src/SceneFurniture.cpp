@@ -219,8 +219,10 @@ void floorLamp(Stage& s, double x, double bottom, double height) {
     ellipsePath(cr, x, bottom - 6.0, 30.0, 8.0);
     solid(s, shade(colours::kGold, -0.3));
     lampGlow(s, x, bottom - height + 60.0, 150.0, {1.0, 0.92, 0.6}, 0.35);
-    closedPath(cr, {{x - 26.0, bottom - height}, {x + 26.0, bottom - height}, {x + 44.0, bottom - height + 56.0},
-              {x - 44.0, bottom - height + 56.0}});
+    closedPath(cr, {{x - 26.0, bottom - height},
+                    {x + 26.0, bottom - height},
+                    {x + 44.0, bottom - height + 56.0},
+                    {x - 44.0, bottom - height + 56.0}});
     solid(s, mix(s.place.accent, colours::kPaper, 0.3));
 }
 
@@ -295,8 +297,10 @@ void plant(Stage& s, double cx, double bottom, double size) {
         cairo_close_path(cr);
         solid(s, s.vary({0.25, 0.55, 0.30}, 0.06), 2.0);
     }
-    closedPath(cr, {{cx - size * 0.3, bottom - size * 0.45}, {cx + size * 0.3, bottom - size * 0.45},
-              {cx + size * 0.22, bottom}, {cx - size * 0.22, bottom}});
+    closedPath(cr, {{cx - size * 0.3, bottom - size * 0.45},
+                    {cx + size * 0.3, bottom - size * 0.45},
+                    {cx + size * 0.22, bottom},
+                    {cx - size * 0.22, bottom}});
     solid(s, {0.72, 0.38, 0.25});
 }
 

@@ -480,8 +480,14 @@ void backstage(Stage& s) {
     crate(s, 60.0, 560.0, 170.0, 130.0);
     crate(s, 880.0, 520.0, 130.0, 200.0);
     // A painted flat of a castle leaning on the wall.
-    closedPath(cr, {{300.0, 480.0}, {300.0, 330.0}, {340.0, 330.0}, {340.0, 300.0}, {380.0, 300.0}, {380.0, 330.0},
-              {450.0, 330.0}, {460.0, 480.0}});
+    closedPath(cr, {{300.0, 480.0},
+                    {300.0, 330.0},
+                    {340.0, 330.0},
+                    {340.0, 300.0},
+                    {380.0, 300.0},
+                    {380.0, 330.0},
+                    {450.0, 330.0},
+                    {460.0, 480.0}});
     solid(s, {0.6, 0.6, 0.55});
     lampGlow(s, 700.0, 240.0, 260.0, {1.0, 0.8, 0.8}, 0.25);
 }
@@ -764,27 +770,27 @@ using Furnisher = void (*)(Stage&);
 
 Furnisher furnisherOf(PlaceKind kind) {
     switch (kind) {
-    case PlaceKind::Office: return office;
-    case PlaceKind::Kitchen: return kitchen;
-    case PlaceKind::Library: return library;
-    case PlaceKind::Garage: return garage;
-    case PlaceKind::Alley: return alley;
-    case PlaceKind::Museum: return museum;
-    case PlaceKind::Train: return train;
-    case PlaceKind::HotelLobby: return hotelLobby;
-    case PlaceKind::JazzClub: return jazzClub;
-    case PlaceKind::Attic: return attic;
-    case PlaceKind::Greenhouse: return greenhouse;
-    case PlaceKind::Warehouse: return warehouse;
-    case PlaceKind::AntiqueShop: return antiqueShop;
-    case PlaceKind::Backstage: return backstage;
-    case PlaceKind::Bakery: return bakery;
-    case PlaceKind::TailorShop: return tailorShop;
-    case PlaceKind::Studio: return studio;
-    case PlaceKind::Laboratory: return laboratory;
-    case PlaceKind::WineCellar: return wineCellar;
-    case PlaceKind::PrintRoom: return printRoom;
-    case PlaceKind::Ballroom: return ballroom;
+        case PlaceKind::Office: return office;
+        case PlaceKind::Kitchen: return kitchen;
+        case PlaceKind::Library: return library;
+        case PlaceKind::Garage: return garage;
+        case PlaceKind::Alley: return alley;
+        case PlaceKind::Museum: return museum;
+        case PlaceKind::Train: return train;
+        case PlaceKind::HotelLobby: return hotelLobby;
+        case PlaceKind::JazzClub: return jazzClub;
+        case PlaceKind::Attic: return attic;
+        case PlaceKind::Greenhouse: return greenhouse;
+        case PlaceKind::Warehouse: return warehouse;
+        case PlaceKind::AntiqueShop: return antiqueShop;
+        case PlaceKind::Backstage: return backstage;
+        case PlaceKind::Bakery: return bakery;
+        case PlaceKind::TailorShop: return tailorShop;
+        case PlaceKind::Studio: return studio;
+        case PlaceKind::Laboratory: return laboratory;
+        case PlaceKind::WineCellar: return wineCellar;
+        case PlaceKind::PrintRoom: return printRoom;
+        case PlaceKind::Ballroom: return ballroom;
     }
     return office;
 }
@@ -805,8 +811,8 @@ void clutter(Stage& s, int count) {
         double angle = 0.0;
         const double size = s.u(34.0, 62.0);
         if (!s.surfaces.empty() && s.u(0.0, 1.0) < 0.6) {
-            const Surface& on = s.surfaces[static_cast<std::size_t>(
-                s.prng.between(0, static_cast<int>(s.surfaces.size()) - 1))];
+            const Surface& on =
+                s.surfaces[static_cast<std::size_t>(s.prng.between(0, static_cast<int>(s.surfaces.size()) - 1))];
             cx = s.u(on.x0 + size / 2.0, std::max(on.x0 + size / 2.0, on.x1 - size / 2.0));
             cy = on.y - size * 0.42;
             angle = s.u(-0.35, 0.35);
@@ -819,7 +825,8 @@ void clutter(Stage& s, int count) {
             continue;  // under the score panel, where nobody would see it
         }
         const int box = static_cast<int>(size);
-        const Colour around = s.canvas.meanColour(static_cast<int>(cx) - box / 2, static_cast<int>(cy) - box / 2, box, box);
+        const Colour around =
+            s.canvas.meanColour(static_cast<int>(cx) - box / 2, static_cast<int>(cy) - box / 2, box, box);
         const ItemDrawing drawing(item, s.place.light, withAlpha(around, 1.0), 0.22);
         contactShadow(s, cx + 4.0, cy + size * 0.4, size * 0.5, size * 0.12, 0.35);
         drawing.paintAt(s.cr, cx, cy, size, angle);
@@ -844,9 +851,17 @@ void lighting(Stage& s) {
 
 void paintOfficeBackdrop(Canvas& canvas) {
     using namespace scene;
-    static const Place office{PlaceKind::Office, "CASEBOOK", {0.36, 0.30, 0.26}, {0.31, 0.25, 0.22},
-                              {0.30, 0.20, 0.14}, {0.40, 0.25, 0.15}, {0.25, 0.42, 0.32}, {0.55, 0.20, 0.18},
-                              {{1.0, 0.90, 0.75}, {0.10, 0.07, 0.08}, 0.22, {0.10, 0.07, 0.06}}, 706.0, 300.0};
+    static const Place office{PlaceKind::Office,
+                              "CASEBOOK",
+                              {0.36, 0.30, 0.26},
+                              {0.31, 0.25, 0.22},
+                              {0.30, 0.20, 0.14},
+                              {0.40, 0.25, 0.15},
+                              {0.25, 0.42, 0.32},
+                              {0.55, 0.20, 0.18},
+                              {{1.0, 0.90, 0.75}, {0.10, 0.07, 0.08}, 0.22, {0.10, 0.07, 0.06}},
+                              706.0,
+                              300.0};
     Stage s{canvas, canvas.cr(), office, Prng(0x0FF1CEu), 560.0, {}, {}};
     s.hidden.fill(-1);
     wall(s, WallPattern::Panels);
@@ -887,8 +902,10 @@ void paintOfficeBackdrop(Canvas& canvas) {
 void paintCrimeScene(Canvas& canvas, int caseNumber) {
     using namespace scene;
     const Place& place = placeOf(caseNumber);
-    Stage stage{canvas, canvas.cr(), place, Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u), 500.0,
-                itemsOfCase(caseNumber), {}};
+    Stage stage{canvas, canvas.cr(),
+                place,  Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u),
+                500.0,  itemsOfCase(caseNumber),
+                {}};
     setColour(canvas.cr(), colours::kBlack);
     cairo_paint(canvas.cr());
     furnisherOf(place.kind)(stage);
@@ -898,4 +915,3 @@ void paintCrimeScene(Canvas& canvas, int caseNumber) {
 }
 
 }  // namespace assetgen
-

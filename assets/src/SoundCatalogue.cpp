@@ -43,9 +43,7 @@ constexpr std::array<PackSound, 12> kSounds{{
 
 }  // namespace
 
-std::span<const PackSound> packSounds() {
-    return kSounds;
-}
+std::span<const PackSound> packSounds() { return kSounds; }
 
 std::string encodePackSound(const PackSound& sound) {
     const Pcm pcm = sound.make();

@@ -18,10 +18,10 @@ namespace assetgen::sound {
 Pcm backgroundMusic();
 
 // The effects, at 44.1 kHz with their peak at -3 dBFS.
-Pcm tapButton();     // a soft wooden click
-Pcm objectTap();     // a two-note "found it" pluck, a fifth up
-Pcm levelChoice();   // a rising sparkle of glass bells
-Pcm wrongChoice();   // two buzzy tones falling a tritone
+Pcm tapButton();    // a soft wooden click
+Pcm objectTap();    // a two-note "found it" pluck, a fifth up
+Pcm levelChoice();  // a rising sparkle of glass bells
+Pcm wrongChoice();  // two buzzy tones falling a tritone
 
 // `text` spoken by espeak-ng in a low, slightly slowed male voice, warmed and given a small
 // room, at espeak's 22.05 kHz with the peak at -3 dBFS. Throws std::runtime_error when espeak

@@ -57,16 +57,11 @@ struct Phase {
 
 }  // namespace
 
-double midiHz(double midiNote) {
-    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
-}
+double midiHz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
 
-double decibelsToGain(double decibels) {
-    return std::pow(10.0, decibels / 20.0);
-}
+double decibelsToGain(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
-Track::Track(int sampleRate, std::size_t length, bool loops)
-    : rate_(sampleRate), loops_(loops), samples_(length, 0.0) {
+Track::Track(int sampleRate, std::size_t length, bool loops) : rate_(sampleRate), loops_(loops), samples_(length, 0.0) {
     if (loops && length == 0) {
         throw std::invalid_argument("a loop needs a length");
     }

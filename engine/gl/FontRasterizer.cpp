@@ -47,8 +47,9 @@ TextBitmap FontRasterizer::rasterize(const std::string& fontFile, float fontSize
                     if (x < 0 || x >= bitmap.width) {
                         continue;
                     }
-                    std::uint8_t& out = bitmap.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
-                                                        static_cast<std::size_t>(x)];
+                    std::uint8_t& out =
+                        bitmap.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
+                                        static_cast<std::size_t>(x)];
                     // Glyphs that touch (kerned pairs) add up, capped at full cover.
                     out = static_cast<std::uint8_t>(
                         std::min(255, out + glyph[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +

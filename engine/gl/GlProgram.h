@@ -16,8 +16,7 @@ public:
 
     // Compiles and links; attribute i of `attributes` (null-terminated) is bound to location i.
     // On failure gives false and the compiler's reason in `error`.
-    bool build(const char* vertexSource, const char* fragmentSource, const char* const* attributes,
-               std::string& error);
+    bool build(const char* vertexSource, const char* fragmentSource, const char* const* attributes, std::string& error);
     GLuint id() const { return program_; }
     GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 

@@ -57,15 +57,18 @@ void main() {
 
 bool isBlendFactor(int factor) {
     switch (factor) {
-        case GL_ZERO: case GL_ONE:
-        case GL_SRC_COLOR: case GL_ONE_MINUS_SRC_COLOR:
-        case GL_SRC_ALPHA: case GL_ONE_MINUS_SRC_ALPHA:
-        case GL_DST_ALPHA: case GL_ONE_MINUS_DST_ALPHA:
-        case GL_DST_COLOR: case GL_ONE_MINUS_DST_COLOR:
-        case GL_SRC_ALPHA_SATURATE:
-            return true;
-        default:
-            return false;
+        case GL_ZERO:
+        case GL_ONE:
+        case GL_SRC_COLOR:
+        case GL_ONE_MINUS_SRC_COLOR:
+        case GL_SRC_ALPHA:
+        case GL_ONE_MINUS_SRC_ALPHA:
+        case GL_DST_ALPHA:
+        case GL_ONE_MINUS_DST_ALPHA:
+        case GL_DST_COLOR:
+        case GL_ONE_MINUS_DST_COLOR:
+        case GL_SRC_ALPHA_SATURATE: return true;
+        default: return false;
     }
 }
 
@@ -93,7 +96,7 @@ GLenum premultipliedSourceFactor(int fileFactor) {
 
 GLenum destinationFactor(int fileFactor) {
     return isBlendFactor(fileFactor) && fileFactor != GL_SRC_ALPHA_SATURATE ? static_cast<GLenum>(fileFactor)
-                                                                             : GL_ONE_MINUS_SRC_ALPHA;
+                                                                            : GL_ONE_MINUS_SRC_ALPHA;
 }
 
 Renderer::Renderer(const AssetFiles& assets) : assets_(assets), textures_(assets), fonts_(assets) {}
@@ -206,8 +209,8 @@ std::uint64_t Renderer::prepare(const Engine& engine) {
         }
         if (fade != nullptr) {
             const std::uint8_t black[4] = {0, 0, 0, toByte(static_cast<float>(fade->darkness()))};
-            const Point corners[4] = {{0.0f, 0.0f}, {window_.width, 0.0f}, {window_.width, window_.height},
-                                      {0.0f, window_.height}};
+            const Point corners[4] = {
+                {0.0f, 0.0f}, {window_.width, 0.0f}, {window_.width, window_.height}, {0.0f, window_.height}};
             const Point uv[4] = {};
             addQuad(Affine{}, corners, uv, 0, black);
         }

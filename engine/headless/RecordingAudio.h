@@ -11,8 +11,8 @@ namespace engine::headless {
 struct AudioCall {
     enum class Kind { PlayMusic, MusicVolume, PlayEffect, StopEffect, EffectsVolume };
     Kind kind = Kind::PlayEffect;
-    std::string file;   // PlayMusic, PlayEffect
-    bool loop = false;  // PlayMusic, PlayEffect
+    std::string file;     // PlayMusic, PlayEffect
+    bool loop = false;    // PlayMusic, PlayEffect
     float volume = 0.0f;  // MusicVolume, EffectsVolume
     EffectId id = 0;      // PlayEffect (the id handed out), StopEffect (the id asked for)
 };

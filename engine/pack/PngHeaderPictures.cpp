@@ -37,8 +37,7 @@ std::optional<Size> PngHeaderPictures::pictureSize(const std::string& file) {
     std::array<unsigned char, kHeaderBytes> header{};
     std::ifstream in(folder_ / file, std::ios::binary);
     in.read(reinterpret_cast<char*>(header.data()), header.size());
-    const std::optional<Size> size =
-        in ? pngSize(header.data(), static_cast<std::size_t>(in.gcount())) : std::nullopt;
+    const std::optional<Size> size = in ? pngSize(header.data(), static_cast<std::size_t>(in.gcount())) : std::nullopt;
     known_.emplace(file, size);
     return size;
 }

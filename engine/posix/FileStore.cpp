@@ -214,10 +214,8 @@ void FileStore::load() {
     std::string text;
     std::string problem;
     switch (readFile(file, text, problem)) {
-        case ReadResult::Absent:
-            return;
-        case ReadResult::Failed:
-            break;
+        case ReadResult::Absent: return;
+        case ReadResult::Failed: break;
         case ReadResult::Read: {
             Values parsed;
             if (std::optional<std::string> reason = parse(text, parsed)) {
@@ -229,8 +227,8 @@ void FileStore::load() {
             break;
         }
     }
-    log("FileStore: ignoring unusable save file %s (%s); every value reads as 0 until the next save",
-        file.c_str(), problem.c_str());
+    log("FileStore: ignoring unusable save file %s (%s); every value reads as 0 until the next save", file.c_str(),
+        problem.c_str());
 }
 
 int FileStore::getInt(const std::string& key) const {

@@ -14,8 +14,8 @@ void SdlHostCalls::offer(const std::string& classPath, const std::string& name, 
     methods_.push_back({classPath, name, signature, std::move(action)});
 }
 
-bool SdlHostCalls::findStaticMethod(const std::string& classPath, const std::string& name,
-                                    const std::string& signature, HostMethod& out) {
+bool SdlHostCalls::findStaticMethod(const std::string& classPath, const std::string& name, const std::string& signature,
+                                    HostMethod& out) {
     for (std::size_t i = 0; i < methods_.size(); ++i) {
         const Method& method = methods_[i];
         if (method.classPath == classPath && method.name == name && method.signature == signature) {
@@ -68,7 +68,8 @@ bool openWebAddress(const std::string& address, const char* what, const std::fun
     if (!isWebAddress(address)) {
         // Control bytes shown as '?', so the refusal stays one line whatever the setting holds.
         std::string shown = address;
-        std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+        std::replace_if(
+            shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
         log("host: the %s \"%s\" is not an http or https address; not opened", what, shown.c_str());
         return false;
     }

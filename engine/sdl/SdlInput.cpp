@@ -22,15 +22,11 @@ std::optional<KeyCode> gameKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK:
-            return KeyCode::Back;
+        case SDLK_AC_BACK: return KeyCode::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return KeyCode::Enter;
-        case SDLK_SPACE:
-            return KeyCode::Space;
-        default:
-            return std::nullopt;
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        default: return std::nullopt;
     }
 }
 
@@ -95,8 +91,7 @@ bool SdlInput::handle(const SDL_Event& event, Engine& engine, const WindowMetric
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

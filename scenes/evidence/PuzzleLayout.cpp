@@ -7,7 +7,11 @@ namespace {
 
 // Where the loose pieces lie, piece i at entry i: the same in every case.
 constexpr std::array<DesignPoint, kMostPieces> kStarts = {{
-    {528.5, 598.5}, {742, 618}, {935, 586.5}, {913.5, 203}, {672, 197.5},
+    {528.5, 598.5},
+    {742, 618},
+    {935, 586.5},
+    {913.5, 203},
+    {672, 197.5},
 }};
 
 // The ten cases with a puzzle: their piece count, whether a shadow lies under the finished

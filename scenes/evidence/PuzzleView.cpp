@@ -42,8 +42,8 @@ bool PuzzleView::build() {
 
     levelOverHint = addSprite(engine::format("LevelOverHint%d.png", WhichLevel), app::windowCentre());
     levelOverHint->setScale(0.0f, 0.0f);
-    levelOverHint->runAction(act::sequence(act::delay(1.0),
-                                           act::easeBackOut(act::scaleTo(0.8, SCALE_RATIO_X(), SCALE_RATIO_Y()))));
+    levelOverHint->runAction(
+        act::sequence(act::delay(1.0), act::easeBackOut(act::scaleTo(0.8, SCALE_RATIO_X(), SCALE_RATIO_Y()))));
 
     createCharPanel();
 
@@ -90,7 +90,8 @@ void PuzzleView::createCharPanel() {
     charSelectBg->setVisible(false);
 
     // Both wait one window width outside, left and right, until the hint is tapped.
-    suspectLeft = addSprite(engine::format("CrimeCharLeft%d.png", WhichLevel), app::designPoint(kLeftHome.x, kLeftHome.y));
+    suspectLeft =
+        addSprite(engine::format("CrimeCharLeft%d.png", WhichLevel), app::designPoint(kLeftHome.x, kLeftHome.y));
     app::setRatioScale(*suspectLeft);
     suspectLeft->setPosition(suspectLeft->position().x - windowWidth, suspectLeft->position().y);
     suspectRight =
@@ -188,10 +189,8 @@ void PuzzleView::tapHint() {
     const float windowWidth = engine::Engine::current().windowSize().width;
     levelOverHint->setVisible(false);
     charSelectBg->setVisible(true);
-    suspectLeft->runAction(
-        act::moveTo(0.5, {suspectLeft->position().x + windowWidth, suspectLeft->position().y}));
-    suspectRight->runAction(
-        act::moveTo(0.5, {suspectRight->position().x - windowWidth, suspectRight->position().y}));
+    suspectLeft->runAction(act::moveTo(0.5, {suspectLeft->position().x + windowWidth, suspectLeft->position().y}));
+    suspectRight->runAction(act::moveTo(0.5, {suspectRight->position().x - windowWidth, suspectRight->position().y}));
     playTapSound();
     // No table: the left suspect is the criminal in even cases, the right one in odd cases.
     criminal = WhichLevel % 2 == 0 ? 1 : 2;

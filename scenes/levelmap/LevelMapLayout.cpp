@@ -9,8 +9,13 @@ namespace {
 constexpr std::array<DesignPoint, 3> kSlots = {{{272.5f, 492.5f}, {721.0f, 496.5f}, {506.5f, 231.0f}}};
 
 constexpr std::array<DesignPoint, kRegionCount> kRegions = {{
-    {854.5f, 206.0f}, {524.0f, 399.5f}, {526.5f, 569.5f}, {254.5f, 639.5f},
-    {90.0f, 499.0f},  {142.5f, 363.5f}, {219.0f, 168.0f},
+    {854.5f, 206.0f},
+    {524.0f, 399.5f},
+    {526.5f, 569.5f},
+    {254.5f, 639.5f},
+    {90.0f, 499.0f},
+    {142.5f, 363.5f},
+    {219.0f, 168.0f},
 }};
 
 }  // namespace

@@ -154,9 +154,10 @@ void LevelScreen::pressHome() {
         mapLayer->setScale(1.0f);
         return;
     }
-    homeButton->runAction(act::sequence(act::scaleTo(0.2, app::ratioTimes(0.8, SCALE_RATIO_X()), app::ratioTimes(0.8, SCALE_RATIO_Y())),
-                                        act::scaleTo(0.2, app::ratioTimes(0.9, SCALE_RATIO_X()), app::ratioTimes(0.9, SCALE_RATIO_Y())),
-                                        act::delay(0.5)));
+    homeButton->runAction(
+        act::sequence(act::scaleTo(0.2, app::ratioTimes(0.8, SCALE_RATIO_X()), app::ratioTimes(0.8, SCALE_RATIO_Y())),
+                      act::scaleTo(0.2, app::ratioTimes(0.9, SCALE_RATIO_X()), app::ratioTimes(0.9, SCALE_RATIO_Y())),
+                      act::delay(0.5)));
     engine::Engine::current().replaceSceneWithFade(MainScreen::createScene(), 1.0);
 }
 

@@ -73,10 +73,10 @@ engine::Sprite* MainScreen::addButton(const char* file, float x, float y, double
 void MainScreen::setMoreButton() {
     // The call-back reads moreIndex when it runs, after the advance below: the icon shows the
     // next picture, hidden inside the fade.
-    moreButton->runAction(act::sequence(
-        act::fadeOut(0.5),
-        act::callback([this] { moreButton->setPicture(engine::format("MoreIcon%d.png", moreIndex)); }),
-        act::fadeIn(0.5)));
+    moreButton->runAction(act::sequence(act::fadeOut(0.5), act::callback([this] {
+                                            moreButton->setPicture(engine::format("MoreIcon%d.png", moreIndex));
+                                        }),
+                                        act::fadeIn(0.5)));
     moreIndex = moreIndex < TotalPromotion ? moreIndex + 1 : 1;
 }
 

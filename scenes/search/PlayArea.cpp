@@ -49,8 +49,8 @@ bool PlayArea::build() {
     background = addSprite(engine::format("Hb_Background%d.png", WhichLevel), app::windowCentre());
     background->setScale(1.0f);
 
-    scorePanel = addSprite("Hb_ScorePanel.png",
-                           {engine::Engine::current().windowSize().width / 2.0f, 670.5f * SCALE_RATIO_Y()});
+    scorePanel =
+        addSprite("Hb_ScorePanel.png", {engine::Engine::current().windowSize().width / 2.0f, 670.5f * SCALE_RATIO_Y()});
     app::setRatioScale(*scorePanel);
 
     createPanel();
@@ -199,9 +199,9 @@ void PlayArea::find(std::int32_t index) {
     scoreLabel->setText(engine::format("%d", Score));
     // 0.2 + 0.2 + 0.1 + 0.3 s: exactly the find lock, so no other find moves lastFoundIndex
     // before the end call-back reads it.
-    objectSprites[index]->runAction(act::sequence(
-        act::rotateTo(0.2, -5.0f), act::rotateTo(0.2, 5.0f), act::rotateTo(0.1, 0.0f),
-        act::moveTo(0.3, pointPanelPos[index]), act::hide(), act::callback([this] { onFindEnded(); })));
+    objectSprites[index]->runAction(act::sequence(act::rotateTo(0.2, -5.0f), act::rotateTo(0.2, 5.0f),
+                                                  act::rotateTo(0.1, 0.0f), act::moveTo(0.3, pointPanelPos[index]),
+                                                  act::hide(), act::callback([this] { onFindEnded(); })));
 }
 
 void PlayArea::onFindEnded() {

@@ -5,6 +5,8 @@
 namespace scenes::search {
 namespace {
 
+// The tables keep one row a line: rows of the panel, and one case's ten objects a line.
+// clang-format off
 // Where the item panel shows object 1..10 of every case: two rows of five along the top.
 constexpr std::array<DesignPoint, kObjectsPerCase> kPanel = {{
     {194, 723.5}, {317.5, 720}, {447.5, 720}, {567.5, 721}, {692.5, 721},
@@ -36,6 +38,7 @@ constexpr std::array<std::array<DesignPoint, kObjectsPerCase>, app::kCaseCount> 
     {{{205.5, 441.5}, {706, 502}, {77.5, 150}, {502.5, 199.5}, {785, 247}, {699.5, 319.5}, {970, 387}, {426, 528.5}, {672, 202.5}, {298.5, 238.5}}},  // case 20
     {{{660.5, 317}, {227, 566}, {306.5, 371.5}, {618.5, 466.5}, {424, 250}, {249, 267}, {595, 222.5}, {835.5, 331.5}, {128.5, 533}, {45.5, 280}}},  // case 21
 }};
+// clang-format on
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 
 #include "app/GameApp.h"
 #include "app/LibraryEntry.h"
-#include "game/LibraryEntry.h"
 #include "app/ScreenScale.h"
+#include "game/LibraryEntry.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
 #include "tests/support/FailingLibraryEntry.h"

@@ -64,8 +64,11 @@ TEST_P(BackgroundVolumes, SilenceBothVolumesAndRestoreThemOnlyWithTheSoundOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     SoundSetting, BackgroundVolumes,
-    testing::Values(VolumeCase{"SoundOn", true, {{Kind::EffectsVolume, 0.0f}, {Kind::MusicVolume, 0.0f}},
-                               {{Kind::EffectsVolume, 1.0f}, {Kind::MusicVolume, 1.0f}}, 1.0f},
+    testing::Values(VolumeCase{"SoundOn",
+                               true,
+                               {{Kind::EffectsVolume, 0.0f}, {Kind::MusicVolume, 0.0f}},
+                               {{Kind::EffectsVolume, 1.0f}, {Kind::MusicVolume, 1.0f}},
+                               1.0f},
                     VolumeCase{"SoundOff", false, {{Kind::EffectsVolume, 0.0f}, {Kind::MusicVolume, 0.0f}}, {}, 0.0f}),
     [](const testing::TestParamInfo<VolumeCase>& info) { return info.param.name; });
 

@@ -9,7 +9,6 @@
 namespace tests {
 namespace {
 
-
 HarnessOptions withSave(const std::string& text) {
     HarnessOptions options;
     options.saveFile = text;

@@ -16,7 +16,6 @@
 namespace tests {
 namespace {
 
-
 class FailingBuild final : public app::SceneLayer<FailingBuild> {
 public:
     static inline int destroyed = 0;

@@ -9,7 +9,6 @@
 namespace tests {
 namespace {
 
-
 struct RatioCase {
     engine::Size window;
     float x;
@@ -18,9 +17,8 @@ struct RatioCase {
 
 TEST(ScaleRatios, DivideByTheDesignSideThatMatchesTheOrientation) {
     const RatioCase cases[] = {
-        {{1024, 768}, 1.0f, 1.0f},   {{768, 1024}, 1.0f, 1.0f},  {{2048, 1536}, 2.0f, 2.0f},
-        {{1536, 2048}, 2.0f, 2.0f},  {{1280, 768}, 1.25f, 1.0f}, {{512, 384}, 0.5f, 0.5f},
-        {{1024, 1024}, 1.0f, 1.0f},
+        {{1024, 768}, 1.0f, 1.0f},  {{768, 1024}, 1.0f, 1.0f}, {{2048, 1536}, 2.0f, 2.0f}, {{1536, 2048}, 2.0f, 2.0f},
+        {{1280, 768}, 1.25f, 1.0f}, {{512, 384}, 0.5f, 0.5f},  {{1024, 1024}, 1.0f, 1.0f},
     };
     for (const RatioCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height);

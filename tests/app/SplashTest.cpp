@@ -10,7 +10,6 @@
 namespace tests {
 namespace {
 
-
 TEST(Splash, ThePictureIsDrawnAtItsOwnSizeCentredAndFillsTheWindow) {
     GameHarness game;
     const scenes::SplashScreen& splash = game.expectScene<scenes::SplashScreen>();

@@ -77,15 +77,15 @@ constexpr std::array<int, 3> kPuzzleShadows{5, 17, 19};
 
 std::vector<PictureSize> expectedPictures() {
     std::vector<PictureSize> pictures{
-        {"SplashScreen.png", 1024, 768},    {"MainBG.png", 1024, 768},       {"LevelBG.png", 1024, 768},
-        {"Level_MapBg.png", 1024, 768},     {"CharSelectBG.png", 1024, 768}, {"Ms_BlackBg.png", 1024, 768},
-        {"Hb_ScorePanel.png", 1024, 190},   {"Hb_Pause.png", 64, 64},        {"hintdummy.png", 64, 64},
-        {"Hb_PopupBG.png", 640, 480},       {"Hb_PopupCompete.png", 400, 120}, {"Hb_PopupFail.png", 400, 120},
-        {"Hb_Replay.png", 160, 80},         {"Hb_MEnu.png", 160, 80},        {"Hb_Play.png", 200, 90},
-        {"Hb_Home.png", 120, 80},           {"Hb_Share.png", 150, 70},       {"Hb_RateUs.png", 170, 70},
-        {"Hb_SoundOn.png", 96, 96},         {"Hb_SoundOff.png", 96, 96},     {"MainTitle.png", 560, 220},
-        {"MainMoreLabel.png", 600, 120},    {"LevelPoliceman.png", 240, 440}, {"Leveljail.png", 320, 440},
-        {"ParticleSpark.png", 32, 32},      {"ParticleStar.png", 32, 32},    {"ParticleGlow.png", 32, 32},
+        {"SplashScreen.png", 1024, 768},  {"MainBG.png", 1024, 768},         {"LevelBG.png", 1024, 768},
+        {"Level_MapBg.png", 1024, 768},   {"CharSelectBG.png", 1024, 768},   {"Ms_BlackBg.png", 1024, 768},
+        {"Hb_ScorePanel.png", 1024, 190}, {"Hb_Pause.png", 64, 64},          {"hintdummy.png", 64, 64},
+        {"Hb_PopupBG.png", 640, 480},     {"Hb_PopupCompete.png", 400, 120}, {"Hb_PopupFail.png", 400, 120},
+        {"Hb_Replay.png", 160, 80},       {"Hb_MEnu.png", 160, 80},          {"Hb_Play.png", 200, 90},
+        {"Hb_Home.png", 120, 80},         {"Hb_Share.png", 150, 70},         {"Hb_RateUs.png", 170, 70},
+        {"Hb_SoundOn.png", 96, 96},       {"Hb_SoundOff.png", 96, 96},       {"MainTitle.png", 560, 220},
+        {"MainMoreLabel.png", 600, 120},  {"LevelPoliceman.png", 240, 440},  {"Leveljail.png", 320, 440},
+        {"ParticleSpark.png", 32, 32},    {"ParticleStar.png", 32, 32},      {"ParticleGlow.png", 32, 32},
     };
     const auto family = [&pictures](const std::string& prefix, int last, int width, int height) {
         for (int n = 1; n <= last; ++n) {
@@ -230,8 +230,8 @@ TEST(AssetPackPictures, NumberedFamiliesHaveNoTwoAlike) {
         std::string suffix;
     };
     std::vector<Family> families{
-        {"Hb_Background", kCases, ".png"}, {"Level", kCases, ".png"},          {"LevelMap", 7, ".png"},
-        {"LevelOverHint", kCases, ".png"}, {"CrimeCharLeft", kCases, ".png"},  {"CrimeCharRight", kCases, ".png"},
+        {"Hb_Background", kCases, ".png"}, {"Level", kCases, ".png"},         {"LevelMap", 7, ".png"},
+        {"LevelOverHint", kCases, ".png"}, {"CrimeCharLeft", kCases, ".png"}, {"CrimeCharRight", kCases, ".png"},
         {"MoreIcon", 3, ".png"},
     };
     for (const auto& [c, pieces] : kPuzzlePieces) {
@@ -243,8 +243,10 @@ TEST(AssetPackPictures, NumberedFamiliesHaveNoTwoAlike) {
             const std::string file = numbered(family.prefix, n, family.suffix);
             const std::optional<Decoded> picture = decode(file);
             ASSERT_TRUE(picture.has_value()) << file;
-            const auto [where, isNew] = seen.emplace(
-                std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(picture->rgba.data()), picture->rgba.size())), n);
+            const auto [where, isNew] =
+                seen.emplace(std::hash<std::string_view>{}(std::string_view(
+                                 reinterpret_cast<const char*>(picture->rgba.data()), picture->rgba.size())),
+                             n);
             EXPECT_TRUE(isNew) << file << " looks exactly like number " << where->second;
         }
     }
@@ -373,12 +375,29 @@ enum class PlistType { Real, Integer, String };
 
 std::map<std::string, PlistType> expectedEffectKeys() {
     std::map<std::string, PlistType> keys;
-    for (const char* key :
-         {"maxParticles", "angle", "angleVariance", "duration", "startParticleSize", "startParticleSizeVariance",
-          "finishParticleSize", "finishParticleSizeVariance", "sourcePositionx", "sourcePositiony",
-          "sourcePositionVariancex", "sourcePositionVariancey", "gravityx", "gravityy", "speed", "speedVariance",
-          "radialAcceleration", "radialAccelVariance", "tangentialAcceleration", "tangentialAccelVariance",
-          "particleLifespan", "particleLifespanVariance", "emissionRate"}) {
+    for (const char* key : {"maxParticles",
+                            "angle",
+                            "angleVariance",
+                            "duration",
+                            "startParticleSize",
+                            "startParticleSizeVariance",
+                            "finishParticleSize",
+                            "finishParticleSizeVariance",
+                            "sourcePositionx",
+                            "sourcePositiony",
+                            "sourcePositionVariancex",
+                            "sourcePositionVariancey",
+                            "gravityx",
+                            "gravityy",
+                            "speed",
+                            "speedVariance",
+                            "radialAcceleration",
+                            "radialAccelVariance",
+                            "tangentialAcceleration",
+                            "tangentialAccelVariance",
+                            "particleLifespan",
+                            "particleLifespanVariance",
+                            "emissionRate"}) {
         keys[key] = PlistType::Real;
     }
     for (const char* colour : {"startColor", "startColorVariance", "finishColor", "finishColorVariance"}) {
@@ -587,9 +606,7 @@ TEST(AssetPackFont, IsTheSourceTrueTypeFontWithItsLicence) {
 
 using TemporaryFolder = TempFolder;
 
-std::string quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 int runGenerator(const fs::path& into) {
     const std::string command = quoted(CASEBOOK_ASSETGEN) + " " + quoted(into) + " " + quoted(CASEBOOK_PACK_FONT) +

@@ -36,7 +36,8 @@ inline std::optional<PackPicture> loadPackPicture(const std::string& file) {
         return std::nullopt;
     }
     PackPicture picture{width, height, {}};
-    picture.rgba.assign(data.get(), data.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    picture.rgba.assign(data.get(),
+                        data.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     return picture;
 }
 

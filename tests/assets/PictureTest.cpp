@@ -19,8 +19,8 @@
 #include "assets/src/Cases.h"
 #include "assets/src/Evidence.h"
 #include "assets/src/Lettering.h"
-#include "assets/src/Paint.h"
 #include "assets/src/Lineup.h"
+#include "assets/src/Paint.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/search/SearchLayout.h"
 #include "tests/assets/PackPicture.h"
@@ -114,7 +114,8 @@ TEST(AssetPictures, EachObjectStandsOutFromTheSceneUnderItButKeepsItsPalette) {
             }
             ASSERT_GT(objectWeight, 0.0) << objectFile(c, n) << " is empty";
             ASSERT_GT(sceneCount, 0.0) << objectFile(c, n) << " lies outside its scene";
-            const Lab objectMean = toLab(objectSum[0] / objectWeight, objectSum[1] / objectWeight, objectSum[2] / objectWeight);
+            const Lab objectMean =
+                toLab(objectSum[0] / objectWeight, objectSum[1] / objectWeight, objectSum[2] / objectWeight);
             const Lab sceneMean = toLab(sceneSum[0] / sceneCount, sceneSum[1] / sceneCount, sceneSum[2] / sceneCount);
             const double difference = deltaE(objectMean, sceneMean);
             EXPECT_GE(difference, kLeastDifference) << objectFile(c, n) << " melts into its scene";
@@ -177,7 +178,8 @@ TEST_F(AssetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
                         continue;
                     }
                     ASSERT_TRUE(wx >= 0 && wy >= 0 && wx < kWindowWidth && wy < kWindowHeight);
-                    double* out = &window[(static_cast<std::size_t>(wy) * kWindowWidth + static_cast<std::size_t>(wx)) * 4u];
+                    double* out =
+                        &window[(static_cast<std::size_t>(wy) * kWindowWidth + static_cast<std::size_t>(wx)) * 4u];
                     const double alpha = p[3] / 255.0;
                     for (int ch = 0; ch < 3; ++ch) {
                         out[ch] = p[ch] / 255.0 * alpha + out[ch] * (1.0 - alpha);
@@ -197,7 +199,8 @@ TEST_F(AssetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
             for (int x = 0; x < layout.whole.width; ++x) {
                 const std::uint8_t* e = &expected[(static_cast<std::size_t>(y) * layout.whole.width + x) * 4u];
                 const double* got = &window[(static_cast<std::size_t>(layout.whole.top + y) * kWindowWidth +
-                                             static_cast<std::size_t>(layout.whole.left + x)) * 4u];
+                                             static_cast<std::size_t>(layout.whole.left + x)) *
+                                            4u];
                 const double alpha = e[3] / 255.0;
                 inked += e[3] > 0 ? 1 : 0;
                 // Compared premultiplied, to within rounding: a clear pixel's colour is no colour.

@@ -6,8 +6,8 @@
 #include <lame/lame.h>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -38,12 +38,18 @@ struct Expected {
 // What the game plays, how long each may last. The music must carry a scene without repeating
 // too soon; effects answer a tap, so they are over quickly; the voices are a word or two.
 const std::vector<Expected> kExpected{
-    {"BackGroundMusic.mp3", Kind::Music, 30.0, 60.0}, {"Tap Button.mp3", Kind::Effect, 0.02, 0.25},
-    {"ObjectTap.mp3", Kind::Effect, 0.15, 1.5},       {"tool_particle.mp3", Kind::Effect, 0.3, 2.5},
-    {"wrong.mp3", Kind::Effect, 0.2, 1.5},            {"Try again.mp3", Kind::Voice, 0.4, 2.5},
-    {"appriciate1.mp3", Kind::Voice, 0.3, 2.5},       {"appriciate2.mp3", Kind::Voice, 0.3, 2.5},
-    {"appriciate3.mp3", Kind::Voice, 0.3, 2.5},       {"appriciate5.mp3", Kind::Voice, 0.3, 2.5},
-    {"appriciate7.mp3", Kind::Voice, 0.3, 2.5},       {"appriciate9.mp3", Kind::Voice, 0.3, 2.5},
+    {"BackGroundMusic.mp3", Kind::Music, 30.0, 60.0},
+    {"Tap Button.mp3", Kind::Effect, 0.02, 0.25},
+    {"ObjectTap.mp3", Kind::Effect, 0.15, 1.5},
+    {"tool_particle.mp3", Kind::Effect, 0.3, 2.5},
+    {"wrong.mp3", Kind::Effect, 0.2, 1.5},
+    {"Try again.mp3", Kind::Voice, 0.4, 2.5},
+    {"appriciate1.mp3", Kind::Voice, 0.3, 2.5},
+    {"appriciate2.mp3", Kind::Voice, 0.3, 2.5},
+    {"appriciate3.mp3", Kind::Voice, 0.3, 2.5},
+    {"appriciate5.mp3", Kind::Voice, 0.3, 2.5},
+    {"appriciate7.mp3", Kind::Voice, 0.3, 2.5},
+    {"appriciate9.mp3", Kind::Voice, 0.3, 2.5},
 };
 
 std::string readBytes(const fs::path& file) {
@@ -51,9 +57,7 @@ std::string readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double decibels(double gain) {
-    return 20.0 * std::log10(std::max(gain, 1e-12));
-}
+double decibels(double gain) { return 20.0 * std::log10(std::max(gain, 1e-12)); }
 
 double peakOf(const std::vector<float>& samples) {
     double peak = 0.0;
@@ -108,7 +112,8 @@ std::optional<Decoded> decodeMp3(const std::string& file) {
     auto* bytes = reinterpret_cast<unsigned char*>(mp3.data());
     std::size_t length = mp3.size();
     for (int zeros = 0; zeros < 3;) {
-        const int got = hip_decode1_headersB(hip.get(), bytes, length, left.data(), right.data(), &header, &delay, &padding);
+        const int got =
+            hip_decode1_headersB(hip.get(), bytes, length, left.data(), right.data(), &header, &delay, &padding);
         if (got < 0) {
             return std::nullopt;
         }
@@ -222,7 +227,8 @@ double pitchOf(const float* w, std::size_t count, int rate) {
     // Above the speaking range a tone would already match itself at its own period.
     const auto tooHigh = static_cast<std::size_t>(rate / 1000);
     for (std::size_t lag = tooHigh; lag < shortest; ++lag) {
-        if (correlation(lag) > 0.6 && correlation(lag) >= correlation(lag + 1) && correlation(lag) >= correlation(lag - 1)) {
+        if (correlation(lag) > 0.6 && correlation(lag) >= correlation(lag + 1) &&
+            correlation(lag) >= correlation(lag - 1)) {
             return 0.0;
         }
     }
@@ -267,8 +273,8 @@ TEST(AssetSounds, VoicesSpeakForMostOfTheirLength) {
         const std::optional<Decoded> decoded = decodeMp3(e.file);
         ASSERT_TRUE(decoded.has_value());
         const VoiceMeasure m = measureVoice(decoded->samples, decoded->sampleRate);
-        EXPECT_TRUE(m.soundsLikeSpeech()) << "sounding for " << m.loudShare << " of its length, voiced for "
-                                          << m.voicedShareOfLoud << " of that";
+        EXPECT_TRUE(m.soundsLikeSpeech())
+            << "sounding for " << m.loudShare << " of its length, voiced for " << m.voicedShareOfLoud << " of that";
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,7 +26,8 @@ namespace tests {
 // name and tests/lsan.supp can match them narrowly. Nothing happens where a library is missing.
 inline void keepGraphicsDriverLoaded() {
     static const bool kept = [] {
-        for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        for (const char* library :
+             {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
             ::dlopen(library, RTLD_LAZY | RTLD_NODELETE);
         }
         return true;
@@ -61,11 +62,13 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 
     Rgb8 at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
     int alphaAt(int x, int y) const {
-        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3];
+        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 +
+                    3];
     }
     // Mean luminance over a box of pixels, edges clipped to the image.
     double meanLuminance(int x0, int y0, int x1, int y1) const {
@@ -144,7 +147,9 @@ public:
     engine::Engine& engine() { return host_.engine(); }
     engine::headless::CapturedLog& log() { return captured; }
 
-    void advance(double seconds) { frames(engine::headless::VirtualClock::framesIn(seconds, engine().frameInterval())); }
+    void advance(double seconds) {
+        frames(engine::headless::VirtualClock::framesIn(seconds, engine().frameInterval()));
+    }
     void frames(std::int64_t count) {
         for (std::int64_t i = 0; i < count; ++i) {
             host_.step();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/LibraryEntry.h"
-#include "tests/desktop/DesktopFixture.h"
 #include "engine/sdl/SdlHostCalls.h"
+#include "tests/desktop/DesktopFixture.h"
 
 namespace tests {
 namespace {

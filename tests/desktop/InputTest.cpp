@@ -32,8 +32,12 @@ protected:
             seen.push_back({engine::TouchPhase::Began, t.id, t.location});
             return true;
         };
-        touches.moved = [this](const engine::Touch& t) { seen.push_back({engine::TouchPhase::Moved, t.id, t.location}); };
-        touches.ended = [this](const engine::Touch& t) { seen.push_back({engine::TouchPhase::Ended, t.id, t.location}); };
+        touches.moved = [this](const engine::Touch& t) {
+            seen.push_back({engine::TouchPhase::Moved, t.id, t.location});
+        };
+        touches.ended = [this](const engine::Touch& t) {
+            seen.push_back({engine::TouchPhase::Ended, t.id, t.location});
+        };
         touches.cancelled = [this](const engine::Touch& t) {
             seen.push_back({engine::TouchPhase::Cancelled, t.id, t.location});
         };
@@ -112,12 +116,14 @@ TEST_F(InputFixture, TheLeftButtonIsATouchInDesignPointsYUp) {
 
 TEST_F(InputFixture, EventsThatAreNoTouchOfTheGameAreIgnored) {
     const std::pair<const char*, std::vector<SDL_Event>> cases[] = {
-        {"right button", {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
-                          mouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT)}},
+        {"right button",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
+          mouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT)}},
         {"motion with no button down", {mouseMotion(100, 100)}},
-        {"mouse made from a finger", {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                                      mouseMotion(6, 6, SDL_TOUCH_MOUSEID),
-                                      mouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}},
+        {"mouse made from a finger",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+          mouseMotion(6, 6, SDL_TOUCH_MOUSEID),
+          mouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}},
         {"finger moving that never went down", {finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f)}},
         {"key presses (keys count on release)", {key(SDL_KEYDOWN, SDLK_ESCAPE)}},
         {"keys the game does not know", {key(SDL_KEYUP, SDLK_a), key(SDL_KEYUP, SDLK_F11)}},
@@ -150,8 +156,8 @@ TEST_F(InputFixture, AFingerCountsOnceThoughSdlAlsoMakesMouseEventsOfIt) {
 
 TEST_F(InputFixture, OneTouchAtATime) {
     feed(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f));
-    feed(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f));           // a second finger: ignored
-    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));          // the mouse too, while a finger is down
+    feed(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f));     // a second finger: ignored
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // the mouse too, while a finger is down
     feed(finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f));
     feed(finger(SDL_FINGERUP, 2, 0.8f, 0.8f));
     feed(finger(SDL_FINGERUP, 1, 0.1f, 0.1f));
@@ -185,10 +191,14 @@ TEST_F(InputFixture, BackKeysOnRelease) {
 
 TEST(GameKey, MapsEveryKeyTheGameKnows) {
     const std::pair<SDL_Keycode, std::optional<engine::KeyCode>> table[] = {
-        {SDLK_ESCAPE, engine::KeyCode::Back},  {SDLK_BACKSPACE, engine::KeyCode::Back},
-        {SDLK_AC_BACK, engine::KeyCode::Back}, {SDLK_RETURN, engine::KeyCode::Enter},
-        {SDLK_KP_ENTER, engine::KeyCode::Enter}, {SDLK_SPACE, engine::KeyCode::Space},
-        {SDLK_F12, std::nullopt},              {SDLK_q, std::nullopt},
+        {SDLK_ESCAPE, engine::KeyCode::Back},
+        {SDLK_BACKSPACE, engine::KeyCode::Back},
+        {SDLK_AC_BACK, engine::KeyCode::Back},
+        {SDLK_RETURN, engine::KeyCode::Enter},
+        {SDLK_KP_ENTER, engine::KeyCode::Enter},
+        {SDLK_SPACE, engine::KeyCode::Space},
+        {SDLK_F12, std::nullopt},
+        {SDLK_q, std::nullopt},
     };
     for (const auto& [sym, expected] : table) {
         EXPECT_EQ(engine::sdl::gameKey(sym), expected) << SDL_GetKeyName(sym);

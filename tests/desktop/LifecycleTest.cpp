@@ -115,10 +115,8 @@ TEST(WindowSize, TheDefaultShrinksToTheScreenKeepingItsShape) {
         engine::Size expected;
     };
     const Case table[] = {
-        {"roomy screen", {1920, 1080}, {1024, 768}},
-        {"exactly fits", {1024, 768}, {1024, 768}},
-        {"short screen", {1366, 700}, {933, 699}},
-        {"narrow screen", {800, 1280}, {800, 600}},
+        {"roomy screen", {1920, 1080}, {1024, 768}}, {"exactly fits", {1024, 768}, {1024, 768}},
+        {"short screen", {1366, 700}, {933, 699}},   {"narrow screen", {800, 1280}, {800, 600}},
         {"tiny screen", {640, 400}, {533, 399}},
     };
     for (const Case& c : table) {

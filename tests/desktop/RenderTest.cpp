@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/DesktopFixture.h"
-#include "engine/pack/FolderAssets.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/gl/TextureCache.h"
+#include "engine/pack/FolderAssets.h"
 #include "engine/pack/PngHeaderPictures.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"
+#include "tests/desktop/DesktopFixture.h"
 
 namespace tests {
 namespace {
@@ -35,10 +35,12 @@ void openCaseOne(DesktopGame& game) {
 Rgb8 pictureUnder(const engine::Sprite& sprite, const Image& picture, engine::Point window) {
     const engine::Point inNode = sprite.toNodeSpace(window);
     const engine::Size size = sprite.contentSize();
-    const int x = std::clamp(static_cast<int>(inNode.x * static_cast<float>(picture.width) / size.width), 0, picture.width - 1);
+    const int x =
+        std::clamp(static_cast<int>(inNode.x * static_cast<float>(picture.width) / size.width), 0, picture.width - 1);
     // The picture's rows run top down; the node's y runs up.
-    const int y = std::clamp(static_cast<int>((size.height - inNode.y) * static_cast<float>(picture.height) / size.height),
-                             0, picture.height - 1);
+    const int y =
+        std::clamp(static_cast<int>((size.height - inNode.y) * static_cast<float>(picture.height) / size.height), 0,
+                   picture.height - 1);
     return picture.at(x, y);
 }
 
@@ -71,7 +73,8 @@ TEST_P(SplashInWindow, FillsTheWholeWindowStretchedOnEachAxis) {
             bool flat = true;
             for (int dy = -3; dy <= 3 && flat; ++dy) {
                 for (int dx = -3; dx <= 3 && flat; ++dx) {
-                    const int x = std::clamp(px + dx, 0, splash.width - 1), y = std::clamp(py + dy, 0, splash.height - 1);
+                    const int x = std::clamp(px + dx, 0, splash.width - 1),
+                              y = std::clamp(py + dy, 0, splash.height - 1);
                     flat = splash.at(x, y).distance(expected) <= 6;
                 }
             }
@@ -192,8 +195,8 @@ TEST_F(SearchScene, HiddenOrZeroScaleObjectsDrawNothing) {
 }
 
 TEST_F(SearchScene, LabelsAreDrawnAgainOnlyWhenTheirTextChanges) {
-    const engine::Label* labels[] = {search->scoreLabel, search->secondsLabel, search->colonLabel,
-                                     search->minutesLabel, search->hintsLabel};
+    const engine::Label* labels[] = {search->scoreLabel, search->secondsLabel, search->colonLabel, search->minutesLabel,
+                                     search->hintsLabel};
     auto revisions = [&] {
         std::vector<std::uint64_t> now;
         for (const engine::Label* label : labels) {
@@ -335,7 +338,8 @@ TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOne
     EXPECT_EQ(cache.get("missing.png"), nullptr);
     EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
     for (const char* bad : {"broken.png", "missing.png"}) {
-        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"), 1)
+        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"),
+                  1)
             << bad;
     }
     cache.prefetch(files);
@@ -404,7 +408,8 @@ TEST(IdleWindow, TheRealTimeLoopSleepsThroughARestingMapYetRunsEveryFrameAndCall
     engine::Engine& engine = game.engine();
     const std::uint64_t start = engine.frameCount();
     std::vector<std::uint64_t> calls;
-    engine.timers().schedule(map, "probe", [&] { calls.push_back(engine.frameCount()); }, engine.time(), 0.5, 0.0);
+    engine.timers().schedule(
+        map, "probe", [&] { calls.push_back(engine.frameCount()); }, engine.time(), 0.5, 0.0);
     const std::uint64_t turns = game.host().loopTurns();
 
     game.host().run(1.2);

@@ -22,8 +22,8 @@ class ActionTest : public EngineFixture {};
 
 struct SequenceTiming {
     const char* name;
-    std::vector<double> steps;              // seconds of each step; 0 makes an instant step
-    std::vector<std::uint64_t> stepEnds;    // the frame on which each step ends
+    std::vector<double> steps;            // seconds of each step; 0 makes an instant step
+    std::vector<std::uint64_t> stepEnds;  // the frame on which each step ends
 };
 
 // At 1/60 s a frame (as a float, a hair over 1/60), a step ends on the first frame at which its
@@ -82,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Timings, SequenceTimingTest, ::testing::ValuesIn(kSeque
 TEST_F(ActionTest, InstantStepsActInTheirOrderWithinOneFrame) {
     engine::Sprite* sprite = addSprite(kSquare, {10.0f, 10.0f});
     sprite->runAction(act::sequence(
-        act::callback([this] { journal.note("first"); }), act::place({300.0f, 200.0f}),
-        act::callback([this, sprite] { journal.note(sprite->position() == Point{300.0f, 200.0f} ? "placed" : "not placed"); }),
+        act::callback([this] { journal.note("first"); }), act::place({300.0f, 200.0f}), act::callback([this, sprite] {
+            journal.note(sprite->position() == Point{300.0f, 200.0f} ? "placed" : "not placed");
+        }),
         act::hide(),
         act::callback([this, sprite] { journal.note(sprite->isVisible() ? "still visible" : "hidden"); })));
 
@@ -190,16 +191,15 @@ TEST_P(BackEaseTest, OvershootsOnItsSideAndEndsExactlyOnTheTarget) {
     EXPECT_EQ(sprite->position().x, end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BackEaseTest,
-                         ::testing::Values(EaseCase{"BackIn", true}, EaseCase{"BackOut", false}),
+INSTANTIATE_TEST_SUITE_P(Kinds, BackEaseTest, ::testing::Values(EaseCase{"BackIn", true}, EaseCase{"BackOut", false}),
                          [](const ::testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
 
 // --- running-action counts ---------------------------------------------------------------
 
 TEST_F(ActionTest, ASequenceCountsAsOneRunningActionUntilItsLastStepEnds) {
     engine::Sprite* sprite = addSprite(kSquare, {0.0f, 0.0f});
-    sprite->runAction(act::sequence(act::moveTo(0.25, {10.0f, 0.0f}), act::scaleTo(0.25, 2.0f),
-                                    act::rotateTo(0.5, 90.0f)));
+    sprite->runAction(
+        act::sequence(act::moveTo(0.25, {10.0f, 0.0f}), act::scaleTo(0.25, 2.0f), act::rotateTo(0.5, 90.0f)));
     sprite->runAction(act::fadeOut(0.5));
     EXPECT_EQ(sprite->runningActions(), 2);
 

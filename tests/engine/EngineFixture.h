@@ -29,10 +29,8 @@ namespace tests {
 // this into its anonymous namespace with `using tests::PrintTo;`: the rows are declared there,
 // and argument-dependent lookup searches only the rows' own namespace.
 template <class Row>
-    requires requires(const Row& row) { std::string(row.name); }
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name;
-}
+requires requires(const Row& row) { std::string(row.name); }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 // The frame interval the game runs at: the float nearest 1/60, 0.016666668 s.
 inline constexpr float kFrameInterval = 1.0f / 60.0f;

@@ -30,8 +30,12 @@ protected:
             journal.note(name + " began " + std::to_string(touch.id));
             return claim(touch);
         };
-        handlers.moved = [this, name](const Touch& touch) { journal.note(name + " moved " + std::to_string(touch.id)); };
-        handlers.ended = [this, name](const Touch& touch) { journal.note(name + " ended " + std::to_string(touch.id)); };
+        handlers.moved = [this, name](const Touch& touch) {
+            journal.note(name + " moved " + std::to_string(touch.id));
+        };
+        handlers.ended = [this, name](const Touch& touch) {
+            journal.note(name + " ended " + std::to_string(touch.id));
+        };
         handlers.cancelled = [this, name](const Touch& touch) {
             journal.note(name + " cancelled " + std::to_string(touch.id));
         };
@@ -136,8 +140,8 @@ TEST_F(InputTest, ListenersAreAskedTopmostFirst) {
     engine::Node* bottom = addNode(0);
     engine::Node* top = addNode(2);
     engine::Node* middle = addNode(1);
-    engine::Node* onBottom = addNode(0, bottom);   // draws over its parent, under everything above
-    engine::Node* laterBottom = addNode(0);        // same z as `bottom`, added later: draws over it
+    engine::Node* onBottom = addNode(0, bottom);  // draws over its parent, under everything above
+    engine::Node* laterBottom = addNode(0);       // same z as `bottom`, added later: draws over it
     listen(bottom, "bottom", claimNone);
     listen(top, "top", claimNone);
     listen(middle, "middle", claimNone);

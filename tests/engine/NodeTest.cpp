@@ -112,13 +112,26 @@ const BoxCase kBoxCases[] = {
     {"NegativeScaleMirrorsIntoTheSameBox", {0.5f, 0.5f}, -1.0f, 1.0f, 0.0f, {{0.0f, 55.0f}, {200.0f, 90.0f}}},
     {"QuarterTurnSwapsWidthAndHeight", {0.5f, 0.5f}, 1.0f, 1.0f, 90.0f, {{55.0f, 0.0f}, {90.0f, 200.0f}}},
     {"QuarterTurnAboutTheLowerLeftGoesLeftwards", {0.0f, 0.0f}, 1.0f, 1.0f, 90.0f, {{10.0f, 100.0f}, {90.0f, 200.0f}}},
-    {"QuarterTurnClockwiseAboutTheLowerLeftGoesDownwards", {0.0f, 0.0f}, 1.0f, 1.0f, -90.0f,
+    {"QuarterTurnClockwiseAboutTheLowerLeftGoesDownwards",
+     {0.0f, 0.0f},
+     1.0f,
+     1.0f,
+     -90.0f,
      {{100.0f, -100.0f}, {90.0f, 200.0f}}},
-    {"EighthTurnBoundsTheTurnedCorners", {0.5f, 0.5f}, 1.0f, 1.0f, 45.0f,
+    {"EighthTurnBoundsTheTurnedCorners",
+     {0.5f, 0.5f},
+     1.0f,
+     1.0f,
+     45.0f,
      {{100.0f - kHalfDiagonal, 100.0f - kHalfDiagonal}, {2.0f * kHalfDiagonal, 2.0f * kHalfDiagonal}}},
     {"ScaleThenTurnUsesTheScaledSides", {0.5f, 0.5f}, 2.0f, 1.0f, 90.0f, {{55.0f, -100.0f}, {90.0f, 400.0f}}},
     {"ZeroScaleIsAPointAtThePosition", {0.5f, 0.5f}, 0.0f, 0.0f, 0.0f, {{100.0f, 100.0f}, {0.0f, 0.0f}}},
-    {"ZeroScaleIsAPointAtThePositionWhateverTheAnchor", {0.0f, 1.0f}, 0.0f, 0.0f, 30.0f, {{100.0f, 100.0f}, {0.0f, 0.0f}}},
+    {"ZeroScaleIsAPointAtThePositionWhateverTheAnchor",
+     {0.0f, 1.0f},
+     0.0f,
+     0.0f,
+     30.0f,
+     {{100.0f, 100.0f}, {0.0f, 0.0f}}},
 };
 
 class BoundingBoxTest : public EngineFixture, public ::testing::WithParamInterface<BoxCase> {};
@@ -185,11 +198,8 @@ struct LayerScale {
 };
 
 const LayerScale kLayerScales[] = {
-    {"Doubled", 2.0f, 2.0f, true},
-    {"Halved", 0.5f, 0.5f, true},
-    {"Quadrupled", 4.0f, 4.0f, true},
-    {"WiderThanTall", 2.0f, 0.5f, true},
-    {"OneAndAHalf", 1.5f, 1.5f, false},
+    {"Doubled", 2.0f, 2.0f, true},       {"Halved", 0.5f, 0.5f, true},       {"Quadrupled", 4.0f, 4.0f, true},
+    {"WiderThanTall", 2.0f, 0.5f, true}, {"OneAndAHalf", 1.5f, 1.5f, false},
 };
 
 class ScaledLayerTest : public EngineFixture, public ::testing::WithParamInterface<LayerScale> {

@@ -113,8 +113,8 @@ struct SpreadCase {
     const char* name;
     int low;
     int high;
-    int buckets;       // the range split into this many equal parts
-    double bound;      // chi-square bound for buckets - 1 degrees of freedom
+    int buckets;   // the range split into this many equal parts
+    double bound;  // chi-square bound for buckets - 1 degrees of freedom
 };
 
 const SpreadCase kSpreads[] = {

@@ -39,7 +39,11 @@ struct WakeCase {
 };
 
 const WakeCase kWakeCases[] = {
-    {"AQueuedTouch", [](engine::Engine& e, Scene&) { e.queueTouch(TouchPhase::Began, 1, Point{10.0f, 10.0f}); }, 1},
+    {"AQueuedTouch",
+     [](engine::Engine& e, Scene&) {
+         e.queueTouch(TouchPhase::Began, 1, Point{10.0f, 10.0f});
+     },
+     1},
     {"AQueuedKey", [](engine::Engine& e, Scene&) { e.queueKeyRelease(engine::KeyCode::Back); }, 1},
     {"AnActionOfHalfASecond",
      [](engine::Engine&, Scene& scene) {

@@ -169,8 +169,12 @@ struct DarknessCase {
 };
 
 const DarknessCase kDarknessCases[] = {
-    {"NoneAtTheStart", 0.0, 0.0},        {"HalfAtAQuarter", 0.5, 0.5},        {"FullAtHalfTime", 1.0, 1.0},
-    {"HalfAtThreeQuarters", 1.5, 0.5},   {"NoneAtTheEnd", 2.0, 0.0},          {"NonePastTheEnd", 2.5, 0.0},
+    {"NoneAtTheStart", 0.0, 0.0},
+    {"HalfAtAQuarter", 0.5, 0.5},
+    {"FullAtHalfTime", 1.0, 1.0},
+    {"HalfAtThreeQuarters", 1.5, 0.5},
+    {"NoneAtTheEnd", 2.0, 0.0},
+    {"NonePastTheEnd", 2.5, 0.0},
     {"AlmostNoneJustAfterTheStart", 0.02, 0.02},
 };
 

@@ -7,7 +7,6 @@
 namespace tests {
 namespace {
 
-
 TEST(AllCases, SolvingEveryCaseInOrderOpensEveryRegionAndStoresTwentyOne) {
     GameHarness game;
     game.advance(0.5);

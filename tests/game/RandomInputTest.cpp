@@ -15,7 +15,6 @@
 namespace tests {
 namespace {
 
-
 enum class Kind { Splash, Menu, Map, Search, Evidence, Other };
 
 Kind kindOf(GameHarness& game) {
@@ -30,9 +29,9 @@ Kind kindOf(GameHarness& game) {
 // The scene changes the game's flow allows; a search may replace itself (replay).
 const std::set<std::pair<Kind, Kind>>& allowedChanges() {
     static const std::set<std::pair<Kind, Kind>> allowed = {
-        {Kind::Splash, Kind::Menu},   {Kind::Menu, Kind::Map},       {Kind::Map, Kind::Search},
+        {Kind::Splash, Kind::Menu},   {Kind::Menu, Kind::Map},        {Kind::Map, Kind::Search},
         {Kind::Map, Kind::Menu},      {Kind::Search, Kind::Evidence}, {Kind::Search, Kind::Map},
-        {Kind::Search, Kind::Search}, {Kind::Evidence, Kind::Map},   {Kind::Evidence, Kind::Menu},
+        {Kind::Search, Kind::Search}, {Kind::Evidence, Kind::Map},    {Kind::Evidence, Kind::Menu},
     };
     return allowed;
 }
@@ -75,13 +74,13 @@ private:
     engine::Point hotPoint() {
         std::vector<engine::Point> points;
         switch (kind_) {
-            case Kind::Menu:
-                points = {{317, 267}, {133.5f, 651}, {122, 170}, {488.5f, 183.5f}, {95, 376}};
-                break;
+            case Kind::Menu: points = {{317, 267}, {133.5f, 651}, {122, 170}, {488.5f, 183.5f}, {95, 376}}; break;
             case Kind::Map:
                 points = {play::kHome};
-                for (int r = 1; r <= 7; ++r) points.push_back(play::regionOf(3 * r));
-                for (int n = 1; n <= 3; ++n) points.push_back(play::slotOf(n));
+                for (int r = 1; r <= 7; ++r)
+                    points.push_back(play::regionOf(3 * r));
+                for (int n = 1; n <= 3; ++n)
+                    points.push_back(play::slotOf(n));
                 break;
             case Kind::Search: {
                 // Objects most of the time, so that searches are completed now and then.
@@ -104,8 +103,7 @@ private:
             case Kind::Evidence:
                 points = {play::kHint, {237, 415}, {781, 415}, play::kResultMenu, play::kResultHome};
                 break;
-            default:
-                points = {anywhere()};
+            default: points = {anywhere()};
         }
         const engine::Point p = points[static_cast<std::size_t>(below(static_cast<int>(points.size())))];
         return {p.x + coordinate(-3, 3), p.y + coordinate(-3, 3)};
@@ -120,9 +118,7 @@ private:
     // What a player with a plan would do next, so that cases do get solved now and then.
     void purposefulMove() {
         switch (kind_) {
-            case Kind::Menu:
-                tapAndWait(play::kMenuPlay, 40);
-                break;
+            case Kind::Menu: tapAndWait(play::kMenuPlay, 40); break;
             case Kind::Map: {
                 scenes::LevelScreen& map = game_->expectScene<scenes::LevelScreen>();
                 if (map.mapLayer->scaleX() != 0.0f) {
@@ -155,7 +151,8 @@ private:
                 } else {
                     for (int i = 1; i <= v.pieceCount[WhichLevel]; ++i) {
                         if (v.pieceItems[i]->isVisible()) {
-                            const auto target = scenes::evidence::puzzleOf(WhichLevel)->targets[static_cast<std::size_t>(i - 1)];
+                            const auto target =
+                                scenes::evidence::puzzleOf(WhichLevel)->targets[static_cast<std::size_t>(i - 1)];
                             game_->press(v.pieceItems[i]->position());
                             frames(1);
                             game_->move({target.x, target.y});
@@ -169,8 +166,7 @@ private:
                 }
                 break;
             }
-            default:
-                frames(30);
+            default: frames(30);
         }
     }
 

@@ -10,7 +10,6 @@
 namespace tests {
 namespace {
 
-
 struct FlowRow {
     const char* name;
     // Brings the game to the scene the row starts from (the game is fresh, past nothing).
@@ -94,8 +93,8 @@ TEST(SceneFlow, EveryRowLeadsWhereItShould) {
              EXPECT_EQ(g.engine().fade(), nullptr);
          },
          [](GameHarness& g) { expectRunning<scenes::MainScreen>(g); }},
-        {"search, the tenth find: the evidence of the same case 2.0 s later",
-         [](GameHarness& g) { toSearch(g, 1); }, [](GameHarness& g) { play::findAllObjects(g); },
+        {"search, the tenth find: the evidence of the same case 2.0 s later", [](GameHarness& g) { toSearch(g, 1); },
+         [](GameHarness& g) { play::findAllObjects(g); },
          [](GameHarness& g) {
              expectRunning<scenes::PuzzleView>(g);
              EXPECT_EQ(WhichLevel, 1);
@@ -130,8 +129,8 @@ TEST(SceneFlow, EveryRowLeadsWhereItShould) {
         {"evidence result Menu: the level map", [](GameHarness& g) { toResult(g, 1); },
          [](GameHarness& g) { g.tap(play::kResultMenu); },
          [](GameHarness& g) { expectRunning<scenes::LevelScreen>(g); }},
-        {"evidence back key: the level map", [](GameHarness& g) { toEvidence(g, 1); },
-         [](GameHarness& g) { g.back(); }, [](GameHarness& g) { expectRunning<scenes::LevelScreen>(g); }},
+        {"evidence back key: the level map", [](GameHarness& g) { toEvidence(g, 1); }, [](GameHarness& g) { g.back(); },
+         [](GameHarness& g) { expectRunning<scenes::LevelScreen>(g); }},
         {"evidence result Home: the menu", [](GameHarness& g) { toResult(g, 1); },
          [](GameHarness& g) { g.tap(play::kResultHome); },
          [](GameHarness& g) { expectRunning<scenes::MainScreen>(g); }},

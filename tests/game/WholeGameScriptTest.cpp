@@ -17,7 +17,7 @@ using tests::ProgramRun;
 
 ProgramRun play(const std::filesystem::path& script, const std::filesystem::path& data) {
     return tests::runProgram(CASEBOOK_PROGRAM,
-                                       "--headless --script '" + script.string() + "' --data-dir '" + data.string() + "'");
+                             "--headless --script '" + script.string() + "' --data-dir '" + data.string() + "'");
 }
 
 std::string fileText(const std::filesystem::path& file) {

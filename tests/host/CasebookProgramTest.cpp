@@ -28,16 +28,16 @@ protected:
 };
 
 TEST_F(CasebookProgram, RunsAHeadlessScriptToItsEndAndExitsWithZero) {
-    const ProgramRun run = runCasebook("--headless " + dataDir() + " --script " +
-                                writeScript("wait 0.6\ntap 12.5 700.25\nwait 0.1\n"));
+    const ProgramRun run =
+        runCasebook("--headless " + dataDir() + " --script " + writeScript("wait 0.6\ntap 12.5 700.25\nwait 0.1\n"));
     EXPECT_EQ(run.status, 0) << run.output;
     // The log goes to standard error exactly as formatted: the menu's touch-end line.
     EXPECT_NE(run.output.find("Vec2(12.500*SCALE_RATIO_X,700.250*SCALE_RATIO_Y));\n"), std::string::npos) << run.output;
 }
 
 TEST_F(CasebookProgram, EndsWithZeroWhenTheGameEndsItselfBeforeTheScriptDoes) {
-    const ProgramRun run = runCasebook("--headless " + dataDir() + " --script " +
-                                writeScript("wait 0.6\nback\ntap 12.5 700.25\n"));
+    const ProgramRun run =
+        runCasebook("--headless " + dataDir() + " --script " + writeScript("wait 0.6\nback\ntap 12.5 700.25\n"));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("Vec2("), std::string::npos) << "nothing runs after the end";
 }

@@ -35,9 +35,9 @@ TEST(Options, NoArgumentsMeanTheWindowedGameWithDefaults) {
 
 TEST(Options, RefusesBadArgumentsWithAOneLineReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},       {"--script"},          {"--seed", "-1"},         {"--seed", "12x"},
+        {"--bogus"},         {"--script"},        {"--seed", "-1"},          {"--seed", "12x"},
         {"--window", "800"}, {"--window", "8x8"}, {"--window", "99999x600"}, {"--headless"},
-        {"--data-dir"},    {"play.txt"},
+        {"--data-dir"},      {"play.txt"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

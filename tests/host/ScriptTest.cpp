@@ -24,8 +24,9 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     const auto commands = host::parseScript(text, error);
     ASSERT_TRUE(commands.has_value()) << error.line << ": " << error.message;
     ASSERT_EQ(commands->size(), 11u);
-    const std::vector<Kind> kinds = {Kind::Wait, Kind::Tap,  Kind::Press,      Kind::Move,       Kind::Release, Kind::Drag,
-                                     Kind::Back, Kind::Background, Kind::Foreground, Kind::Screenshot, Kind::Quit};
+    const std::vector<Kind> kinds = {Kind::Wait,       Kind::Tap,        Kind::Press, Kind::Move,
+                                     Kind::Release,    Kind::Drag,       Kind::Back,  Kind::Background,
+                                     Kind::Foreground, Kind::Screenshot, Kind::Quit};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ((*commands)[i].kind, kinds[i]) << "command " << i;
     }

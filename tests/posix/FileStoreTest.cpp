@@ -76,8 +76,8 @@ TEST_F(FileStoreTest, ValuesSurviveARestart) {
 }
 
 TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
-    const std::vector<int> values = {0, 1, -1, 9, 10, -10, 123456789, -987654321, INT_MAX, INT_MAX - 1, INT_MIN,
-                                     INT_MIN + 1};
+    const std::vector<int> values = {0,         1,          -1,      9,           10,      -10,
+                                     123456789, -987654321, INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1};
     {
         engine::posix::FileStore store(temp.path());
         store.load();
@@ -404,7 +404,8 @@ TEST(FileStoreUseDeathTest, EveryCallBeforeLoadAssertsNamingTheFunction) {
         {"FileStore::getInt: the store is used before load", [](engine::posix::FileStore& s) { (void)s.getInt("a"); }},
         {"FileStore::setInt: the store is used before load", [](engine::posix::FileStore& s) { s.setInt("a", 1); }},
         {"FileStore::flush: the store is used before load", [](engine::posix::FileStore& s) { (void)s.flush(); }},
-        {"FileStore::load: the file is read once", [](engine::posix::FileStore& s) {
+        {"FileStore::load: the file is read once",
+         [](engine::posix::FileStore& s) {
              s.load();
              s.load();
          }},

@@ -20,8 +20,7 @@ using engine::Ptr;
 
 // Emits 20 particles a second forever, each living 1 s, flying right at 10 points a second.
 Entries steadyKeys() {
-    return with(requiredKeys(),
-                {{"maxParticles", integer(1000)}, {"emissionRate", real(20)}, {"speed", real(10)}});
+    return with(requiredKeys(), {{"maxParticles", integer(1000)}, {"emissionRate", real(20)}, {"speed", real(10)}});
 }
 
 // Every variance set, so that each draw shows in the result.
@@ -54,8 +53,7 @@ Entries scatteredKeys() {
 }
 
 bool sameParticles(const std::vector<Particle>& a, const std::vector<Particle>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Particle& p, const Particle& q) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Particle& p, const Particle& q) {
                return p.position == q.position && p.size == q.size && p.color.r == q.color.r &&
                       p.color.a == q.color.a && p.lifetime == q.lifetime;
            });
@@ -97,10 +95,9 @@ TEST(ParticleEmitter, BrokenFilesGiveAnEmitterThatNeverEmits) {
 
 TEST(ParticleEmitter, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
     ParticleWorld world;
-    const Ptr<ParticleEmitter> system =
-        world.emitter(with(steadyKeys(), {{"sourcePositionx", real(160)},
-                                          {"sourcePositiony", real(240)},
-                                          {"textureFileName", text("fire.png")}}));
+    const Ptr<ParticleEmitter> system = world.emitter(
+        with(steadyKeys(),
+             {{"sourcePositionx", real(160)}, {"sourcePositiony", real(240)}, {"textureFileName", text("fire.png")}}));
 
     EXPECT_TRUE(world.log().lines().empty());
     EXPECT_TRUE(system->isActive());
@@ -113,8 +110,7 @@ TEST(ParticleEmitter, IsAPointAtTheSourcePositionWithItsTextureAndConfig) {
 
 TEST(ParticleEmitter, OtherEmitterTypesAreLoggedAndRunAsGravity) {
     ParticleWorld world;
-    const Ptr<ParticleEmitter> system =
-        world.emitter(with(steadyKeys(), {{"emitterType", integer(1)}}), "ring.plist");
+    const Ptr<ParticleEmitter> system = world.emitter(with(steadyKeys(), {{"emitterType", integer(1)}}), "ring.plist");
     ASSERT_EQ(world.log().lines().size(), 1u);
     EXPECT_NE(world.log().texts()[0].find("ring.plist"), std::string::npos) << world.log().texts()[0];
     EXPECT_NE(world.log().texts()[0].find("type 1"), std::string::npos) << world.log().texts()[0];
@@ -131,8 +127,7 @@ TEST(ParticleEmitter, EmitsAtTheDerivedRateCarryingFractionsAcrossFrames) {
         int frame;
         std::size_t alive;
     };
-    const std::vector<Step> steps = {{1, 0},   {2, 1},   {3, 1},    {4, 2},
-                                     {59, 29}, {60, 30}, {121, 60}, {180, 90}};
+    const std::vector<Step> steps = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {59, 29}, {60, 30}, {121, 60}, {180, 90}};
     int frame = 0;
     for (const Step& step : steps) {
         world.run(step.frame - frame);
@@ -154,9 +149,8 @@ TEST(ParticleEmitter, WaitsForItsSceneToBeLive) {
 
 TEST(ParticleEmitter, NeverHoldsMoreThanMaxParticles) {
     ParticleWorld world;
-    const Ptr<ParticleEmitter> system = world.emitter(
-        with(requiredKeys(),
-             {{"maxParticles", integer(5)}, {"emissionRate", real(600)}, {"particleLifespan", real(0.5)}}));
+    const Ptr<ParticleEmitter> system = world.emitter(with(
+        requiredKeys(), {{"maxParticles", integer(5)}, {"emissionRate", real(600)}, {"particleLifespan", real(0.5)}}));
     std::size_t most = 0;
     for (int frame = 0; frame < 120; ++frame) {
         world.run(1);
@@ -210,8 +204,8 @@ TEST(ParticleEmitter, KeepsTheEngineAwakeWhileItEmitsOrAParticleLives) {
 TEST(ParticleEmitter, AFrameThatOvershootsTheDurationEmitsOnlyUpToIt) {
     // 10 a second for 0.5 s in 0.3 s frames: 3 by 0.3 s, then 5 in all, not 6.
     ParticleWorld world(1, 0.3f);
-    const Ptr<ParticleEmitter> system = world.emitter(with(
-        steadyKeys(), {{"duration", real(0.5)}, {"emissionRate", real(10)}, {"particleLifespan", real(5)}}));
+    const Ptr<ParticleEmitter> system = world.emitter(
+        with(steadyKeys(), {{"duration", real(0.5)}, {"emissionRate", real(10)}, {"particleLifespan", real(5)}}));
     world.run(1);
     EXPECT_EQ(system->particles().size(), 3u);
     EXPECT_TRUE(system->isActive());
@@ -283,13 +277,13 @@ TEST(ParticleEmitter, GravityThrowsAParticleAlongTheClosedFormArc) {
     const double gy = -100.0;
     ParticleWorld world(1, 0.1f);
     const Ptr<ParticleEmitter> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
-                                                                           {"emissionRate", real(10)},
-                                                                           {"duration", real(0.1)},
-                                                                           {"particleLifespan", real(10)},
-                                                                           {"angle", real(30)},
-                                                                           {"speed", real(speed)},
-                                                                           {"gravityx", real(gx)},
-                                                                           {"gravityy", real(gy)}}));
+                                                                            {"emissionRate", real(10)},
+                                                                            {"duration", real(0.1)},
+                                                                            {"particleLifespan", real(10)},
+                                                                            {"angle", real(30)},
+                                                                            {"speed", real(speed)},
+                                                                            {"gravityx", real(gx)},
+                                                                            {"gravityy", real(gy)}}));
     // Where the emitter sits must not matter: particles live in its own space.
     system->setPosition(300.0f, 500.0f);
     world.run(1);
@@ -304,10 +298,8 @@ TEST(ParticleEmitter, GravityThrowsAParticleAlongTheClosedFormArc) {
         const Particle& particle = system->particles()[0];
         const double t = particle.age;
         EXPECT_NEAR(t, 0.1 * (frame - 1), 1e-5);
-        EXPECT_NEAR(particle.position.x, speed * std::cos(radians) * t + 0.5 * gx * t * t, 1e-2)
-            << "t = " << t;
-        EXPECT_NEAR(particle.position.y, speed * std::sin(radians) * t + 0.5 * gy * t * t, 1e-2)
-            << "t = " << t;
+        EXPECT_NEAR(particle.position.x, speed * std::cos(radians) * t + 0.5 * gx * t * t, 1e-2) << "t = " << t;
+        EXPECT_NEAR(particle.position.y, speed * std::sin(radians) * t + 0.5 * gy * t * t, 1e-2) << "t = " << t;
     }
 }
 
@@ -346,8 +338,7 @@ TEST(ParticleEmitter, RadialAndTangentialAccelerationPushAlongAndAcrossTheRadius
         EXPECT_EQ(sign(particle.position.x - 100.0 * t), c.xAgainstFree) << particle.position.x;
         EXPECT_EQ(sign(particle.position.y), c.ySign) << particle.position.y;
         // Whatever the direction, an acceleration of 60 cannot take it further than ½·60·t².
-        EXPECT_LE(std::hypot(particle.position.x - 100.0 * t, particle.position.y),
-                  0.5 * 60.0 * t * t + 1e-3);
+        EXPECT_LE(std::hypot(particle.position.x - 100.0 * t, particle.position.y), 0.5 * 60.0 * t * t + 1e-3);
     }
 }
 
@@ -355,18 +346,18 @@ TEST(ParticleEmitter, SizeAndColourRunFromStartToFinishOverTheLife) {
     // One particle of 1 s, born at the end of the first 0.25 s frame.
     ParticleWorld world(1, 0.25f);
     const Ptr<ParticleEmitter> system = world.emitter(with(requiredKeys(), {{"maxParticles", integer(1)},
-                                                                           {"emissionRate", real(4)},
-                                                                           {"duration", real(0.25)},
-                                                                           {"startParticleSize", real(10)},
-                                                                           {"finishParticleSize", real(30)},
-                                                                           {"startColorRed", real(1)},
-                                                                           {"startColorGreen", real(0)},
-                                                                           {"startColorBlue", real(0)},
-                                                                           {"startColorAlpha", real(1)},
-                                                                           {"finishColorRed", real(0)},
-                                                                           {"finishColorGreen", real(0.5)},
-                                                                           {"finishColorBlue", real(1)},
-                                                                           {"finishColorAlpha", real(0)}}));
+                                                                            {"emissionRate", real(4)},
+                                                                            {"duration", real(0.25)},
+                                                                            {"startParticleSize", real(10)},
+                                                                            {"finishParticleSize", real(30)},
+                                                                            {"startColorRed", real(1)},
+                                                                            {"startColorGreen", real(0)},
+                                                                            {"startColorBlue", real(0)},
+                                                                            {"startColorAlpha", real(1)},
+                                                                            {"finishColorRed", real(0)},
+                                                                            {"finishColorGreen", real(0.5)},
+                                                                            {"finishColorBlue", real(1)},
+                                                                            {"finishColorAlpha", real(0)}}));
     for (const double t : {0.0, 0.25, 0.5, 0.75}) {
         world.run(1);
         SCOPED_TRACE(t);
@@ -386,10 +377,9 @@ TEST(ParticleEmitter, SizeAndColourRunFromStartToFinishOverTheLife) {
 
 TEST(ParticleEmitter, AFinishSizeOfMinusOneKeepsEachParticlesStartSize) {
     ParticleWorld world;
-    const Ptr<ParticleEmitter> system =
-        world.emitter(with(steadyKeys(), {{"startParticleSize", real(10)},
-                                          {"startParticleSizeVariance", real(5)},
-                                          {"finishParticleSize", real(-1)}}));
+    const Ptr<ParticleEmitter> system = world.emitter(with(
+        steadyKeys(),
+        {{"startParticleSize", real(10)}, {"startParticleSizeVariance", real(5)}, {"finishParticleSize", real(-1)}}));
     world.run(10);
     const std::vector<Particle> young = system->particles();
     world.run(40);

@@ -24,13 +24,9 @@ inline std::string real(double value) {
     return text;
 }
 
-inline std::string integer(long long value) {
-    return "<integer>" + std::to_string(value) + "</integer>";
-}
+inline std::string integer(long long value) { return "<integer>" + std::to_string(value) + "</integer>"; }
 
-inline std::string text(const std::string& value) {
-    return "<string>" + value + "</string>";
-}
+inline std::string text(const std::string& value) { return "<string>" + value + "</string>"; }
 
 inline std::string plist(const Entries& entries) {
     std::string xml =
@@ -86,8 +82,7 @@ struct ParticleWorld {
     }
 
     // Stores `entries` as `file` and adds an emitter of it to the scene.
-    engine::Ptr<engine::ParticleEmitter> emitter(const Entries& entries,
-                                                const std::string& file = "test.plist") {
+    engine::Ptr<engine::ParticleEmitter> emitter(const Entries& entries, const std::string& file = "test.plist") {
         assets.files[file] = plist(entries);
         engine::Ptr<engine::ParticleEmitter> system = engine::ParticleEmitter::create(file);
         scene->addChild(system.get());

@@ -12,9 +12,9 @@ using EvidenceBuild = EvidenceFixture;
 TEST_F(EvidenceBuild, DrawsItsChildrenInTheirOrderWithTheHeldPieceAboveAll) {
     startEvidence(1);
     PuzzleView& v = view();
-    std::vector<const engine::Node*> expected = {
-        v.background, v.blackOverlay, v.levelOverHint, v.charSelectBg, v.suspectLeft, v.suspectRight, v.policeman,
-        v.jail,       v.menuButton,   v.homeButton,    v.popupComplete, v.popupFail};
+    std::vector<const engine::Node*> expected = {v.background,  v.blackOverlay, v.levelOverHint, v.charSelectBg,
+                                                 v.suspectLeft, v.suspectRight, v.policeman,     v.jail,
+                                                 v.menuButton,  v.homeButton,   v.popupComplete, v.popupFail};
     for (int i = 1; i <= 5; ++i) {
         expected.push_back(v.pieceItems[i]);
         expected.push_back(v.placedPieces[i]);

@@ -63,9 +63,7 @@ protected:
         return {at.x, at.y};
     }
     // Presses on a loose piece where it lies and drags it straight onto its own place.
-    void placePiece(int piece) {
-        game->drag(view().pieceItems[piece]->position(), target(piece), 0.3);
-    }
+    void placePiece(int piece) { game->drag(view().pieceItems[piece]->position(), target(piece), 0.3); }
 
     std::optional<tests::GameHarness> game;
 };

@@ -51,9 +51,12 @@ struct SnapCase {
 
 TEST_F(Puzzle, SnapsWithinFiftyWindowPointsOnEachAxisEdgesIncluded) {
     const SnapCase cases[] = {
-        {"on the place", {0, 0}, true},          {"50 to the right", {50, 0}, true},
-        {"50 below", {0, -50}, true},            {"the corner at 50 and 50", {-50, 50}, true},
-        {"50.5 to the right", {50.5f, 0}, false}, {"50.5 above", {0, 50.5f}, false},
+        {"on the place", {0, 0}, true},
+        {"50 to the right", {50, 0}, true},
+        {"50 below", {0, -50}, true},
+        {"the corner at 50 and 50", {-50, 50}, true},
+        {"50.5 to the right", {50.5f, 0}, false},
+        {"50.5 above", {0, 50.5f}, false},
         {"50 across and 51 up", {50, 51}, false},
     };
     for (const SnapCase& c : cases) {

@@ -51,19 +51,16 @@ protected:
 struct Openness {
     const char* name;
     int progress;
-    int openLevels;   // levels 1..openLevels at 255
-    int openRegions;  // regions 1..openRegions at 255
+    int openLevels;               // levels 1..openLevels at 255
+    int openRegions;              // regions 1..openRegions at 255
     std::vector<int> regionView;  // the levels the region view shows
 };
 
 TEST_F(LevelMap, OpensLevelsAndRegionsByTheStoredProgress) {
     const Openness cases[] = {
-        {"new player", 0, 1, 1, {1, 2, 3}},
-        {"two solved", 2, 3, 1, {1, 2, 3}},
-        {"three solved", 3, 4, 2, {4, 5, 6}},
-        {"all solved", 21, 21, 7, {19, 20, 21}},
-        {"a negative value", -4, 1, 1, {1, 2, 3}},
-        {"beyond the last case", 22, 21, 7, {}},
+        {"new player", 0, 1, 1, {1, 2, 3}},        {"two solved", 2, 3, 1, {1, 2, 3}},
+        {"three solved", 3, 4, 2, {4, 5, 6}},      {"all solved", 21, 21, 7, {19, 20, 21}},
+        {"a negative value", -4, 1, 1, {1, 2, 3}}, {"beyond the last case", 22, 21, 7, {}},
     };
     for (const Openness& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +117,8 @@ TEST_F(LevelMap, RequestsTheGameoverAdTwoSecondsAfterItsBuildAndNotIfLeftSooner)
     EXPECT_EQ(game->ads().count(Call::Kind::Cache), 0);
     game->step(1);
     EXPECT_EQ(game->ads().calls(), (std::vector<Call>{{Call::Kind::Cache, "gameover", nullptr},
-                                                       {Call::Kind::Show, "gameover", nullptr},
-                                                       {Call::Kind::SetListener, {}, &ads::gameListener()}}));
+                                                      {Call::Kind::Show, "gameover", nullptr},
+                                                      {Call::Kind::SetListener, {}, &ads::gameListener()}}));
 
     open(0, true);
     game->ads().clear();
@@ -209,8 +206,8 @@ TEST_F(LevelMap, HomeInTheMapViewLeadsToTheMenuThroughAOneSecondFade) {
     ASSERT_NE(game->engine().fade(), nullptr);
     EXPECT_EQ(game->engine().fade()->duration, 1.0);
     EXPECT_EQ(map.homeButton->runningActions(), 1);
-    EXPECT_TRUE(game->audio().effectsPlayed().empty() ||
-                game->audio().effectsPlayed().back() != "Tap Button.mp3") << "no tap sound";
+    EXPECT_TRUE(game->audio().effectsPlayed().empty() || game->audio().effectsPlayed().back() != "Tap Button.mp3")
+        << "no tap sound";
     game->step(58);
     EXPECT_NE(game->layer<LevelScreen>(), nullptr);
     game->step(1);

@@ -67,9 +67,9 @@ TEST_F(Menu, LaysOutItsChildrenInOrder) {
     for (const auto& child : m.children()) {
         order.push_back(child.get());
     }
-    EXPECT_EQ(order, (std::vector<const engine::Node*>{m.menuBackground, m.playButton, m.menuTitle, m.shareButton,
-                                                      m.soundButton, m.rateButton, m.sparkles, m.moreButton,
-                                                      m.moreLabel}));
+    EXPECT_EQ(order,
+              (std::vector<const engine::Node*>{m.menuBackground, m.playButton, m.menuTitle, m.shareButton,
+                                                m.soundButton, m.rateButton, m.sparkles, m.moreButton, m.moreLabel}));
     EXPECT_FALSE(m.sparkles->isActive());
     EXPECT_EQ(m.moreIndex, 1);
     EXPECT_EQ(m.pendingAction, 0);

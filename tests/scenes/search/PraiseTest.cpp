@@ -49,7 +49,9 @@ TEST_F(Praise, EachDrawPlaysItsVoiceAndEverySilentDrawPlaysNone) {
                 // The previous voice is stopped first, then the new one's id is kept.
                 const auto& calls = game.audio().calls();
                 const auto stop = std::find_if(calls.begin() + static_cast<std::ptrdiff_t>(mark), calls.end(),
-                                               [](const engine::headless::AudioCall& c) { return c.kind == engine::headless::AudioCall::Kind::StopEffect; });
+                                               [](const engine::headless::AudioCall& c) {
+                                                   return c.kind == engine::headless::AudioCall::Kind::StopEffect;
+                                               });
                 ASSERT_NE(stop, calls.end());
                 EXPECT_EQ(stop->id, before);
                 EXPECT_EQ(calls.back().kind, engine::headless::AudioCall::Kind::PlayEffect);

@@ -38,8 +38,8 @@ TEST_F(SearchBuild, DrawsItsChildrenInTheirOrderWithThePopupAboveTheObjectsAndTh
     for (const auto& child : s.popupLayer->children()) {
         popup.push_back(child.get());
     }
-    EXPECT_EQ(popup, (std::vector<const engine::Node*>{s.blackOverlay, s.popupBackground, s.popupTitle,
-                                                      s.replayButton, s.menuButton, s.playButton}));
+    EXPECT_EQ(popup, (std::vector<const engine::Node*>{s.blackOverlay, s.popupBackground, s.popupTitle, s.replayButton,
+                                                       s.menuButton, s.playButton}));
 }
 
 TEST_F(SearchBuild, StartsWithThreeHintsTheFullTimeAndNothingFound) {
@@ -127,7 +127,8 @@ struct PlacedObject {
 
 TEST_F(SearchBuild, PlacesObjectsWhereTheirCasePutsThem) {
     const PlacedObject cases[] = {
-        {1, 1, {582, 200.5f}}, {1, 10, {31, 303.5f}}, {5, 7, {990, 101.5f}}, {12, 6, {120, 574}}, {21, 10, {45.5f, 280}},
+        {1, 1, {582, 200.5f}}, {1, 10, {31, 303.5f}},  {5, 7, {990, 101.5f}},
+        {12, 6, {120, 574}},   {21, 10, {45.5f, 280}},
     };
     for (const PlacedObject& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << c.caseNumber << " object " << c.object);
@@ -138,8 +139,9 @@ TEST_F(SearchBuild, PlacesObjectsWhereTheirCasePutsThem) {
 }
 
 TEST_F(SearchBuild, ThePanelPositionsAreTheSameInEveryCase) {
-    const engine::Point panel[11] = {{},           {194, 723.5f}, {317.5f, 720}, {447.5f, 720}, {567.5f, 721}, {692.5f, 721},
-                                     {196.5f, 651}, {318, 651},    {446, 653.5f}, {567.5f, 649}, {693, 647.5f}};
+    const engine::Point panel[11] = {
+        {},         {194, 723.5f}, {317.5f, 720}, {447.5f, 720}, {567.5f, 721}, {692.5f, 721}, {196.5f, 651},
+        {318, 651}, {446, 653.5f}, {567.5f, 649}, {693, 647.5f}};
     for (const int caseNumber : {1, 9, 21}) {
         SCOPED_TRACE(caseNumber);
         startSearch(caseNumber);
