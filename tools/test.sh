@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: the ordinary build, then one with AddressSanitizer
-# and UndefinedBehaviorSanitizer, where any report fails the run.
+# Checks the layout of every C++ file, then builds and runs the whole test suite twice: the
+# ordinary build, then one with AddressSanitizer and UndefinedBehaviorSanitizer, where any report
+# fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
+
+echo "== format"
+./tools/check-format.sh
 
 jobs=$(nproc)
 for preset in default asan; do
