@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+namespace engine::sdl {
+
+// Keeps at most one frame in flight on the GPU without stopping the processor: the commands of
+// frame N are fenced when they are submitted, and frame N + 1 waits for that fence just before
+// it submits its own. The game steps and builds frame N + 1's draw list while frame N is still
+// being drawn. A software GL (and a pbuffer's swap, which waits for nothing) would otherwise
+// queue frame after frame of binned commands, each with its own memory, whenever frames come
+// faster than it rasterises them.
+//
+// Uses the EGL fences of the current context (EGL_KHR_fence_sync). Where the context is not an
+// EGL one or has no fences, it falls back to finishing each frame before the next one submits,
+// which bounds the frames in flight the same way at the cost of the overlap.
+//
+// Needs the context current for every call and for its destruction.
+class FrameFence {
+public:
+    FrameFence();
+    ~FrameFence();
+    FrameFence(const FrameFence&) = delete;
+    FrameFence& operator=(const FrameFence&) = delete;
+
+    // Before a frame's commands are submitted: waits until the previous frame's are done.
+    void waitForPrevious();
+    // After a frame's commands are submitted: fences them.
+    void markSubmitted();
+
+    // Whether real fences are in use (false: the finishing fallback).
+    bool usesFences() const { return egl_ != nullptr; }
+
+private:
+    struct Egl;
+    std::unique_ptr<Egl> egl_;  // null: the finishing fallback
+    void* pending_ = nullptr;   // the last frame's fence, or null
+    bool finishPending_ = false;
+};
+
+}  // namespace engine::sdl
