@@ -1,7 +1,8 @@
-// CPU use of the real-time loop on the level map at rest: the game is taken to the level map
-// on the virtual clock, then the host's own loop runs for ten seconds of wall time.
+// CPU use of the real-time loop on a scene left untouched: the game is taken to the scene on the
+// virtual clock, then the host's own loop runs for ten seconds of wall time. `map` is the level
+// map at rest; `menu` the main menu, whose more-apps icon fades to its next picture every 3 s.
 //
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/idle_cpu [SECONDS]
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/idle_cpu [SECONDS] [map|menu]
 //
 // Prints the process's CPU time (user and system) over the run as a share of one core.
 
@@ -15,6 +16,7 @@
 #include "app/GameState.h"
 #include "host/DesktopHost.h"
 #include "scenes/levelmap/LevelScreen.h"
+#include "scenes/menu/MainScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -36,6 +38,11 @@ struct Quiet final : engine::LogSink {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const std::string sceneName = argc > 2 ? argv[2] : "map";
+    if (sceneName != "map" && sceneName != "menu") {
+        std::fprintf(stderr, "idle_cpu: the scene is map or menu, not %s\n", sceneName.c_str());
+        return 2;
+    }
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::restoreStartValues();
@@ -53,8 +60,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine& engine = game.engine();
-    engine.replaceScene(scenes::LevelScreen::createScene());
-    // Past the level map's ad request and every animation, on the virtual clock.
+    engine.replaceScene(sceneName == "map" ? scenes::LevelScreen::createScene() : scenes::MainScreen::createScene());
+    // Past the level map's ad request and every opening animation, on the virtual clock.
     for (int i = 0; i < 240; ++i) {
         game.step();
         game.draw();
@@ -68,9 +75,10 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = cpuSeconds() - cpuBefore;
     std::printf(
-        "idle level map: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
+        "idle %s: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
         "%llu presented, %llu wake-ups\n",
-        wall, cpu, 100.0 * cpu / wall, static_cast<unsigned long long>(engine.frameCount() - framesBefore),
+        sceneName == "map" ? "level map" : "main menu", wall, cpu, 100.0 * cpu / wall,
+        static_cast<unsigned long long>(engine.frameCount() - framesBefore),
         static_cast<double>(engine.frameCount() - framesBefore) / wall,
         static_cast<unsigned long long>(game.presented() - presentedBefore),
         static_cast<unsigned long long>(game.loopTurns() - turnsBefore));
