@@ -6,6 +6,10 @@
 namespace engine::sdl {
 
 SdlVideo::SdlVideo() {
+    // Under X11, make the OpenGL ES context through EGL rather than GLX, as every other video
+    // driver does: EGL's fences let the host keep a frame in flight without finishing each one
+    // (FrameFence). Only a default: SDL_VIDEO_X11_FORCE_EGL=0 in the environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return;
