@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -37,6 +38,8 @@ const WritingCase kWritings[] = {
     {"OnItsOwnThread", engine::posix::Writing::OnItsOwnThread},
     {"InTheCall", engine::posix::Writing::InTheCall},
 };
+
+void PrintTo(const WritingCase& row, std::ostream* out) { *out << row.name; }
 
 class FileStoreTest : public ::testing::TestWithParam<WritingCase> {
 protected:
