@@ -1,7 +1,10 @@
 #include "engine/posix/SaveWriter.h"
 
 #include <cassert>
+#include <system_error>
 #include <utility>
+
+#include "engine/Log.h"
 
 namespace engine::posix {
 
@@ -31,10 +34,19 @@ void SaveWriter::write(std::string bytes) {
         const std::lock_guard lock(mutex_);
         pending_ = std::move(bytes);
     }
-    if (!thread_.joinable()) {
-        thread_ = std::thread(&SaveWriter::run, this);
-    } else {
+    if (thread_.joinable()) {
         work_.notify_one();
+        return;
+    }
+    try {
+        thread_ = std::thread(&SaveWriter::run, this);
+    } catch (const std::system_error& error) {
+        // Out of threads: the save matters more than the frame, so it is written here, and every
+        // later one too. No thread ran, so the slot is the caller's alone.
+        log("SaveWriter: no thread to write the save on (%s); writing it on the game thread", error.what());
+        writing_ = Writing::InTheCall;
+        lastWriteOk_ = writeBytes_(*pending_);
+        pending_.reset();
     }
 }
 
