@@ -33,8 +33,9 @@ namespace engine::posix {
 // the store before its engine (which needs it) and loads it after, so that the line about an
 // unusable save goes to the engine's log.
 //
-// The store is used from one thread, the game's; only its writer's thread touches the disk
-// after load().
+// The store is used from one thread, the game's. After load() only the writer touches the disk:
+// on its own thread, or inside flush() when writing in the call. Destroying the store waits for
+// the last write and ends the writer's thread.
 class FileStore final : public KeyValueStore {
 public:
     // `writing` is Writing::InTheCall in a build without threads; `replace` stands in for the
