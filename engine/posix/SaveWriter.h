@@ -59,7 +59,8 @@ private:
     std::condition_variable work_;
     // Tells waitUntilWritten() that a write ended.
     std::condition_variable idle_;
-    // Guarded by mutex_, as are the three below. The newest bytes not yet taken by a write.
+    // Guarded by mutex_, as are the three below (without a thread only the owner touches them).
+    // The newest bytes not yet taken by a write.
     std::optional<std::string> pending_;
     // A write is in progress on the thread, outside the lock.
     bool busy_ = false;
