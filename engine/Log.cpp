@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "engine/LogRouting.h"
@@ -9,6 +10,10 @@
 namespace engine {
 namespace {
 
+// The save is written on a thread of its own and logs its failures there, so a message may
+// come from any thread: the sink is read, changed and written to under this lock, one message
+// at a time, and a sink no longer installed receives nothing more.
+std::mutex sinkMutex;
 LogSink* currentSink = nullptr;
 
 std::string formatList(const char* format, va_list args) {
@@ -25,6 +30,7 @@ std::string formatList(const char* format, va_list args) {
 }
 
 void route(LogPriority priority, const char* tag, const std::string& message) {
+    const std::lock_guard lock(sinkMutex);
     if (currentSink != nullptr) {
         currentSink->write(priority, tag, message);
     } else {
@@ -34,8 +40,15 @@ void route(LogPriority priority, const char* tag, const std::string& message) {
 
 }  // namespace
 
-void setLogSink(LogSink* sink) { currentSink = sink; }
-LogSink* logSink() { return currentSink; }
+void setLogSink(LogSink* sink) {
+    const std::lock_guard lock(sinkMutex);
+    currentSink = sink;
+}
+
+LogSink* logSink() {
+    const std::lock_guard lock(sinkMutex);
+    return currentSink;
+}
 
 void log(const char* format, ...) {
     va_list args;

@@ -7,6 +7,7 @@ namespace engine {
 enum class LogPriority { Debug, Info, Error };
 
 // Receives every log message exactly as formatted, one message per call, without a prefix.
+// Messages may come from any thread, but never two at once; a sink must not log itself.
 class LogSink {
 public:
     virtual ~LogSink() = default;

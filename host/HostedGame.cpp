@@ -6,6 +6,7 @@
 #include "app/LibraryEntry.h"
 #include "engine/ApplicationBase.h"
 #include "engine/HostMethodTable.h"
+#include "engine/KeyValueStore.h"
 
 namespace host {
 namespace {
@@ -16,7 +17,7 @@ void offer(engine::HostMethodTable& table, const char* method, const std::functi
 
 }  // namespace
 
-HostedGame::HostedGame(const HostBackends& backends, LibraryEntry entry) : entry_(entry) {
+HostedGame::HostedGame(const HostBackends& backends, LibraryEntry entry) : entry_(entry), store_(backends.store) {
     assert(backends.hostCalls != nullptr && "HostedGame::HostedGame: the host gave no host calls");
     assert(entry_ != nullptr && "HostedGame::HostedGame: no library entry");
     engine::Services services;
@@ -36,6 +37,11 @@ HostedGame::HostedGame(const HostBackends& backends, LibraryEntry entry) : entry
 }
 
 HostedGame::~HostedGame() {
+    // While the engine still routes the log to the host, so that a failed last write is told
+    // where the game's other lines go.
+    if (store_ != nullptr) {
+        (void)store_->waitUntilWritten();
+    }
     // The engine, and the game's scenes with it, goes first: while they go, the plug-in they
     // were given is still the installed one.
     engine_.reset();
@@ -70,6 +76,11 @@ void HostedGame::step() {
 void HostedGame::background() {
     if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
         app->onEnterBackground();
+    }
+    // A device may end a process in the background without a word; whatever the game has
+    // flushed, including in its own background hook, must be on disk by then.
+    if (store_ != nullptr) {
+        (void)store_->waitUntilWritten();
     }
 }
 

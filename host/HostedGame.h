@@ -70,6 +70,7 @@ public:
         std::function<std::optional<engine::Size>(const engine::SurfaceAttributes& attributes, std::string& error)>;
 
     explicit HostedGame(const HostBackends& backends, LibraryEntry entry = casebookLibraryEntry);
+    // Waits until the save is on disk, then ends the game.
     ~HostedGame();
     HostedGame(const HostedGame&) = delete;
     HostedGame& operator=(const HostedGame&) = delete;
@@ -84,7 +85,8 @@ public:
     // One host frame: the engine runs a frame unless the game's frame loop is stopped (while it
     // is in the background).
     void step();
-    // Report the host going to the background and coming back, as a device does.
+    // Report the host going to the background and coming back, as a device does. Going to the
+    // background returns once the save is on disk: the process may not come back.
     void background();
     void foreground();
 
@@ -93,6 +95,8 @@ public:
 
 private:
     LibraryEntry entry_;
+    // The host's, not owned; may be null. Waited for at background and at the end.
+    engine::KeyValueStore* store_;
     std::unique_ptr<engine::Engine> engine_;
     bool booted_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 namespace engine::headless {
 
-// Keeps every log message, and can echo each to standard error as it comes.
+// Keeps every log message, and can echo each to standard error as it comes. A line may arrive
+// from the save's writer thread while a test reads, so the lines are read as a copy.
 class CapturedLog final : public LogSink {
 public:
     struct Line {
@@ -20,15 +22,17 @@ public:
 
     void write(LogPriority priority, const std::string& tag, const std::string& message) override;
 
-    const std::vector<Line>& lines() const { return lines_; }
+    std::vector<Line> lines() const;
     // The texts of every line, in order.
     std::vector<std::string> texts() const;
     bool contains(const std::string& text) const;
     int count(const std::string& text) const;
-    void clear() { lines_.clear(); }
+    void clear();
 
 private:
     bool echo_;
+    mutable std::mutex mutex_;
+    // Guarded by mutex_.
     std::vector<Line> lines_;
 };
 

@@ -162,47 +162,15 @@ ReadResult readFile(const std::filesystem::path& path, std::string& text, std::s
     return result;
 }
 
-// Writes all of `data`, resuming after partial writes and signals. Returns 0 or an errno value.
-int writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t wrote = ::write(fd, data.data(), data.size());
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (wrote == 0) {
-            // Not expected from a regular file; without this the loop would spin forever.
-            return EIO;
-        }
-        data.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return 0;
-}
-
-int fsyncPath(const std::filesystem::path& folder) {
-    int fd = -1;
-    do {
-        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
-}
-
-void logSaveFailure(const std::filesystem::path& target, const char* step, const std::string& reason) {
-    log("FileStore: could not save %s (%s: %s); values kept in memory", target.c_str(), step, reason.c_str());
-}
-
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path folder, std::string fileName)
+FileStore::FileStore(std::filesystem::path folder, std::string fileName, Writing writing, ReplaceFile replace)
     : folder_(std::move(folder)), fileName_(std::move(fileName)) {
     assert(!fileName_.empty() && "FileStore::FileStore: fileName must not be empty");
+    assert(replace && "FileStore::FileStore: no way to write the file");
+    writer_ = std::make_unique<SaveWriter>([folder = folder_, target = path(), replace = std::move(replace)](
+                                               const std::string& bytes) { return replace(folder, target, bytes); },
+                                           writing);
 }
 
 std::filesystem::path FileStore::path() const { return folder_ / fileName_; }
@@ -249,10 +217,8 @@ void FileStore::setInt(const std::string& key, int value) {
     values_[key] = value;
 }
 
-bool FileStore::flush() {
+void FileStore::flush() {
     assert(loaded_ && "FileStore::flush: the store is used before load()");
-    const std::filesystem::path target = path();
-
     std::string content;
     for (const auto& [key, value] : values_) {
         content += key;
@@ -260,59 +226,9 @@ bool FileStore::flush() {
         content += std::to_string(value);
         content += '\n';
     }
-
-    // An empty folder means the working folder, which exists already.
-    const std::filesystem::path folder = folder_.empty() ? std::filesystem::path(".") : folder_;
-    std::error_code folderError;
-    std::filesystem::create_directories(folder, folderError);
-    if (folderError) {
-        logSaveFailure(target, "create folder", folderError.message());
-        return false;
-    }
-
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-
-    int fd = -1;
-    do {
-        fd = ::open(temporary.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        logSaveFailure(target, "create temporary file", describeErrno(errno));
-        return false;
-    }
-
-    const char* failedStep = nullptr;
-    int error = writeAll(fd, content);
-    if (error != 0) {
-        failedStep = "write temporary file";
-    } else if (::fsync(fd) != 0) {
-        error = errno;
-        failedStep = "fsync temporary file";
-    }
-    // On Linux the descriptor is gone after close() whatever it returns, and EINTR after a
-    // successful fsync loses no data; any other close error may mean the data never arrived.
-    if (::close(fd) != 0 && errno != EINTR && failedStep == nullptr) {
-        error = errno;
-        failedStep = "close temporary file";
-    }
-    if (failedStep == nullptr && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        failedStep = "rename temporary file";
-    }
-    if (failedStep != nullptr) {
-        ::unlink(temporary.c_str());
-        logSaveFailure(target, failedStep, describeErrno(error));
-        return false;
-    }
-
-    // The new content is in place; without this the rename itself may not survive a power cut.
-    error = fsyncPath(folder);
-    if (error != 0) {
-        logSaveFailure(target, "fsync folder", describeErrno(error));
-        return false;
-    }
-    return true;
+    writer_->write(std::move(content));
 }
+
+bool FileStore::waitUntilWritten() { return writer_->waitUntilWritten(); }
 
 }  // namespace engine::posix

@@ -20,7 +20,7 @@ using Call = ads::RecordingAdPlugin::Call;
 TEST(Launch, TheLibraryEntryWritesOneDebugLineTaggedMainBeforeAnythingElse) {
     GameHarness game;
     ASSERT_FALSE(game.log().lines().empty());
-    const auto& first = game.log().lines().front();
+    const engine::headless::CapturedLog::Line first = game.log().lines().front();
     EXPECT_EQ(first.tag, "main");
     EXPECT_EQ(first.priority, engine::LogPriority::Debug);
     EXPECT_NE(first.text.find("casebookLibraryEntry"), std::string::npos);

@@ -18,6 +18,7 @@ HarnessOptions withSave(const std::string& text) {
 TEST(ProgressStore, ANewPlayerHasNoProgressAndNoFile) {
     GameHarness game;
     EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 0);
+    ASSERT_TRUE(game.store().waitUntilWritten());
     EXPECT_FALSE(std::filesystem::exists(game.saveFile()));
 }
 
@@ -31,7 +32,8 @@ TEST(ProgressStore, AFlushWritesThePlainTextFileThatTheNextStartReads) {
     {
         GameHarness game;
         game.store().setInt(app::kCompleteLevelKey, 9);
-        ASSERT_TRUE(game.store().flush());
+        game.store().flush();
+        ASSERT_TRUE(game.store().waitUntilWritten());
         EXPECT_EQ(game.saveFileText(), "CompleteLevel=9\n");
         engine::posix::FileStore again(game.dataFolder());
         again.load();

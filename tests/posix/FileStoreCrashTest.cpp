@@ -74,7 +74,8 @@ private:
         ::_exit(2);
     }
     for (int i = 0; i < kFlushesPerWriter; ++i) {
-        if (!store.flush()) {
+        // Each write waited for, so that the kill lands in one write or between two.
+        if (!flushAndWait(store)) {
             ::_exit(3);
         }
     }
@@ -87,13 +88,13 @@ int killWindowMicros(const fs::path& folder) {
     engine::posix::FileStore store(folder);
     store.load();
     store.setInt("CompleteLevel", 1);
-    if (!store.flush()) {
+    if (!flushAndWait(store)) {
         return kMinWindowMicros;
     }
     constexpr int kSamples = 8;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kSamples; ++i) {
-        (void)store.flush();
+        (void)flushAndWait(store);
     }
     const auto perFlush =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() /

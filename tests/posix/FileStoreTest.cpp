@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -26,19 +27,39 @@ bool isPresent(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-class FileStoreTest : public ::testing::Test {
+// Every case holds for both ways the store can write: on its writer's thread (the desktop and
+// headless builds) and in flush() itself (a build without threads).
+struct WritingCase {
+    const char* name;
+    engine::posix::Writing writing;
+};
+
+const WritingCase kWritings[] = {
+    {"OnItsOwnThread", engine::posix::Writing::OnItsOwnThread},
+    {"InTheCall", engine::posix::Writing::InTheCall},
+};
+
+void PrintTo(const WritingCase& row, std::ostream* out) { *out << row.name; }
+
+class FileStoreTest : public ::testing::TestWithParam<WritingCase> {
 protected:
     fs::path saveFile() const { return temp.path() / "save.txt"; }
+    engine::posix::FileStore makeStore(fs::path folder, std::string fileName = "save.txt") const {
+        return engine::posix::FileStore(std::move(folder), std::move(fileName), GetParam().writing);
+    }
 
     TempFolder temp;
     LogCapture capture;
     engine::headless::CapturedLog& log = capture.log();
 };
 
+INSTANTIATE_TEST_SUITE_P(Writings, FileStoreTest, ::testing::ValuesIn(kWritings),
+                         [](const ::testing::TestParamInfo<WritingCase>& info) { return info.param.name; });
+
 // ---- ordinary use ----------------------------------------------------------------------------
 
-TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
-    engine::posix::FileStore store(temp.path());
+TEST_P(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     EXPECT_EQ(store.getInt("NeverSet"), 0);
@@ -47,9 +68,9 @@ TEST_F(FileStoreTest, FirstRunReadsZeroSilentlyAndWritesNothing) {
     EXPECT_EQ(store.path(), saveFile());
 }
 
-TEST_F(FileStoreTest, TheFileIsReadWhenLoadedNotWhenTheStoreIsMade) {
+TEST_P(FileStoreTest, TheFileIsReadWhenLoadedNotWhenTheStoreIsMade) {
     ASSERT_TRUE(writeBytes(saveFile(), "not a save file"));
-    engine::posix::FileStore store(temp.path());
+    engine::posix::FileStore store = makeStore(temp.path());
     EXPECT_TRUE(log.lines().empty()) << "nothing read, so nothing to complain of yet";
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=3\n"));
     store.load();
@@ -57,16 +78,16 @@ TEST_F(FileStoreTest, TheFileIsReadWhenLoadedNotWhenTheStoreIsMade) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(FileStoreTest, ValuesSurviveARestart) {
+TEST_P(FileStoreTest, ValuesSurviveARestart) {
     {
-        engine::posix::FileStore store(temp.path());
+        engine::posix::FileStore store = makeStore(temp.path());
         store.load();
         store.setInt("CompleteLevel", 7);
         store.setInt("HintsUsed", 3);
         store.setInt("Volume", 80);
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(flushAndWait(store));
     }
-    engine::posix::FileStore restarted(temp.path());
+    engine::posix::FileStore restarted = makeStore(temp.path());
     restarted.load();
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 7);
     EXPECT_EQ(restarted.getInt("HintsUsed"), 3);
@@ -75,18 +96,18 @@ TEST_F(FileStoreTest, ValuesSurviveARestart) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
+TEST_P(FileStoreTest, EveryInt32RoundTripsExactly) {
     const std::vector<int> values = {0,         1,          -1,      9,           10,      -10,
                                      123456789, -987654321, INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1};
     {
-        engine::posix::FileStore store(temp.path());
+        engine::posix::FileStore store = makeStore(temp.path());
         store.load();
         for (std::size_t i = 0; i < values.size(); ++i) {
             store.setInt("k" + std::to_string(i), values[i]);
         }
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(flushAndWait(store));
     }
-    engine::posix::FileStore restarted(temp.path());
+    engine::posix::FileStore restarted = makeStore(temp.path());
     restarted.load();
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(restarted.getInt("k" + std::to_string(i)), values[i]) << "value " << values[i];
@@ -94,8 +115,8 @@ TEST_F(FileStoreTest, EveryInt32RoundTripsExactly) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
-    engine::posix::FileStore store(temp.path());
+TEST_P(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     store.setInt("b", 2);
     store.setInt("CompleteLevel", 5);
@@ -103,73 +124,73 @@ TEST_F(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
     store.setInt("Zoom", INT_MIN);
     store.setInt("b", 20);  // a second set replaces, never adds a line
     store.setInt("Level\xc3\xa9", 1);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     // Byte order: upper case before lower case, UTF-8 after ASCII.
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=5\nLevel\xc3\xa9=1\nZoom=-2147483648\na=-3\nb=20\n");
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
 }
 
-TEST_F(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
-    engine::posix::FileStore store(temp.path());
+TEST_P(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "");
-    engine::posix::FileStore restarted(temp.path());
+    engine::posix::FileStore restarted = makeStore(temp.path());
     restarted.load();
     EXPECT_EQ(restarted.getInt("CompleteLevel"), 0);
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
+TEST_P(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
-    engine::posix::FileStore store(temp.path());
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     store.setInt("CompleteLevel", 3);
     EXPECT_EQ(store.getInt("CompleteLevel"), 3);
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
     EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 2);
 
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
     // Loaded keys are written back along with new ones.
     store.setInt("Other", 1);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\nOther=1\n");
 }
 
-TEST_F(FileStoreTest, FlushCreatesMissingFolders) {
+TEST_P(FileStoreTest, FlushCreatesMissingFolders) {
     const fs::path folder = temp.path() / "a" / "b" / "c";
-    engine::posix::FileStore store(folder);
+    engine::posix::FileStore store = makeStore(folder);
     store.load();
     store.setInt("CompleteLevel", 4);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(folder / "save.txt"), "CompleteLevel=4\n");
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(FileStoreTest, UsesTheGivenFileName) {
-    engine::posix::FileStore store(temp.path(), "profile.txt");
+TEST_P(FileStoreTest, UsesTheGivenFileName) {
+    engine::posix::FileStore store = makeStore(temp.path(), "profile.txt");
     store.load();
     EXPECT_EQ(store.path(), temp.path() / "profile.txt");
     store.setInt("CompleteLevel", 6);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(temp.path() / "profile.txt"), "CompleteLevel=6\n");
     EXPECT_FALSE(isPresent(saveFile()));
     EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 0);
     EXPECT_EQ(loadedStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
 }
 
-TEST_F(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
+TEST_P(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
     // What a writer killed mid-write leaves: longer than the next content, and not valid.
     ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmp", "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
-    engine::posix::FileStore store(temp.path());
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 2);
     EXPECT_TRUE(log.lines().empty());
 
     store.setInt("CompleteLevel", 3);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
     EXPECT_TRUE(log.lines().empty());
@@ -182,7 +203,7 @@ struct AcceptedCase {
     std::map<std::string, int> values;
 };
 
-TEST_F(FileStoreTest, AcceptsEveryWellFormedFile) {
+TEST_P(FileStoreTest, AcceptsEveryWellFormedFile) {
     const std::vector<AcceptedCase> cases = {
         {"empty file", "", {}},
         {"unsorted keys", "b=1\na=2\n", {{"a", 2}, {"b", 1}}},
@@ -196,7 +217,7 @@ TEST_F(FileStoreTest, AcceptsEveryWellFormedFile) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
         log.clear();
-        engine::posix::FileStore store(temp.path());
+        engine::posix::FileStore store = makeStore(temp.path());
         store.load();
         EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.texts().front());
         for (const auto& [key, value] : c.values) {
@@ -241,13 +262,13 @@ std::vector<CorruptCase> corruptCases() {
     };
 }
 
-TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlush) {
+TEST_P(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlush) {
     for (const CorruptCase& c : corruptCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
         log.clear();
 
-        engine::posix::FileStore store(temp.path());
+        engine::posix::FileStore store = makeStore(temp.path());
         store.load();
         // Nothing of a bad file is believed, not even its well-formed first lines.
         EXPECT_EQ(store.getInt("CompleteLevel"), 0);
@@ -259,7 +280,7 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
         store.setInt("CompleteLevel", 4);
         EXPECT_EQ(readBytes(saveFile()), c.bytes) << "the bad file must stay as it was until a flush";
 
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(flushAndWait(store));
         EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
         EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 4);
         EXPECT_EQ(log.lines().size(), 1u);
@@ -268,7 +289,7 @@ TEST_F(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlus
 
 // ---- storage that cannot be written ----------------------------------------------------------
 
-TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues) {
+TEST_P(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues) {
     ASSERT_TRUE(writeBytes(temp.path() / "plain-file", "not a folder\n"));
     const std::vector<std::pair<const char*, fs::path>> folders = {
         {"folder under a regular file", temp.path() / "plain-file" / "data"},
@@ -279,47 +300,47 @@ TEST_F(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
     for (const auto& [name, folder] : folders) {
         SCOPED_TRACE(name);
         log.clear();
-        engine::posix::FileStore store(folder);
+        engine::posix::FileStore store = makeStore(folder);
         store.load();
         EXPECT_TRUE(log.lines().empty()) << "a save file that cannot exist is simply absent";
         store.setInt("CompleteLevel", 9);
 
-        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(flushAndWait(store));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.texts()[0].find(store.path().string()), std::string::npos) << log.texts()[0];
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
         EXPECT_FALSE(isPresent(folder / "save.txt.tmp"));
 
-        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(flushAndWait(store));
         EXPECT_EQ(log.lines().size(), 2u);
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
     }
     EXPECT_EQ(readBytes(temp.path() / "plain-file"), "not a folder\n");
 
     log.clear();
-    engine::posix::FileStore writable(temp.path() / "fresh");
+    engine::posix::FileStore writable = makeStore(temp.path() / "fresh");
     writable.load();
     writable.setInt("CompleteLevel", 9);
-    EXPECT_TRUE(writable.flush());
+    EXPECT_TRUE(flushAndWait(writable));
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
+TEST_P(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
     const fs::path blocker = temp.path() / "blocker";
     ASSERT_TRUE(writeBytes(blocker, "x"));
-    engine::posix::FileStore store(blocker / "data");
+    engine::posix::FileStore store = makeStore(blocker / "data");
     store.load();
     store.setInt("CompleteLevel", 12);
-    ASSERT_FALSE(store.flush());
+    ASSERT_FALSE(flushAndWait(store));
 
     std::error_code error;
     ASSERT_TRUE(fs::remove(blocker, error)) << error.message();
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(loadedStore(blocker / "data").getInt("CompleteLevel"), 12);
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
+TEST_P(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
     if (!isPresent("/dev/full")) {
         GTEST_SKIP() << "/dev/full is needed to make writes fail";
     }
@@ -329,10 +350,10 @@ TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
     fs::create_symlink("/dev/full", temp.path() / "save.txt.tmp", error);
     ASSERT_FALSE(error) << error.message();
 
-    engine::posix::FileStore store(temp.path());
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     store.setInt("CompleteLevel", 2);
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(flushAndWait(store));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
     EXPECT_NE(log.texts()[0].find("No space left on device"), std::string::npos) << log.texts()[0];
@@ -340,24 +361,24 @@ TEST_F(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
     EXPECT_TRUE(isPresent("/dev/full"));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
 
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
 }
 
-TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
+TEST_P(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
     // rename() cannot put a file over a non-empty folder.
     std::error_code error;
     fs::create_directories(saveFile() / "inside", error);
     ASSERT_FALSE(error) << error.message();
 
-    engine::posix::FileStore store(temp.path());
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
 
     store.setInt("CompleteLevel", 3);
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(flushAndWait(store));
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_NE(log.texts()[1].find("rename"), std::string::npos) << log.texts()[1];
     EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
@@ -423,8 +444,8 @@ TEST(FileStoreUseDeathTest, EveryCallBeforeLoadAssertsNamingTheFunction) {
 
 #else
 
-TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
-    engine::posix::FileStore store(temp.path());
+TEST_P(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
+    engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     store.setInt("CompleteLevel", 1);
     for (const auto& [name, key] : kBadKeys) {
@@ -434,7 +455,7 @@ TEST_F(FileStoreTest, BadKeysAreRefusedSoTheFileStaysReadable) {
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(store.getInt(key), 0);
     }
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
 }
 

@@ -26,6 +26,12 @@ inline engine::posix::FileStore loadedStore(const std::filesystem::path& folder,
     return store;
 }
 
+// Hands the values over and waits for their write: true when they are on disk.
+inline bool flushAndWait(engine::KeyValueStore& store) {
+    store.flush();
+    return store.waitUntilWritten();
+}
+
 // The file's bytes, or nothing when it cannot be opened.
 inline std::optional<std::string> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -65,8 +65,10 @@ public:
 
     const std::filesystem::path& dataFolder() const { return folder_; }
     std::filesystem::path saveFile() const { return folder_ / "save.txt"; }
-    // The save file's text on disk, or empty when there is none.
-    std::string saveFileText() const {
+    // The save file's text on disk, or empty when there is none. Read once the store's writer
+    // has written every flush so far, as a player's next start would find it.
+    std::string saveFileText() {
+        (void)store().waitUntilWritten();
         std::ifstream in(saveFile());
         std::stringstream text;
         text << in.rdbuf();

@@ -126,6 +126,7 @@ TEST_F(Result, TheBackKeyDuringTheArrestStoresNothing) {
     EXPECT_NE(game->layer<scenes::LevelScreen>(), nullptr);
     game->advance(1.0);
     EXPECT_EQ(game->store().getInt(app::kCompleteLevelKey), 0);
+    ASSERT_TRUE(game->store().waitUntilWritten());
     EXPECT_FALSE(std::filesystem::exists(game->saveFile()));
 }
 
