@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -49,12 +51,34 @@ TEST_F(CasebookProgram, ABadScriptLineExitsWithTwoAndNamesTheLine) {
 }
 
 TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
-    for (const char* arguments : {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt"}) {
+    for (const char* arguments : {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt",
+                                  "--frame-log /nonexistent/folder/frames.txt"}) {
         SCOPED_TRACE(arguments);
         const ProgramRun run = runCasebook(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
+}
+
+TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path frames = folder.path() / "frames.txt";
+    const ProgramRun run = runCasebook(dataDir() + " --script " + writeScript("wait 0.6\ntap 317 267\nwait 0.6\n") +
+                                       " --frame-log '" + frames.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(frames);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    // The header, the first picture, then one line a frame of the script: 36 + 1 + 36.
+    ASSERT_EQ(lines.size(), 1u + 1u + 73u);
+    EXPECT_EQ(lines.front(), "frame time step_ms draw_ms present_ms total_ms scene");
+    EXPECT_TRUE(lines[1].starts_with("0 0.000 ")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(" scenes::SplashScreen")) << lines[1];
+    EXPECT_TRUE(lines.back().starts_with("73 1.217 ")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with(" scenes::LevelScreen")) << lines.back();
 }
 
 }  // namespace
