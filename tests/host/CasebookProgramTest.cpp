@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,42 @@ TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
     }
 }
 
+// Sets an environment variable for the programs run while it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    static std::string with(const char* name, const std::string& more) {
+        const char* old = std::getenv(name);
+        return old != nullptr && *old != '\0' ? std::string(old) + ":" + more : more;
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    // The program unloads Mesa's driver before it exits, and the driver's own allocations then
+    // show in a sanitizer build as leaks from an unknown module that no suppression can name.
+    // The in-process desktop tests keep the driver loaded and check for leaks there.
+    const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));
     const std::filesystem::path frames = folder.path() / "frames.txt";
     const ProgramRun run = runCasebook(dataDir() + " --script " + writeScript("wait 0.6\ntap 317 267\nwait 0.6\n") +
                                        " --frame-log '" + frames.string() + "'");
