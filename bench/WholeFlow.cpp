@@ -14,9 +14,11 @@
 // the host waits for it itself.
 //
 // A scene change's figure is its worst frame from the input that starts it (for the splash's
-// timed change, from the first frame after launch) until the next input. A scene's steady
-// frames are the frames that show it from a quarter of a second after it took effect on, its
-// in-scene touches included; the fade's frames belong to no scene.
+// timed change, from the first frame after launch) until the next input, printed with the turn
+// it came in (0: the input's own turn; the runs' most common) and its step, draw and present
+// (medians); the launch's is the first picture. A scene's steady frames are the frames that show
+// it from a quarter of a second after it took effect on, its in-scene touches included; the
+// fade's frames belong to no scene.
 
 #include <GLES2/gl2.h>
 
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +54,8 @@ struct Quiet final : engine::LogSink {
 
 // What one turn showed and cost.
 struct Turn {
-    int step = 0;              // the flow step it belongs to
+    int step = 0;  // the flow step it belongs to
+    host::TurnTimes times;
     double frameMs = 0.0;      // step + draw + present
     std::string scene;         // the running scene's layer class, "fade" during a fade
     double sinceChange = 0.0;  // engine seconds since the last scene change took effect
@@ -146,7 +150,7 @@ private:
             changesSeen_ = engine.sceneChanges();
             changedAt_ = engine.time();
         }
-        turns_.push_back({static_cast<int>(steps_.size()) - 1, times->stepMs + times->drawMs + times->presentMs,
+        turns_.push_back({static_cast<int>(steps_.size()) - 1, *times, times->stepMs + times->drawMs + times->presentMs,
                           scene(), engine.time() - changedAt_});
     }
 
@@ -219,8 +223,9 @@ void playCase(Flow& flow, int level, const std::string& visit) {
     flow.wait(1.0);
 }
 
-// Plays the flow once and prints its figures, one per line: `change NAME MS` and
-// `scene NAME MEDIAN WORST FRAMES`.
+// Plays the flow once and prints its figures, one per line, tab-separated: `change NAME` with its
+// worst frame, the turn it came in (0: the input's own) and that frame's step, draw and present;
+// and `scene NAME` with the median and worst of its steady frames and how many there were.
 int playOnce() {
     tests::TempFolder data;
     Flow flow(data.path());
@@ -257,13 +262,23 @@ int playOnce() {
         if (steps[s].change.empty()) {
             continue;
         }
-        double worst = 0.0;
+        const Turn* worst = nullptr;
+        int at = 0;
+        int index = 0;
         for (const Turn& turn : turns) {
             if (turn.step == static_cast<int>(s)) {
-                worst = std::max(worst, turn.frameMs);
+                if (worst == nullptr || turn.frameMs > worst->frameMs) {
+                    worst = &turn;
+                    at = index;
+                }
+                ++index;
             }
         }
-        std::printf("change %s\t%.3f\n", steps[s].change.c_str(), worst);
+        if (worst == nullptr) {
+            continue;
+        }
+        std::printf("change %s\t%.3f\t%d\t%.3f\t%.3f\t%.3f\n", steps[s].change.c_str(), worst->frameMs, at,
+                    worst->times.stepMs, worst->times.drawMs, worst->times.presentMs);
     }
     std::map<std::string, std::vector<double>> steady;
     std::vector<std::string> order;
@@ -309,10 +324,15 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRuns;
 
     std::vector<std::string> changeOrder, sceneOrder;
-    std::map<std::string, std::vector<double>> changeWorst, sceneMedian, sceneWorst;
+    std::map<std::string, std::vector<double>> changeWorst, changeStep, changeDraw, changePresent, sceneMedian,
+        sceneWorst;
+    std::map<std::string, std::map<int, int>> changeAt;  // turn of the worst frame: how many runs
     std::map<std::string, std::size_t> sceneFrames;
+    // The shell that popen starts would be /proc/self/exe to itself.
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
     for (int run = 0; run < runs; ++run) {
-        const std::string command = "'/proc/self/exe' --once";
+        const std::string command = "'" + self.string() + "' --once";
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) {
             std::perror("whole_flow: popen");
@@ -330,7 +350,17 @@ int main(int argc, char** argv) {
                 if (!changeWorst.contains(name)) {
                     changeOrder.push_back(name);
                 }
-                changeWorst[name].push_back(std::atof(text.c_str() + firstTab + 1));
+                double worst = 0.0, step = 0.0, draw = 0.0, present = 0.0;
+                int at = 0;
+                if (std::sscanf(text.c_str() + firstTab + 1, "%lf\t%d\t%lf\t%lf\t%lf", &worst, &at, &step, &draw,
+                                &present) != 5) {
+                    continue;
+                }
+                changeWorst[name].push_back(worst);
+                changeStep[name].push_back(step);
+                changeDraw[name].push_back(draw);
+                changePresent[name].push_back(present);
+                ++changeAt[name][at];
             } else if (text.starts_with("scene ")) {
                 const std::string name = text.substr(6, firstTab - 6);
                 double med = 0.0, worst = 0.0;
@@ -357,9 +387,15 @@ int main(int argc, char** argv) {
         "Whole flow, offscreen 1024x768, vsync off, glFinish after every draw; medians of %d runs, "
         "(lowest-highest run), ms\n\n",
         runs);
-    std::printf("%-40s %s\n", "scene change", "worst frame until the next input");
+    std::printf("%-40s %-22s %5s   %s\n", "scene change", "worst frame", "turn", "step / draw / present of it");
     for (const std::string& name : changeOrder) {
-        std::printf("%-40s %s\n", name.c_str(), spread(changeWorst[name]).c_str());
+        // The turn most runs had their worst frame in, counted from the input's own turn (0).
+        const auto& ats = changeAt[name];
+        const int at = std::max_element(ats.begin(), ats.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
+        std::printf("%-40s %-22s %5d   %.2f / %.2f / %.2f\n", name.c_str(), spread(changeWorst[name]).c_str(), at,
+                    median(changeStep[name]), median(changeDraw[name]), median(changePresent[name]));
     }
     std::printf("\n%-16s %-24s %-24s %s\n", "scene", "steady median", "steady worst", "frames");
     for (const std::string& name : sceneOrder) {
