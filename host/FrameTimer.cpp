@@ -32,6 +32,9 @@ FrameTimer::Phase FrameTimer::enter(Phase phase) {
 }
 
 TurnTimes FrameTimer::end() {
+    if (!inTurn_) {
+        return {};
+    }
     const Clock::time_point now = Clock::now();
     spent_[static_cast<std::size_t>(phase_)] += now - phaseStart_;
     inTurn_ = false;

@@ -30,6 +30,7 @@ public:
     // Moves the turn on to `phase`; gives the phase it was in, so that a nested piece of work can
     // hand the turn back.
     Phase enter(Phase phase);
+    // All zero outside a turn.
     TurnTimes end();
     bool inTurn() const { return inTurn_; }
 
