@@ -197,9 +197,11 @@ void DesktopHost::onKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void DesktopHost::step(std::int64_t frames) {
+    const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Step);
     for (std::int64_t i = 0; i < frames; ++i) {
         game_->step();
     }
+    timer_.enter(before);
 }
 
 bool DesktopHost::draw(bool force) {
@@ -207,17 +209,21 @@ bool DesktopHost::draw(bool force) {
         return false;
     }
     takeFrameSize();
+    const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     const std::uint64_t signature = renderer_->prepare(engine());
     if (!force && !dirty_ && shownSignature_ == signature) {
+        timer_.enter(before);
         return false;
     }
     renderer_->submit(engine().frameSize());
+    timer_.enter(FrameTimer::Phase::Present);
     // Wait for this frame to be drawn before the next one is built. A software GL (and a
     // pbuffer's swap, which waits for nothing) would otherwise queue frame after frame of binned
     // commands, each with its own memory, whenever frames come faster than it rasterises them:
     // scripted runs and vsync off. It also keeps the input-to-picture delay at one frame.
     glFinish();
     window_->present();
+    timer_.enter(before);
     shownSignature_ = signature;
     dirty_ = false;
     if (++presented_ == 1) {
@@ -271,6 +277,22 @@ std::optional<std::filesystem::path> DesktopHost::screenshotNow() {
         return std::nullopt;
     }
     return file;
+}
+
+void DesktopHost::beginTurn() {
+    presentedBeforeTurn_ = presented_;
+    timer_.begin();
+}
+
+std::optional<TurnTimes> DesktopHost::endTurn() {
+    const TurnTimes times = timer_.end();
+    if (presented_ == presentedBeforeTurn_) {
+        return std::nullopt;
+    }
+    if (options_.frameLog != nullptr) {
+        options_.frameLog->write(engine(), times);
+    }
+    return times;
 }
 
 void DesktopHost::background() {
@@ -336,9 +358,12 @@ int DesktopHost::run(std::optional<double> seconds) {
         return steps;
     };
 
+    beginTurn();
     draw(true);
+    endTurn();
     while (!quit_ && !engine().ended() && timeLeft() > 0.0) {
         ++loopTurns_;
+        beginTurn();
         SDL_Event event;
         if (background_) {
             // Nothing is drawn and no time is owed while away: wait for the window to come back.
@@ -355,6 +380,7 @@ int DesktopHost::run(std::optional<double> seconds) {
         pumpEvents();
         const int steps = catchUp();
         const bool shown = (steps > 0 || dirty_) && draw();
+        endTurn();
         if (shown || quit_ || engine().ended()) {
             continue;
         }

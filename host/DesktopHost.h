@@ -22,6 +22,8 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/text/TrueTypeMeasurer.h"
+#include "host/FrameLog.h"
+#include "host/FrameTimer.h"
 #include "host/HostedGame.h"
 #include "host/Options.h"
 
@@ -41,6 +43,8 @@ struct DesktopOptions {
     std::function<bool(const std::string&)> openUrl;
     std::function<bool(const std::string&)> setClipboard;
     int audioChannels = 16;
+    // Where every timed turn that draws is written; none when null. Not owned.
+    FrameLog* frameLog = nullptr;
     LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 
@@ -82,6 +86,15 @@ public:
     bool screenshot(const std::filesystem::path& file);
     // The F12 picture: casebook-YYYYmmdd-HHMMSS.png in the current folder.
     std::optional<std::filesystem::path> screenshotNow();
+
+    // --- timed turns -----------------------------------------------------------------------
+    // A loop that draws (run(), the script target, a benchmark) brackets each of its turns with
+    // these. step() and draw() time their own phases in the turn; endTurn() gives the turn's
+    // times when it presented, and writes its line to the frame log if there is one.
+    void beginTurn();
+    std::optional<TurnTimes> endTurn();
+    // For work of the loop's own to be counted in a phase of the turn.
+    FrameTimer& frameTimer() { return timer_; }
 
     void background();
     void foreground();
@@ -132,6 +145,8 @@ private:
     std::optional<std::uint64_t> shownSignature_;
     std::uint64_t presented_ = 0;
     std::uint64_t loopTurns_ = 0;
+    FrameTimer timer_;
+    std::uint64_t presentedBeforeTurn_ = 0;
 };
 
 // The share text the menu's share button puts on the clipboard.

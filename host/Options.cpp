@@ -54,6 +54,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.script = *file;
+        } else if (arg == "--frame-log") {
+            const std::string* file = value("a file");
+            if (file == nullptr) {
+                return std::nullopt;
+            }
+            options.frameLog = *file;
         } else if (arg == "--data-dir") {
             const std::string* folder = value("a folder");
             if (folder == nullptr) {
@@ -94,13 +100,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--headless needs --script FILE";
         return std::nullopt;
     }
+    // Headless, nothing is drawn: a log of drawn frames would hold no line.
+    if (options.headless && options.frameLog) {
+        error = "--frame-log times drawn frames and needs the window: drop --headless";
+        return std::nullopt;
+    }
     return options;
 }
 
 std::string usage() {
     return "usage: casebook [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n"
            "                [--window WxH] [--fullscreen] [--no-vsync] [--rate-url URL]\n"
-           "                [--more-apps-url URL]\n"
+           "                [--more-apps-url URL] [--frame-log FILE]\n"
            "  --headless       run on the virtual clock without a window (needs --script)\n"
            "  --script FILE    play a script of commands (wait, tap, press, move, release, drag,\n"
            "                   back, background, foreground, screenshot, quit)\n"
@@ -112,6 +123,7 @@ std::string usage() {
            "  --no-vsync       present frames without waiting for the screen's refresh\n"
            "  --rate-url URL   the page the menu's rate button opens (http or https only)\n"
            "  --more-apps-url URL  the page the menu's more-games button opens (http or https only)\n"
+           "  --frame-log FILE the times of every drawn frame, one line each (window only)\n"
            "Without --headless the game opens a window; with --script too, the script plays in it.\n";
 }
 

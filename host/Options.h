@@ -25,6 +25,8 @@ struct Options {
     bool fullscreen = false;
     // Wait for the screen's refresh when presenting (off: present as soon as drawn).
     bool vsync = true;
+    // Where each drawn frame's times go, one line a frame (window only).
+    std::optional<std::filesystem::path> frameLog;
     // Where the menu's rate and more-games buttons lead; only http and https addresses open.
     std::string rateUrl = kDefaultRateUrl;
     std::string moreAppsUrl = kDefaultMoreAppsUrl;

@@ -12,7 +12,11 @@ namespace host {
 // Every input command is handled in a frame of its own, as on the headless host.
 class WindowScriptTarget final : public ScriptTarget {
 public:
-    explicit WindowScriptTarget(DesktopHost& host) : host_(host) { host_.draw(true); }
+    explicit WindowScriptTarget(DesktopHost& host) : host_(host) {
+        host_.beginTurn();
+        host_.draw(true);
+        host_.endTurn();
+    }
 
     void wait(double seconds) override {
         frames(engine::headless::VirtualClock::framesIn(seconds, host_.engine().frameInterval()));
@@ -57,9 +61,11 @@ private:
     void queue(engine::TouchPhase phase, engine::Point at) { host_.engine().queueTouch(phase, 0, at); }
     void frames(std::int64_t count) {
         for (std::int64_t i = 0; i < count && !ended(); ++i) {
+            host_.beginTurn();
             host_.pumpEvents(false);
             host_.step();
             host_.draw(true);
+            host_.endTurn();
         }
     }
 

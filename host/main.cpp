@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/posix/DataFolder.h"
 #include "host/DesktopHost.h"
+#include "host/FrameLog.h"
 #include "host/HeadlessHost.h"
 #include "host/HeadlessScriptTarget.h"
 #include "host/Options.h"
@@ -84,6 +86,15 @@ int runWindow(const host::Options& options, const char* argv0) {
             return kBadUsage;
         }
     }
+    std::unique_ptr<host::FrameLog> frameLog;
+    if (options.frameLog) {
+        std::string error;
+        frameLog = host::FrameLog::open(*options.frameLog, error);
+        if (!frameLog) {
+            std::fprintf(stderr, "casebook: %s\n", error.c_str());
+            return kBadUsage;
+        }
+    }
     host::DesktopOptions desktop;
     desktop.assets = options.assets.value_or(defaultAssets(argv0));
     desktop.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
@@ -96,6 +107,7 @@ int runWindow(const host::Options& options, const char* argv0) {
     desktop.window.vsync = options.vsync && !commands;
     desktop.rateUrl = options.rateUrl;
     desktop.moreAppsUrl = options.moreAppsUrl;
+    desktop.frameLog = frameLog.get();
     host::DesktopHost game(desktop);
     std::string error;
     if (!game.boot(error)) {

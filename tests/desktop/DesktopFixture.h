@@ -107,6 +107,8 @@ struct GameOptions {
     std::string moreAppsUrl = "https://casebook.example/more-games";
     // SDL's sound driver; one that does not exist leaves the game without a sound device.
     const char* audioDriver = "dummy";
+    // Where timed turns are written; none when null. Must outlive the game.
+    host::FrameLog* frameLog = nullptr;
 };
 
 inline GameOptions sized(int width, int height) {
@@ -198,6 +200,7 @@ private:
         made.setClipboard = options.setClipboard;
         made.rateUrl = options.rateUrl;
         made.moreAppsUrl = options.moreAppsUrl;
+        made.frameLog = options.frameLog;
         return made;
     }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -49,12 +52,67 @@ TEST_F(CasebookProgram, ABadScriptLineExitsWithTwoAndNamesTheLine) {
 }
 
 TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
-    for (const char* arguments : {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt"}) {
+    for (const char* arguments : {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt",
+                                  "--frame-log /nonexistent/folder/frames.txt"}) {
         SCOPED_TRACE(arguments);
         const ProgramRun run = runCasebook(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
+}
+
+// Sets an environment variable for the programs run while it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    static std::string with(const char* name, const std::string& more) {
+        const char* old = std::getenv(name);
+        return old != nullptr && *old != '\0' ? std::string(old) + ":" + more : more;
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    // The program unloads Mesa's driver before it exits, and the driver's own allocations then
+    // show in a sanitizer build as leaks from an unknown module that no suppression can name.
+    // The in-process desktop tests keep the driver loaded and check for leaks there.
+    const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));
+    const std::filesystem::path frames = folder.path() / "frames.txt";
+    const ProgramRun run = runCasebook(dataDir() + " --script " + writeScript("wait 0.6\ntap 317 267\nwait 0.6\n") +
+                                       " --frame-log '" + frames.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(frames);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    // The header, the first picture, then one line a frame of the script: 36 + 1 + 36.
+    ASSERT_EQ(lines.size(), 1u + 1u + 73u);
+    EXPECT_EQ(lines.front(), "frame time step_ms draw_ms present_ms total_ms scene");
+    EXPECT_TRUE(lines[1].starts_with("0 0.000 ")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(" scenes::SplashScreen")) << lines[1];
+    EXPECT_TRUE(lines.back().starts_with("73 1.217 ")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with(" scenes::LevelScreen")) << lines.back();
 }
 
 }  // namespace

@@ -31,13 +31,31 @@ TEST(Options, NoArgumentsMeanTheWindowedGameWithDefaults) {
     EXPECT_FALSE(options->script.has_value());
     EXPECT_EQ(options->windowWidth, 1024);
     EXPECT_EQ(options->windowHeight, 768);
+    EXPECT_FALSE(options->frameLog.has_value());
+}
+
+TEST(Options, ReadsTheFrameLogOfAWindowedRun) {
+    std::string error;
+    const auto options = host::parseOptions({"--script", "play.txt", "--frame-log", "frames.txt"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->frameLog, std::filesystem::path("frames.txt"));
 }
 
 TEST(Options, RefusesBadArgumentsWithAOneLineReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},         {"--script"},        {"--seed", "-1"},          {"--seed", "12x"},
-        {"--window", "800"}, {"--window", "8x8"}, {"--window", "99999x600"}, {"--headless"},
-        {"--data-dir"},      {"play.txt"},
+        {"--bogus"},
+        {"--script"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--window", "800"},
+        {"--window", "8x8"},
+        {"--window", "99999x600"},
+        {"--headless"},
+        {"--data-dir"},
+        {"play.txt"},
+        {"--frame-log"},
+        // Nothing is drawn headless, so there would be no frame to log.
+        {"--headless", "--script", "play.txt", "--frame-log", "frames.txt"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
