@@ -159,7 +159,7 @@ void Renderer::collect(const Node& node, std::set<std::string>& pictures, std::s
 
 void Renderer::onSceneChange(const Engine& engine) {
     // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
-    // stays; the rest of the cache goes.
+    // is kept; the rest of the cache stays while it fits the budget.
     std::set<std::string> pictures;
     std::set<const Label*> live;
     for (const Scene* scene : {engine.runningScene(), engine.fade() ? engine.fade()->from.get() : nullptr,
@@ -168,7 +168,7 @@ void Renderer::onSceneChange(const Engine& engine) {
             collect(*scene, pictures, live);
         }
     }
-    textures_.retainOnly(pictures);
+    textures_.setOnShow(pictures);
     textures_.prefetch(pictures);
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (live.count(it->first) != 0) {
@@ -191,6 +191,7 @@ std::uint64_t Renderer::prepare(const Engine& engine) {
         pixelsPerPoint_ = 1.0f;
     }
 
+    textures_.startFrame();
     const Fade* fade = engine.fade();
     const SceneKey key{engine.sceneChanges(), engine.runningScene(), fade ? fade->from.get() : nullptr,
                        fade ? fade->to.get() : nullptr};

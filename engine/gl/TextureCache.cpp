@@ -42,11 +42,18 @@ TextureName uploadTexture(int width, int height, const void* rgba) {
     return TextureName(id);
 }
 
-TextureCache::TextureCache(const AssetFiles& assets) : assets_(assets) {}
+namespace {
+std::size_t bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4u;
+}
+}  // namespace
+
+TextureCache::TextureCache(const AssetFiles& assets, std::size_t budget) : assets_(assets), budget_(budget) {}
 
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
-        return found->second.name ? &found->second : nullptr;
+        found->second.lastUsed = ++uses_;
+        return found->second.texture.name ? &found->second.texture : nullptr;
     }
     return store(file, load(assets_, file));
 }
@@ -61,8 +68,39 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
     } else {
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
     }
-    const auto placed = textures_.emplace(file, std::move(texture)).first;
-    return placed->second.name ? &placed->second : nullptr;
+    bytes_ += bytesOf(texture);
+    const auto placed = textures_.emplace(file, Entry{std::move(texture), ++uses_}).first;
+    trim();
+    return placed->second.texture.name ? &placed->second.texture : nullptr;
+}
+
+void TextureCache::trim() {
+    while (bytes_ > budget_) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+            const bool evictable =
+                it->second.texture.name && it->second.lastUsed <= frameStart_ && onShow_.count(it->first) == 0;
+            if (evictable && (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == textures_.end()) {
+            return;  // all that is left is on show or in use
+        }
+        bytes_ -= bytesOf(oldest->second.texture);
+        ++evictions_;
+        textures_.erase(oldest);
+    }
+}
+
+void TextureCache::setOnShow(std::set<std::string> files) {
+    onShow_ = std::move(files);
+    trim();
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    trim();
 }
 
 void TextureCache::prefetch(const std::set<std::string>& files) {
@@ -127,27 +165,9 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
     }
 }
 
-void TextureCache::retainOnly(const std::set<std::string>& files) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (files.count(it->first) != 0) {
-            ++it;
-            continue;
-        }
-        it = textures_.erase(it);
-    }
-}
-
 bool TextureCache::holds(const std::string& file) const {
     const auto found = textures_.find(file);
-    return found != textures_.end() && found->second.name;
-}
-
-std::size_t TextureCache::bytes() const {
-    std::size_t total = 0;
-    for (const auto& [file, texture] : textures_) {
-        total += static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4u;
-    }
-    return total;
+    return found != textures_.end() && found->second.texture.name;
 }
 
 }  // namespace engine::gl

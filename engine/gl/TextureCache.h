@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,11 +27,20 @@ struct Texture {
     GLuint id() const { return name.get(); }
 };
 
+// Texture bytes the cache may hold beyond what is on show: a whole game played in a window then
+// stays under 150 MiB resident.
+inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
+
 // Textures of asset pictures by file name, with premultiplied alpha. Needs a current context
 // for every call but the constructor, and for its destruction.
+//
+// Textures stay after their scene has gone, so that a scene shown again costs no decode, up to
+// a budget of texture bytes (four a pixel); past it the least recently used go first. Pictures
+// of the scenes on show, and any used in the present frame, are never evicted, so the cache
+// holds more than its budget when those alone need more.
 class TextureCache {
 public:
-    explicit TextureCache(const AssetFiles& assets);
+    explicit TextureCache(const AssetFiles& assets, std::size_t budget = kDefaultTextureBudget);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -39,25 +49,48 @@ public:
     const Texture* get(const std::string& file);
     // Loads the files not loaded yet, decoding them on several threads; uploads stay on this one.
     void prefetch(const std::set<std::string>& files);
-    // Deletes every texture whose file is not in `files`.
-    void retainOnly(const std::set<std::string>& files);
+    // The pictures of the scenes on show from now on; then evicts down to the budget.
+    void setOnShow(std::set<std::string> files);
+    // Starts a frame: textures used from now on count as in use until the next call.
+    void startFrame() { frameStart_ = uses_; }
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const { return budget_; }
 
     std::size_t size() const { return textures_.size(); }
     bool holds(const std::string& file) const;
     // Pictures decoded and uploaded since the cache was made.
     std::size_t loads() const { return loads_; }
     // Bytes of texture memory held (four a pixel).
-    std::size_t bytes() const;
+    std::size_t bytes() const { return bytes_; }
+    // Textures deleted to stay within the budget, since the cache was made.
+    std::size_t evictions() const { return evictions_; }
 
 private:
     // Uploads a decoded picture as the file's texture, or notes and logs a file that gave none;
     // the texture, or null.
     const Texture* store(const std::string& file, std::optional<DecodedPicture> picture);
+    // Deletes least recently used textures, neither on show nor used this frame, while the
+    // cache is over its budget.
+    void trim();
+
+    struct Entry {
+        Texture texture;
+        // When it was last asked for, on the uses_ count.
+        std::uint64_t lastUsed = 0;
+    };
 
     const AssetFiles& assets_;
+    std::size_t budget_;
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
-    std::map<std::string, Texture, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    std::set<std::string> onShow_;
+    // Counts get() and store() calls; an entry with lastUsed above frameStart_ is in use this frame.
+    std::uint64_t uses_ = 0;
+    std::uint64_t frameStart_ = 0;
+    // The sum of width * height * 4 over textures_.
+    std::size_t bytes_ = 0;
     std::size_t loads_ = 0;
+    std::size_t evictions_ = 0;
 };
 
 // Uploads RGBA rows (top row first) as a texture that samples linearly and clamps at its edges,

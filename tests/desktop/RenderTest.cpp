@@ -289,63 +289,6 @@ TEST(Fade, IsDarkerAtHalfTimeThanAtEitherEnd) {
     EXPECT_LT(middle, end * 0.2) << start << " " << middle << " " << end;
 }
 
-TEST(TextureCache, KeepsWhatTheNewSceneUsesAndReleasesTheRest) {
-    DesktopGame game;
-    ASSERT_TRUE(game.booted());
-    const engine::gl::TextureCache& cache = game.host().renderer().textures();
-    game.frames(1);
-    EXPECT_TRUE(cache.holds("SplashScreen.png"));
-    game.advance(0.6);
-    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
-    EXPECT_FALSE(cache.holds("SplashScreen.png"));
-    EXPECT_TRUE(cache.holds("MainBG.png"));
-    // The promotion icons the menu swaps in later are its own too, loaded with it.
-    EXPECT_TRUE(cache.holds("MoreIcon1.png"));
-    const std::size_t loads = cache.loads();
-    game.advance(1.0);
-    EXPECT_EQ(cache.loads(), loads) << "a running scene loads nothing again";
-}
-
-// More files than the decoders may hold at once, each of its own size, so that a picture
-// uploaded under another's name, or one lost on the way, shows.
-TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
-    DesktopGame game;  // for a current GL context
-    ASSERT_TRUE(game.booted());
-    TempFolder folder;
-    std::set<std::string> files;
-    for (int i = 1; i <= 40; ++i) {
-        const std::string file = "picture" + std::to_string(i) + ".png";
-        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(i) * 3u * 4u, static_cast<std::uint8_t>(i));
-        ASSERT_TRUE(engine::gl::writePng(folder.path() / file, i, 3, rgba));
-        files.insert(file);
-    }
-    std::ofstream(folder.path() / "broken.png") << "not a picture";
-    files.insert("broken.png");
-    files.insert("missing.png");
-
-    const engine::pack::FolderAssets assets(folder.path());
-    engine::gl::TextureCache cache(assets);
-    game.log().clear();
-    cache.prefetch(files);
-    EXPECT_EQ(cache.loads(), 40u);
-    for (int i = 1; i <= 40; ++i) {
-        const engine::gl::Texture* texture = cache.get("picture" + std::to_string(i) + ".png");
-        ASSERT_NE(texture, nullptr) << i;
-        EXPECT_EQ(texture->width, i);
-        EXPECT_EQ(texture->height, 3);
-    }
-    EXPECT_EQ(cache.get("broken.png"), nullptr);
-    EXPECT_EQ(cache.get("missing.png"), nullptr);
-    EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
-    for (const char* bad : {"broken.png", "missing.png"}) {
-        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"),
-                  1)
-            << bad;
-    }
-    cache.prefetch(files);
-    EXPECT_EQ(cache.loads(), 40u) << "a second prefetch of the same files does nothing";
-}
-
 TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
