@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/AssetFiles.h"
+
 namespace engine::gl {
 
 std::optional<DecodedPicture> decodePicture(const std::string& bytes) {
@@ -41,6 +43,18 @@ void premultiplyAlpha(DecodedPicture& picture) {
             p[i + k] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
         }
     }
+}
+
+std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file) {
+    std::optional<std::string> bytes = assets.read(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::optional<DecodedPicture> picture = decodePicture(*bytes);
+    if (picture) {
+        premultiplyAlpha(*picture);
+    }
+    return picture;
 }
 
 }  // namespace engine::gl

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class AssetFiles;
+}
+
 namespace engine::gl {
 
 // A decoded picture: rows top to bottom, four bytes a pixel (red, green, blue, alpha).
@@ -21,5 +25,9 @@ std::optional<DecodedPicture> decodePicture(const std::string& bytes);
 // Multiplies each pixel's colour by its alpha, rounding to nearest: what the renderer's blend
 // (source ONE, destination ONE_MINUS_SRC_ALPHA) expects.
 void premultiplyAlpha(DecodedPicture& picture);
+
+// Reads, decodes and premultiplies an asset picture; nothing for a missing or broken file. Safe
+// to call from several threads at once when `assets` reads are.
+std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file);
 
 }  // namespace engine::gl

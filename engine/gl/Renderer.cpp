@@ -16,6 +16,10 @@
 namespace engine::gl {
 namespace {
 
+// Bytes of pictures decoded ahead of need that a frame uploads, at least one picture: a screen's
+// background and a little more, a few milliseconds of copying on a software GL.
+constexpr std::size_t kUploadBytesPerFrame = 4u << 20;
+
 // GLES2 indices are 16 bits: one draw call covers at most this many quads.
 constexpr std::size_t kQuadsPerDraw = 65536 / 4;
 
@@ -157,19 +161,34 @@ void Renderer::collect(const Node& node, std::set<std::string>& pictures, std::s
     }
 }
 
+std::set<std::string> Renderer::picturesOf(const Scene* scene, std::set<const Label*>& labels) const {
+    std::set<std::string> pictures;
+    if (scene != nullptr) {
+        collect(*scene, pictures, labels);
+    }
+    return pictures;
+}
+
 void Renderer::onSceneChange(const Engine& engine) {
     // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
-    // is kept; the rest of the cache stays while it fits the budget.
-    std::set<std::string> pictures;
+    // is kept; the rest of the cache stays while it fits the budget. The scene drawn now has
+    // its pictures at once; during a fade's first half the incoming scene's are decoded in the
+    // background and uploaded a few a frame, so that its first frame finds them ready.
+    const Fade* fade = engine.fade();
     std::set<const Label*> live;
-    for (const Scene* scene : {engine.runningScene(), engine.fade() ? engine.fade()->from.get() : nullptr,
-                               engine.fade() ? engine.fade()->to.get() : nullptr}) {
-        if (scene != nullptr) {
-            collect(*scene, pictures, live);
-        }
+    std::set<std::string> onShow = picturesOf(engine.runningScene(), live);
+    const std::set<std::string> leaving = picturesOf(fade ? fade->from.get() : nullptr, live);
+    const std::set<std::string> coming = picturesOf(fade ? fade->to.get() : nullptr, live);
+    onShow.insert(leaving.begin(), leaving.end());
+    onShow.insert(coming.begin(), coming.end());
+    textures_.setOnShow(onShow);
+    const Scene* shown = fade ? fade->shown() : engine.runningScene();
+    if (fade != nullptr && shown != fade->to.get()) {
+        textures_.prefetch(leaving);
+        textures_.request(coming);
+    } else {
+        textures_.prefetch(onShow);
     }
-    textures_.setOnShow(pictures);
-    textures_.prefetch(pictures);
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (live.count(it->first) != 0) {
             ++it;
@@ -194,13 +213,16 @@ std::uint64_t Renderer::prepare(const Engine& engine) {
     textures_.startFrame();
     const Fade* fade = engine.fade();
     const SceneKey key{engine.sceneChanges(), engine.runningScene(), fade ? fade->from.get() : nullptr,
-                       fade ? fade->to.get() : nullptr};
+                       fade ? fade->to.get() : nullptr, fade ? fade->shown() : engine.runningScene()};
     if (!sceneKeyKnown_ || !(key == sceneKey_)) {
         sceneKey_ = key;
         sceneKeyKnown_ = true;
         if (ready_) {
             onSceneChange(engine);
         }
+    }
+    if (ready_) {
+        textures_.uploadReady(kUploadBytesPerFrame);
     }
 
     if (ready_) {

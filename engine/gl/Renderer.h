@@ -91,11 +91,13 @@ private:
         const void* running = nullptr;
         const void* from = nullptr;
         const void* to = nullptr;
+        const void* shown = nullptr;
         friend bool operator==(const SceneKey&, const SceneKey&) = default;
     };
 
     void onSceneChange(const Engine& engine);
     void collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const;
+    std::set<std::string> picturesOf(const Scene* scene, std::set<const Label*>& labels) const;
     void visit(const Node& node, const Affine& parentToWindow);
     void drawSelf(const Node& node, const Affine& toWindow);
     void drawSprite(const Sprite& sprite, const Affine& toWindow);

@@ -9,7 +9,10 @@
 #include <set>
 #include <string>
 
+#include <memory>
+
 #include "engine/gl/PictureDecoder.h"
+#include "engine/gl/PictureQueue.h"
 #include "engine/gl/TextureName.h"
 
 namespace engine {
@@ -41,18 +44,30 @@ inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 class TextureCache {
 public:
     explicit TextureCache(const AssetFiles& assets, std::size_t budget = kDefaultTextureBudget);
+    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture's texture, decoded and uploaded on first use; null for a missing or broken
     // file, which is logged once (until it is released).
     const Texture* get(const std::string& file);
-    // Loads the files not loaded yet, decoding them on several threads; uploads stay on this one.
+    // Loads the files not loaded yet before it returns, decoding them on the picture queue and
+    // this thread at once; uploads stay on this one.
     void prefetch(const std::set<std::string>& files);
+    // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
+    void request(const std::set<std::string>& files);
+    // Uploads pictures decoded in the background, up to about `bytes` of them (at least one
+    // when any is ready). When none is ready and a request has waited two frames, waits for
+    // one: so a change N frames after its request finds N + 2 pictures ready however slow
+    // the machine is.
+    void uploadReady(std::size_t bytes);
     // The pictures of the scenes on show from now on; then evicts down to the budget.
     void setOnShow(std::set<std::string> files);
     // Starts a frame: textures used from now on count as in use until the next call.
-    void startFrame() { frameStart_ = uses_; }
+    void startFrame() {
+        frameStart_ = uses_;
+        ++frames_;
+    }
     void setBudget(std::size_t bytes);
     std::size_t budget() const { return budget_; }
 
@@ -60,6 +75,10 @@ public:
     bool holds(const std::string& file) const;
     // Pictures decoded and uploaded since the cache was made.
     std::size_t loads() const { return loads_; }
+    // Of those, the ones loaded when they were needed (get, prefetch), not ahead of need.
+    std::size_t loadsOnDemand() const { return loadsOnDemand_; }
+    // Pictures requested whose textures are not made yet.
+    std::size_t outstanding() const { return requested_.size(); }
     // Bytes of texture memory held (four a pixel).
     std::size_t bytes() const { return bytes_; }
     // Textures deleted to stay within the budget, since the cache was made.
@@ -80,7 +99,11 @@ private:
     };
 
     const AssetFiles& assets_;
+    std::unique_ptr<PictureQueue> queue_;
     std::size_t budget_;
+    // Files asked of the queue and not yet stored, with the frame (frames_) of the request.
+    std::map<std::string, std::uint64_t> requested_;
+    std::uint64_t frames_ = 0;
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
     std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string> onShow_;
@@ -90,6 +113,7 @@ private:
     // The sum of width * height * 4 over textures_.
     std::size_t bytes_ = 0;
     std::size_t loads_ = 0;
+    std::size_t loadsOnDemand_ = 0;
     std::size_t evictions_ = 0;
 };
 

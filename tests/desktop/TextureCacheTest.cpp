@@ -87,6 +87,21 @@ engine::Point slotOf(int level) {
     return {at.x, at.y};
 }
 
+// What the window shows at its middle, and what the search scene's room has there.
+void roomAtTheMiddle(DesktopGame& game, const scenes::PlayArea& search, Rgb8& shownThere, Rgb8& roomThere) {
+    const Image shown = game.picture();
+    const Image room = assetPicture(search.background->picture());
+    ASSERT_GT(room.width, 0);
+    const engine::Point middle{512.0f, 384.0f};
+    const engine::Point inRoom = search.background->toNodeSpace(middle);
+    const engine::Size size = search.background->contentSize();
+    int x = 0, y = 0;
+    DesktopGame::pixelOf(shown, middle, x, y);
+    shownThere = shown.at(x, y);
+    roomThere = room.at(static_cast<int>(inRoom.x * static_cast<float>(room.width) / size.width),
+                        static_cast<int>((size.height - inRoom.y) * static_cast<float>(room.height) / size.height));
+}
+
 // Cases one after another, each its own room and objects, from the level map and back by the
 // back key; the cache's bytes are looked at after every frame.
 class LongGame : public testing::Test {
@@ -145,18 +160,101 @@ TEST_F(LongGame, StaysWithinItsBudgetAndLoadsAgainWhatItEvicted) {
     EXPECT_TRUE(cache.holds(search->background->picture()));
     EXPECT_LE(highest, kBudget);
     // The room is drawn: the window's middle matches the room's picture.
-    const Image shown = game.picture();
-    const Image room = assetPicture(search->background->picture());
-    ASSERT_GT(room.width, 0);
-    const engine::Point inRoom = search->background->toNodeSpace({512.0f, 384.0f});
-    int x = 0, y = 0;
-    DesktopGame::pixelOf(shown, {512.0f, 384.0f}, x, y);
-    const engine::Size size = search->background->contentSize();
-    const Rgb8 expected =
-        room.at(static_cast<int>(inRoom.x * static_cast<float>(room.width) / size.width),
-                static_cast<int>((size.height - inRoom.y) * static_cast<float>(room.height) / size.height));
-    EXPECT_LE(shown.at(x, y).distance(expected), 12) << "window " << shown.at(x, y) << ", room " << expected;
+    Rgb8 shown, room;
+    roomAtTheMiddle(game, *search, shown, room);
+    EXPECT_LE(shown.distance(room), 12) << "window " << shown << ", room " << room;
 }
+
+// The cache's counters at one moment.
+struct Counts {
+    std::size_t loads = 0;
+    std::size_t onDemand = 0;
+    std::size_t outstanding = 0;
+    int frame = 0;
+};
+
+// Runs frames until the fade has drawn its new scene once; the counters as they were before
+// that first frame, with the number of frames before it.
+Counts beforeTheNewScenesFirstFrame(DesktopGame& game) {
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    Counts before;
+    for (int frame = 0;; ++frame) {
+        before = {cache.loads(), cache.loadsOnDemand(), cache.outstanding(), frame};
+        game.frames(1);
+        const engine::Fade* fade = game.engine().fade();
+        if (fade == nullptr || fade->shown() == fade->to.get()) {
+            return before;
+        }
+    }
+}
+
+TEST(PicturesAhead, TheMenuFadedBackToDecodesNothingInItsFirstFrame) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    engine::gl::TextureCache& cache = game.host().renderer().textures();
+    cache.setBudget(0);  // the menu's pictures go as the map comes
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    ASSERT_FALSE(cache.holds("MainBG.png"));
+    const std::size_t loads = cache.loads();
+
+    game.tap(kHome);  // a fade of a second back to the menu
+    ASSERT_NE(game.engine().fade(), nullptr);
+    const Counts before = beforeTheNewScenesFirstFrame(game);
+    EXPECT_GT(before.frame, 2);
+    EXPECT_GT(before.loads, loads) << "the menu's pictures are decoded again, ahead";
+    EXPECT_EQ(before.outstanding, 0u);
+    EXPECT_EQ(cache.loads(), before.loads) << "the menu's first frame decodes nothing";
+    EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
+    EXPECT_TRUE(cache.holds("MainBG.png"));
+}
+
+struct FadeCase {
+    const char* name;
+    double seconds;
+    // Whether the search scene's pictures can all be decoded and uploaded before it shows.
+    bool inTime;
+};
+void PrintTo(const FadeCase& row, std::ostream* out) { *out << row.name; }
+
+class FadeToASceneNotSeenBefore : public testing::TestWithParam<FadeCase> {};
+
+TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    WhichLevel = 1;
+    const std::size_t atRequest = cache.loadsOnDemand();
+    game.engine().replaceSceneWithFade(scenes::PlayArea::createScene(), GetParam().seconds);
+    const Counts before = beforeTheNewScenesFirstFrame(game);
+    EXPECT_EQ(before.onDemand, atRequest) << "nothing is loaded on demand while the menu shows";
+    ASSERT_NE(game.engine().fade(), nullptr);
+    auto* search = dynamic_cast<scenes::PlayArea*>(game.engine().fade()->to->children().front().get());
+    ASSERT_NE(search, nullptr);
+    if (GetParam().inTime) {
+        EXPECT_EQ(cache.loads(), before.loads) << "its first frame decodes nothing";
+        EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
+    } else {
+        EXPECT_GT(cache.loadsOnDemand(), before.onDemand) << "the fade is too slow to test pictures come late";
+    }
+    EXPECT_EQ(cache.outstanding(), 0u);
+    EXPECT_TRUE(cache.holds(search->background->picture()));
+    game.advance(GetParam().seconds);
+    ASSERT_EQ(game.layer<scenes::PlayArea>(), search);
+    Rgb8 shown, room;
+    roomAtTheMiddle(game, *search, shown, room);
+    EXPECT_LE(shown.distance(room), 12) << "window " << shown << ", room " << room;
+}
+
+// Four frames of fade: the search scene shows on the second, long before its pictures could
+// all be decoded and uploaded.
+INSTANTIATE_TEST_SUITE_P(Fades, FadeToASceneNotSeenBefore,
+                         testing::Values(FadeCase{"OfASecond", 1.0, true}, FadeCase{"OfFourFrames", 4.0 / 60.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures of one size each, four a budget of three.
 class SmallCache : public testing::Test {
