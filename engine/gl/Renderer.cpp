@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -304,7 +305,10 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
     const Point uv[4] = {{left, 1.0f}, {right, 1.0f}, {right, 0.0f}, {left, 0.0f}};
     const std::uint8_t o = sprite.opacity();
     const std::uint8_t colour[4] = {o, o, o, o};
-    addQuad(toWindow, corners, uv, texture->id(), colour);
+    // An opaque picture at full opacity covers what is under it: the usual blend would give the
+    // picture's own colours exactly (alpha is 1), so blending is left off for it.
+    const bool covers = texture->opaque && o == 255;
+    addQuad(toWindow, corners, uv, texture->id(), colour, GL_ONE, covers ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 const Texture* Renderer::labelTexture(const Label& label) {
@@ -416,7 +420,6 @@ void Renderer::submit(Size framePixels) {
     if (!ready_ || vertices_.empty() || window_.width <= 0.0f || window_.height <= 0.0f) {
         return;
     }
-    glEnable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     // A fresh store each frame, so GL need not wait for the last frame's draws to finish.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -435,6 +438,9 @@ void Renderer::submit(Size framePixels) {
     glUseProgram(plain);
     glUniform2f(plainScale_, 2.0f / window_.width, 2.0f / window_.height);
     GLuint program = plain;
+    // GL's blend state as this loop last set it: whether on (none yet), and its factors.
+    std::optional<bool> blending;
+    GLenum source = 0, destination = 0;
 
     for (const Batch& batch : batches_) {
         const GLuint wanted = batch.texture != 0 ? textured : plain;
@@ -445,7 +451,16 @@ void Renderer::submit(Size framePixels) {
         if (batch.texture != 0) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
         }
-        glBlendFunc(batch.blendSource, batch.blendDestination);
+        const bool blend = !(batch.blendSource == GL_ONE && batch.blendDestination == GL_ZERO);
+        if (blending != blend) {
+            blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blend;
+        }
+        if (blend && (batch.blendSource != source || batch.blendDestination != destination)) {
+            glBlendFunc(batch.blendSource, batch.blendDestination);
+            source = batch.blendSource;
+            destination = batch.blendDestination;
+        }
         for (std::size_t done = 0; done < batch.quads; done += kQuadsPerDraw) {
             const std::size_t count = std::min(kQuadsPerDraw, batch.quads - done);
             const std::size_t firstVertex = (batch.firstQuad + done) * 4;

@@ -36,7 +36,8 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 20, "the vertex layout is packed: the signature hashes its bytes");
 
-// A run of quads drawn with one call: one texture (0: plain colour) and one blend.
+// A run of quads drawn with one call: one texture (0: plain colour) and one blend. The pair
+// (GL_ONE, GL_ZERO) replaces what is under the quads: it is drawn with blending off.
 struct Batch {
     GLuint texture = 0;
     GLenum blendSource = GL_ONE;

@@ -30,10 +30,7 @@ std::size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(const AssetFiles& assets, std::size_t budget)
-    : assets_(assets), queue_(makePictureQueue(assets)), budget_(budget) {}
-
-// The queue goes first: its workers may still be reading the assets.
-TextureCache::~TextureCache() { queue_.reset(); }
+    : queue_(makePictureQueue(assets)), budget_(budget) {}
 
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
@@ -52,7 +49,7 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
     Texture texture;
     if (picture) {
         texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
-                   picture->height};
+                   picture->height, picture->opaque};
         ++loads_;
         picture.reset();  // the GL copy is all that is kept
     } else {

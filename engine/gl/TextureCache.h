@@ -26,6 +26,8 @@ struct Texture {
     TextureName name;
     int width = 0;
     int height = 0;
+    // Every texel's alpha is 255.
+    bool opaque = false;
 
     GLuint id() const { return name.get(); }
 };
@@ -44,7 +46,6 @@ inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 class TextureCache {
 public:
     explicit TextureCache(const AssetFiles& assets, std::size_t budget = kDefaultTextureBudget);
-    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -98,7 +99,6 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    const AssetFiles& assets_;
     std::unique_ptr<PictureQueue> queue_;
     std::size_t budget_;
     // Files asked of the queue and not yet stored, with the frame (frames_) of the request.

@@ -289,6 +289,53 @@ TEST(Fade, IsDarkerAtHalfTimeThanAtEitherEnd) {
     EXPECT_LT(middle, end * 0.2) << start << " " << middle << " " << end;
 }
 
+TEST(OpaquePictures, AreDrawnWithoutBlendingAndShowPixelForPixel) {
+    DesktopGame game;  // the design size: a window pixel is a picture pixel
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    auto* menu = game.layer<scenes::MainScreen>();
+    ASSERT_NE(menu, nullptr);
+    const Image shown = game.picture();
+    engine::gl::Renderer& renderer = game.host().renderer();
+    // Which batch draws each picture on show, and with what blend.
+    int opaque = 0, translucent = 0;
+    for (const engine::Ptr<engine::Node>& node : menu->children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node.get());
+        if (sprite == nullptr || !sprite->isVisible() || sprite->opacity() != 255 || sprite->picture().empty()) {
+            continue;
+        }
+        const engine::gl::Texture* texture = renderer.textures().get(sprite->picture());
+        ASSERT_NE(texture, nullptr) << sprite->picture();
+        const Image picture = assetPicture(sprite->picture());
+        bool allOpaque = true;
+        for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+            allOpaque = allOpaque && picture.rgba[i] == 255;
+        }
+        EXPECT_EQ(texture->opaque, allOpaque) << sprite->picture();
+        for (const engine::gl::Batch& batch : renderer.batches()) {
+            if (batch.texture == texture->id()) {
+                EXPECT_EQ(batch.blendDestination, static_cast<GLenum>(allOpaque ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA))
+                    << sprite->picture();
+            }
+        }
+        (allOpaque ? opaque : translucent) += 1;
+    }
+    ASSERT_GT(opaque, 0) << "the menu's background is opaque";
+    ASSERT_GT(translucent, 0);
+    // The background fills the window at one picture pixel a window pixel: where nothing is
+    // drawn over it, the window shows the picture's own pixels exactly.
+    const Image background = assetPicture(menu->menuBackground->picture());
+    ASSERT_EQ(background.width, shown.width);
+    ASSERT_EQ(background.height, shown.height);
+    int same = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            same += shown.at(x, y).distance(background.at(x, y)) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(same, shown.width * shown.height / 2) << "most of the menu is its background, unchanged";
+}
+
 TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
