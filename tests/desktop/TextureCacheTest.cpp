@@ -229,6 +229,7 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     WhichLevel = 1;
     const std::size_t atRequest = cache.loadsOnDemand();
+    const std::size_t loadsAtRequest = cache.loads();
     game.engine().replaceSceneWithFade(scenes::PlayArea::createScene(), GetParam().seconds);
     const Counts before = beforeTheNewScenesFirstFrame(game);
     EXPECT_EQ(before.onDemand, atRequest) << "nothing is loaded on demand while the menu shows";
@@ -236,6 +237,9 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     auto* search = dynamic_cast<scenes::PlayArea*>(game.engine().fade()->to->children().front().get());
     ASSERT_NE(search, nullptr);
     if (GetParam().inTime) {
+        // The cache uploads a picture a frame at least from the second frame after the request,
+        // whatever the machine's speed: this many frames suffice.
+        ASSERT_LE(before.loads - loadsAtRequest + 2, static_cast<std::size_t>(before.frame));
         EXPECT_EQ(cache.loads(), before.loads) << "its first frame decodes nothing";
         EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
     } else {
