@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -15,6 +16,10 @@
 
 namespace engine::gl {
 namespace {
+
+// Bytes of pictures decoded ahead of need that a frame uploads, at least one picture: a screen's
+// background and a little more, a few milliseconds of copying on a software GL.
+constexpr std::size_t kUploadBytesPerFrame = 4u << 20;
 
 // GLES2 indices are 16 bits: one draw call covers at most this many quads.
 constexpr std::size_t kQuadsPerDraw = 65536 / 4;
@@ -157,19 +162,34 @@ void Renderer::collect(const Node& node, std::set<std::string>& pictures, std::s
     }
 }
 
+std::set<std::string> Renderer::picturesOf(const Scene* scene, std::set<const Label*>& labels) const {
+    std::set<std::string> pictures;
+    if (scene != nullptr) {
+        collect(*scene, pictures, labels);
+    }
+    return pictures;
+}
+
 void Renderer::onSceneChange(const Engine& engine) {
     // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
-    // stays; the rest of the cache goes.
-    std::set<std::string> pictures;
+    // is kept; the rest of the cache stays while it fits the budget. The scene drawn now has
+    // its pictures at once; during a fade's first half the incoming scene's are decoded in the
+    // background and uploaded a few a frame, so that its first frame finds them ready.
+    const Fade* fade = engine.fade();
     std::set<const Label*> live;
-    for (const Scene* scene : {engine.runningScene(), engine.fade() ? engine.fade()->from.get() : nullptr,
-                               engine.fade() ? engine.fade()->to.get() : nullptr}) {
-        if (scene != nullptr) {
-            collect(*scene, pictures, live);
-        }
+    std::set<std::string> onShow = picturesOf(engine.runningScene(), live);
+    const std::set<std::string> leaving = picturesOf(fade ? fade->from.get() : nullptr, live);
+    const std::set<std::string> coming = picturesOf(fade ? fade->to.get() : nullptr, live);
+    onShow.insert(leaving.begin(), leaving.end());
+    onShow.insert(coming.begin(), coming.end());
+    textures_.setOnShow(onShow);
+    const Scene* shown = fade ? fade->shown() : engine.runningScene();
+    if (fade != nullptr && shown != fade->to.get()) {
+        textures_.prefetch(leaving);
+        textures_.request(coming);
+    } else {
+        textures_.prefetch(onShow);
     }
-    textures_.retainOnly(pictures);
-    textures_.prefetch(pictures);
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (live.count(it->first) != 0) {
             ++it;
@@ -191,15 +211,19 @@ std::uint64_t Renderer::prepare(const Engine& engine) {
         pixelsPerPoint_ = 1.0f;
     }
 
+    textures_.startFrame();
     const Fade* fade = engine.fade();
     const SceneKey key{engine.sceneChanges(), engine.runningScene(), fade ? fade->from.get() : nullptr,
-                       fade ? fade->to.get() : nullptr};
+                       fade ? fade->to.get() : nullptr, fade ? fade->shown() : engine.runningScene()};
     if (!sceneKeyKnown_ || !(key == sceneKey_)) {
         sceneKey_ = key;
         sceneKeyKnown_ = true;
         if (ready_) {
             onSceneChange(engine);
         }
+    }
+    if (ready_) {
+        textures_.uploadReady(kUploadBytesPerFrame);
     }
 
     if (ready_) {
@@ -281,7 +305,10 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
     const Point uv[4] = {{left, 1.0f}, {right, 1.0f}, {right, 0.0f}, {left, 0.0f}};
     const std::uint8_t o = sprite.opacity();
     const std::uint8_t colour[4] = {o, o, o, o};
-    addQuad(toWindow, corners, uv, texture->id(), colour);
+    // An opaque picture at full opacity covers what is under it: the usual blend would give the
+    // picture's own colours exactly (alpha is 1), so blending is left off for it.
+    const bool covers = texture->opaque && o == 255;
+    addQuad(toWindow, corners, uv, texture->id(), colour, GL_ONE, covers ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 const Texture* Renderer::labelTexture(const Label& label) {
@@ -393,7 +420,6 @@ void Renderer::submit(Size framePixels) {
     if (!ready_ || vertices_.empty() || window_.width <= 0.0f || window_.height <= 0.0f) {
         return;
     }
-    glEnable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     // A fresh store each frame, so GL need not wait for the last frame's draws to finish.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -412,6 +438,9 @@ void Renderer::submit(Size framePixels) {
     glUseProgram(plain);
     glUniform2f(plainScale_, 2.0f / window_.width, 2.0f / window_.height);
     GLuint program = plain;
+    // GL's blend state as this loop last set it: whether on (none yet), and its factors.
+    std::optional<bool> blending;
+    GLenum source = 0, destination = 0;
 
     for (const Batch& batch : batches_) {
         const GLuint wanted = batch.texture != 0 ? textured : plain;
@@ -422,7 +451,16 @@ void Renderer::submit(Size framePixels) {
         if (batch.texture != 0) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
         }
-        glBlendFunc(batch.blendSource, batch.blendDestination);
+        const bool blend = !(batch.blendSource == GL_ONE && batch.blendDestination == GL_ZERO);
+        if (blending != blend) {
+            blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blend;
+        }
+        if (blend && (batch.blendSource != source || batch.blendDestination != destination)) {
+            glBlendFunc(batch.blendSource, batch.blendDestination);
+            source = batch.blendSource;
+            destination = batch.blendDestination;
+        }
         for (std::size_t done = 0; done < batch.quads; done += kQuadsPerDraw) {
             const std::size_t count = std::min(kQuadsPerDraw, batch.quads - done);
             const std::size_t firstVertex = (batch.firstQuad + done) * 4;

@@ -36,7 +36,8 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 20, "the vertex layout is packed: the signature hashes its bytes");
 
-// A run of quads drawn with one call: one texture (0: plain colour) and one blend.
+// A run of quads drawn with one call: one texture (0: plain colour) and one blend. The pair
+// (GL_ONE, GL_ZERO) replaces what is under the quads: it is drawn with blending off.
 struct Batch {
     GLuint texture = 0;
     GLenum blendSource = GL_ONE;
@@ -91,11 +92,13 @@ private:
         const void* running = nullptr;
         const void* from = nullptr;
         const void* to = nullptr;
+        const void* shown = nullptr;
         friend bool operator==(const SceneKey&, const SceneKey&) = default;
     };
 
     void onSceneChange(const Engine& engine);
     void collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const;
+    std::set<std::string> picturesOf(const Scene* scene, std::set<const Label*>& labels) const;
     void visit(const Node& node, const Affine& parentToWindow);
     void drawSelf(const Node& node, const Affine& toWindow);
     void drawSprite(const Sprite& sprite, const Affine& toWindow);

@@ -1,33 +1,14 @@
 #include "engine/gl/TextureCache.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include "engine/AssetFiles.h"
 #include "engine/Log.h"
 #include "engine/gl/PictureDecoder.h"
 
 namespace engine::gl {
-namespace {
-
-std::optional<DecodedPicture> load(const AssetFiles& assets, const std::string& file) {
-    std::optional<std::string> bytes = assets.read(file);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    std::optional<DecodedPicture> picture = decodePicture(*bytes);
-    if (picture) {
-        premultiplyAlpha(*picture);
-    }
-    return picture;
-}
-
-}  // namespace
 
 TextureName uploadTexture(int width, int height, const void* rgba) {
     GLuint id = 0;
@@ -42,112 +23,130 @@ TextureName uploadTexture(int width, int height, const void* rgba) {
     return TextureName(id);
 }
 
-TextureCache::TextureCache(const AssetFiles& assets) : assets_(assets) {}
+namespace {
+std::size_t bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4u;
+}
+}  // namespace
+
+TextureCache::TextureCache(const AssetFiles& assets, std::size_t budget)
+    : queue_(makePictureQueue(assets)), budget_(budget) {}
 
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
-        return found->second.name ? &found->second : nullptr;
+        found->second.lastUsed = ++uses_;
+        return found->second.texture.name ? &found->second.texture : nullptr;
     }
-    return store(file, load(assets_, file));
+    ++loadsOnDemand_;
+    return store(file, queue_->finish(file));
 }
 
 const Texture* TextureCache::store(const std::string& file, std::optional<DecodedPicture> picture) {
+    requested_.erase(file);
+    if (const auto found = textures_.find(file); found != textures_.end()) {
+        return found->second.texture.name ? &found->second.texture : nullptr;
+    }
     Texture texture;
     if (picture) {
         texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
-                   picture->height};
+                   picture->height, picture->opaque};
         ++loads_;
         picture.reset();  // the GL copy is all that is kept
     } else {
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
     }
-    const auto placed = textures_.emplace(file, std::move(texture)).first;
-    return placed->second.name ? &placed->second : nullptr;
+    bytes_ += bytesOf(texture);
+    const auto placed = textures_.emplace(file, Entry{std::move(texture), ++uses_}).first;
+    trim();
+    return placed->second.texture.name ? &placed->second.texture : nullptr;
+}
+
+void TextureCache::trim() {
+    while (bytes_ > budget_) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+            const bool evictable =
+                it->second.texture.name && it->second.lastUsed <= frameStart_ && onShow_.count(it->first) == 0;
+            if (evictable && (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == textures_.end()) {
+            return;  // all that is left is on show or in use
+        }
+        bytes_ -= bytesOf(oldest->second.texture);
+        ++evictions_;
+        textures_.erase(oldest);
+    }
+}
+
+void TextureCache::setOnShow(std::set<std::string> files) {
+    onShow_ = std::move(files);
+    trim();
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    trim();
 }
 
 void TextureCache::prefetch(const std::set<std::string>& files) {
-    std::vector<std::string> wanted;
+    std::vector<std::string> missing;
     for (const std::string& file : files) {
         if (!file.empty() && textures_.find(file) == textures_.end()) {
-            wanted.push_back(file);
+            missing.push_back(file);
         }
     }
-    if (wanted.empty()) {
-        return;
-    }
-    // Workers decode while this thread uploads whatever is ready, in the order it comes. A worker
-    // takes a new file only while fewer than `ahead` are taken and not yet uploaded, so a
-    // scene's pictures are never all held decoded at once beside their textures.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min<std::size_t>({wanted.size(), cores, 8u});
-    const std::size_t ahead = 2 * workers;
-    // Decoded pictures waiting for their upload, with their place in `wanted`.
-    std::vector<std::pair<std::size_t, std::optional<DecodedPicture>>> ready;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::size_t taken = 0;
-    std::size_t uploaded = 0;
-    auto work = [&] {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] { return taken >= wanted.size() || taken < uploaded + ahead; });
-            if (taken >= wanted.size()) {
-                return;
-            }
-            const std::size_t i = taken++;
-            lock.unlock();
-            std::optional<DecodedPicture> picture = load(assets_, wanted[i]);
-            lock.lock();
-            ready.emplace_back(i, std::move(picture));
-            changed.notify_all();
+    request(files);
+    // Workers decode from the front of the queue while this thread finishes the files in turn,
+    // uploading whatever is ready on the way.
+    for (const std::string& file : missing) {
+        while (std::optional<QueuedPicture> ready = queue_->poll()) {
+            const bool wanted = files.count(ready->file) != 0;
+            store(ready->file, std::move(ready->picture));
+            loadsOnDemand_ += wanted ? 1u : 0u;
         }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(workers);
-    for (std::size_t t = 0; t < workers; ++t) {
-        threads.emplace_back(work);
-    }
-    while (uploaded < wanted.size()) {
-        std::pair<std::size_t, std::optional<DecodedPicture>> next;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return !ready.empty(); });
-            next = std::move(ready.back());
-            ready.pop_back();
+        if (textures_.find(file) == textures_.end()) {
+            store(file, queue_->finish(file));
+            ++loadsOnDemand_;
         }
-        store(wanted[next.first], std::move(next.second));
-        {
-            const std::lock_guard lock(mutex);
-            ++uploaded;
-        }
-        changed.notify_all();
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
     }
 }
 
-void TextureCache::retainOnly(const std::set<std::string>& files) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (files.count(it->first) != 0) {
-            ++it;
-            continue;
+void TextureCache::request(const std::set<std::string>& files) {
+    for (const std::string& file : files) {
+        if (!file.empty() && textures_.find(file) == textures_.end() && requested_.count(file) == 0) {
+            requested_.emplace(file, frames_);
+            queue_->request(file);
         }
-        it = textures_.erase(it);
+    }
+}
+
+void TextureCache::uploadReady(std::size_t bytes) {
+    std::size_t sent = 0;
+    bool any = false;
+    while (sent < bytes && !requested_.empty()) {
+        std::optional<QueuedPicture> ready = queue_->poll();
+        if (!ready) {
+            const bool overdue = std::any_of(requested_.begin(), requested_.end(),
+                                             [this](const auto& entry) { return entry.second + 2 <= frames_; });
+            if (any || !overdue) {
+                return;
+            }
+            ready = queue_->waitAny();
+            if (!ready) {
+                return;
+            }
+        }
+        any = true;
+        sent += ready->picture ? ready->picture->pixels.size() : 0u;
+        store(ready->file, std::move(ready->picture));
     }
 }
 
 bool TextureCache::holds(const std::string& file) const {
     const auto found = textures_.find(file);
-    return found != textures_.end() && found->second.name;
-}
-
-std::size_t TextureCache::bytes() const {
-    std::size_t total = 0;
-    for (const auto& [file, texture] : textures_) {
-        total += static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4u;
-    }
-    return total;
+    return found != textures_.end() && found->second.texture.name;
 }
 
 }  // namespace engine::gl

@@ -3,12 +3,16 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include <memory>
+
 #include "engine/gl/PictureDecoder.h"
+#include "engine/gl/PictureQueue.h"
 #include "engine/gl/TextureName.h"
 
 namespace engine {
@@ -22,42 +26,95 @@ struct Texture {
     TextureName name;
     int width = 0;
     int height = 0;
+    // Every texel's alpha is 255.
+    bool opaque = false;
 
     GLuint id() const { return name.get(); }
 };
 
+// Texture bytes the cache may hold beyond what is on show: a whole game played in a window then
+// stays under 150 MiB resident.
+inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
+
 // Textures of asset pictures by file name, with premultiplied alpha. Needs a current context
 // for every call but the constructor, and for its destruction.
+//
+// Textures stay after their scene has gone, so that a scene shown again costs no decode, up to
+// a budget of texture bytes (four a pixel); past it the least recently used go first. Pictures
+// of the scenes on show, and any used in the present frame, are never evicted, so the cache
+// holds more than its budget when those alone need more.
 class TextureCache {
 public:
-    explicit TextureCache(const AssetFiles& assets);
+    explicit TextureCache(const AssetFiles& assets, std::size_t budget = kDefaultTextureBudget);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture's texture, decoded and uploaded on first use; null for a missing or broken
     // file, which is logged once (until it is released).
     const Texture* get(const std::string& file);
-    // Loads the files not loaded yet, decoding them on several threads; uploads stay on this one.
+    // Loads the files not loaded yet before it returns, decoding them on the picture queue and
+    // this thread at once; uploads stay on this one.
     void prefetch(const std::set<std::string>& files);
-    // Deletes every texture whose file is not in `files`.
-    void retainOnly(const std::set<std::string>& files);
+    // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
+    void request(const std::set<std::string>& files);
+    // Uploads pictures decoded in the background, up to about `bytes` of them (at least one
+    // when any is ready). When none is ready and a request has waited two frames, waits for
+    // one: so a change N frames after its request finds N + 2 pictures ready however slow
+    // the machine is.
+    void uploadReady(std::size_t bytes);
+    // The pictures of the scenes on show from now on; then evicts down to the budget.
+    void setOnShow(std::set<std::string> files);
+    // Starts a frame: textures used from now on count as in use until the next call.
+    void startFrame() {
+        frameStart_ = uses_;
+        ++frames_;
+    }
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const { return budget_; }
 
     std::size_t size() const { return textures_.size(); }
     bool holds(const std::string& file) const;
     // Pictures decoded and uploaded since the cache was made.
     std::size_t loads() const { return loads_; }
+    // Of those, the ones loaded when they were needed (get, prefetch), not ahead of need.
+    std::size_t loadsOnDemand() const { return loadsOnDemand_; }
+    // Pictures requested whose textures are not made yet.
+    std::size_t outstanding() const { return requested_.size(); }
     // Bytes of texture memory held (four a pixel).
-    std::size_t bytes() const;
+    std::size_t bytes() const { return bytes_; }
+    // Textures deleted to stay within the budget, since the cache was made.
+    std::size_t evictions() const { return evictions_; }
 
 private:
     // Uploads a decoded picture as the file's texture, or notes and logs a file that gave none;
     // the texture, or null.
     const Texture* store(const std::string& file, std::optional<DecodedPicture> picture);
+    // Deletes least recently used textures, neither on show nor used this frame, while the
+    // cache is over its budget.
+    void trim();
 
-    const AssetFiles& assets_;
+    struct Entry {
+        Texture texture;
+        // When it was last asked for, on the uses_ count.
+        std::uint64_t lastUsed = 0;
+    };
+
+    std::unique_ptr<PictureQueue> queue_;
+    std::size_t budget_;
+    // Files asked of the queue and not yet stored, with the frame (frames_) of the request.
+    std::map<std::string, std::uint64_t> requested_;
+    std::uint64_t frames_ = 0;
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
-    std::map<std::string, Texture, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    std::set<std::string> onShow_;
+    // Counts get() and store() calls; an entry with lastUsed above frameStart_ is in use this frame.
+    std::uint64_t uses_ = 0;
+    std::uint64_t frameStart_ = 0;
+    // The sum of width * height * 4 over textures_.
+    std::size_t bytes_ = 0;
     std::size_t loads_ = 0;
+    std::size_t loadsOnDemand_ = 0;
+    std::size_t evictions_ = 0;
 };
 
 // Uploads RGBA rows (top row first) as a texture that samples linearly and clamps at its edges,

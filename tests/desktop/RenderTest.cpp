@@ -289,61 +289,51 @@ TEST(Fade, IsDarkerAtHalfTimeThanAtEitherEnd) {
     EXPECT_LT(middle, end * 0.2) << start << " " << middle << " " << end;
 }
 
-TEST(TextureCache, KeepsWhatTheNewSceneUsesAndReleasesTheRest) {
-    DesktopGame game;
+TEST(OpaquePictures, AreDrawnWithoutBlendingAndShowPixelForPixel) {
+    DesktopGame game;  // the design size: a window pixel is a picture pixel
     ASSERT_TRUE(game.booted());
-    const engine::gl::TextureCache& cache = game.host().renderer().textures();
-    game.frames(1);
-    EXPECT_TRUE(cache.holds("SplashScreen.png"));
     game.advance(0.6);
-    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
-    EXPECT_FALSE(cache.holds("SplashScreen.png"));
-    EXPECT_TRUE(cache.holds("MainBG.png"));
-    // The promotion icons the menu swaps in later are its own too, loaded with it.
-    EXPECT_TRUE(cache.holds("MoreIcon1.png"));
-    const std::size_t loads = cache.loads();
-    game.advance(1.0);
-    EXPECT_EQ(cache.loads(), loads) << "a running scene loads nothing again";
-}
-
-// More files than the decoders may hold at once, each of its own size, so that a picture
-// uploaded under another's name, or one lost on the way, shows.
-TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
-    DesktopGame game;  // for a current GL context
-    ASSERT_TRUE(game.booted());
-    TempFolder folder;
-    std::set<std::string> files;
-    for (int i = 1; i <= 40; ++i) {
-        const std::string file = "picture" + std::to_string(i) + ".png";
-        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(i) * 3u * 4u, static_cast<std::uint8_t>(i));
-        ASSERT_TRUE(engine::gl::writePng(folder.path() / file, i, 3, rgba));
-        files.insert(file);
+    auto* menu = game.layer<scenes::MainScreen>();
+    ASSERT_NE(menu, nullptr);
+    const Image shown = game.picture();
+    engine::gl::Renderer& renderer = game.host().renderer();
+    // Which batch draws each picture on show, and with what blend.
+    int opaque = 0, translucent = 0;
+    for (const engine::Ptr<engine::Node>& node : menu->children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node.get());
+        if (sprite == nullptr || !sprite->isVisible() || sprite->opacity() != 255 || sprite->picture().empty()) {
+            continue;
+        }
+        const engine::gl::Texture* texture = renderer.textures().get(sprite->picture());
+        ASSERT_NE(texture, nullptr) << sprite->picture();
+        const Image picture = assetPicture(sprite->picture());
+        bool allOpaque = true;
+        for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+            allOpaque = allOpaque && picture.rgba[i] == 255;
+        }
+        EXPECT_EQ(texture->opaque, allOpaque) << sprite->picture();
+        for (const engine::gl::Batch& batch : renderer.batches()) {
+            if (batch.texture == texture->id()) {
+                EXPECT_EQ(batch.blendDestination, static_cast<GLenum>(allOpaque ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA))
+                    << sprite->picture();
+            }
+        }
+        (allOpaque ? opaque : translucent) += 1;
     }
-    std::ofstream(folder.path() / "broken.png") << "not a picture";
-    files.insert("broken.png");
-    files.insert("missing.png");
-
-    const engine::pack::FolderAssets assets(folder.path());
-    engine::gl::TextureCache cache(assets);
-    game.log().clear();
-    cache.prefetch(files);
-    EXPECT_EQ(cache.loads(), 40u);
-    for (int i = 1; i <= 40; ++i) {
-        const engine::gl::Texture* texture = cache.get("picture" + std::to_string(i) + ".png");
-        ASSERT_NE(texture, nullptr) << i;
-        EXPECT_EQ(texture->width, i);
-        EXPECT_EQ(texture->height, 3);
+    ASSERT_GT(opaque, 0) << "the menu's background is opaque";
+    ASSERT_GT(translucent, 0);
+    // The background fills the window at one picture pixel a window pixel: where nothing is
+    // drawn over it, the window shows the picture's own pixels exactly.
+    const Image background = assetPicture(menu->menuBackground->picture());
+    ASSERT_EQ(background.width, shown.width);
+    ASSERT_EQ(background.height, shown.height);
+    int same = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            same += shown.at(x, y).distance(background.at(x, y)) == 0 ? 1 : 0;
+        }
     }
-    EXPECT_EQ(cache.get("broken.png"), nullptr);
-    EXPECT_EQ(cache.get("missing.png"), nullptr);
-    EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
-    for (const char* bad : {"broken.png", "missing.png"}) {
-        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"),
-                  1)
-            << bad;
-    }
-    cache.prefetch(files);
-    EXPECT_EQ(cache.loads(), 40u) << "a second prefetch of the same files does nothing";
+    EXPECT_GT(same, shown.width * shown.height / 2) << "most of the menu is its background, unchanged";
 }
 
 TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/gl/PictureDecoder.h"
+
+namespace engine {
+class AssetFiles;
+}
+
+namespace engine::gl {
+
+// A picture decoded from the asset pack, premultiplied; no picture for a file missing or broken.
+struct QueuedPicture {
+    std::string file;
+    std::optional<DecodedPicture> picture;
+};
+
+// Where asset pictures are decoded ahead of their upload: the seam between the texture cache,
+// which stays on the GL thread, and however the platform gets the work done. The desktop decodes
+// on worker threads; a build without threads can decode one picture a call of poll() instead,
+// so that the cache's per-frame upload budget bounds the work done in a frame. All calls come
+// from the GL thread.
+class PictureQueue {
+public:
+    virtual ~PictureQueue() = default;
+
+    // Asks for the file's picture. A file is asked for once until its picture has been taken.
+    virtual void request(const std::string& file) = 0;
+    // A picture asked for and decoded, without waiting for one; nothing when none is ready.
+    virtual std::optional<QueuedPicture> poll() = 0;
+    // A picture asked for, waiting for one when none is ready; nothing when none is outstanding.
+    virtual std::optional<QueuedPicture> waitAny() = 0;
+    // The file's picture now, whether asked for or not: taken if ready, waited for if under
+    // way, decoded on this thread if not started.
+    virtual std::optional<DecodedPicture> finish(const std::string& file) = 0;
+};
+
+// The platform's queue, reading from `assets`, which must outlive it.
+std::unique_ptr<PictureQueue> makePictureQueue(const AssetFiles& assets);
+
+}  // namespace engine::gl

@@ -1,0 +1,367 @@
+// The texture cache under the real renderer: what stays across scene changes, within what
+// budget, and what a scene shown again costs.
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/gl/Screenshot.h"
+#include "engine/gl/TextureCache.h"
+#include "engine/pack/FolderAssets.h"
+#include "scenes/levelmap/LevelMapLayout.h"
+#include "scenes/levelmap/LevelScreen.h"
+#include "scenes/menu/MainScreen.h"
+#include "scenes/search/PlayArea.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace tests {
+namespace {
+
+struct BudgetCase {
+    const char* name;
+    std::size_t budget;
+    bool splashKept;
+};
+void PrintTo(const BudgetCase& row, std::ostream* out) { *out << row.name; }
+
+class SceneChange : public testing::TestWithParam<BudgetCase> {};
+
+TEST_P(SceneChange, KeepsWhatTheNewSceneUsesAndTheOldPicturesOnlyWhileTheyFit) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    engine::gl::TextureCache& cache = game.host().renderer().textures();
+    cache.setBudget(GetParam().budget);
+    game.frames(1);
+    EXPECT_TRUE(cache.holds("SplashScreen.png"));
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    EXPECT_EQ(cache.holds("SplashScreen.png"), GetParam().splashKept);
+    EXPECT_TRUE(cache.holds("MainBG.png"));
+    // The promotion icons the menu swaps in later are its own too, loaded with it.
+    EXPECT_TRUE(cache.holds("MoreIcon1.png"));
+    const std::size_t loads = cache.loads();
+    game.advance(1.0);
+    EXPECT_EQ(cache.loads(), loads) << "a running scene loads nothing again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, SceneChange,
+                         testing::Values(BudgetCase{"TheDefault", engine::gl::kDefaultTextureBudget, true},
+                                         BudgetCase{"None", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextureCache, ASceneShownAgainDecodesNoPicture) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    game.advance(0.6);
+    const std::size_t menuLoads = cache.loads();
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    const std::size_t seen = cache.loads();
+    ASSERT_GT(seen, menuLoads) << "the level map has pictures of its own";
+
+    game.tap(kHome);  // the map view's home button: a fade back to the menu
+    game.advance(1.1);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    EXPECT_EQ(cache.loads(), seen) << "the menu and the map again";
+    EXPECT_EQ(cache.evictions(), 0u);
+}
+
+engine::Point regionOf(int level) {
+    const auto at = scenes::levelmap::regionPosition(scenes::levelmap::regionOfLevel(level));
+    return {at.x, at.y};
+}
+engine::Point slotOf(int level) {
+    const auto at = scenes::levelmap::slotPosition(scenes::levelmap::slotOfLevel(level));
+    return {at.x, at.y};
+}
+
+// What the window shows at its middle, and what the search scene's room has there.
+void roomAtTheMiddle(DesktopGame& game, const scenes::PlayArea& search, Rgb8& shownThere, Rgb8& roomThere) {
+    const Image shown = game.picture();
+    const Image room = assetPicture(search.background->picture());
+    ASSERT_GT(room.width, 0);
+    const engine::Point middle{512.0f, 384.0f};
+    const engine::Point inRoom = search.background->toNodeSpace(middle);
+    const engine::Size size = search.background->contentSize();
+    int x = 0, y = 0;
+    DesktopGame::pixelOf(shown, middle, x, y);
+    shownThere = shown.at(x, y);
+    roomThere = room.at(static_cast<int>(inRoom.x * static_cast<float>(room.width) / size.width),
+                        static_cast<int>((size.height - inRoom.y) * static_cast<float>(room.height) / size.height));
+}
+
+// Cases one after another, each its own room and objects, from the level map and back by the
+// back key; the cache's bytes are looked at after every frame.
+class LongGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.booted());
+        game.host().renderer().textures().setBudget(kBudget);
+        watched(0.6);
+        game.tap(kMenuPlay);
+        watched(0.6);
+    }
+    // Frames with the cache's high-water mark taken after each.
+    void watched(double seconds) {
+        const auto count = engine::headless::VirtualClock::framesIn(seconds, game.engine().frameInterval());
+        for (std::int64_t i = 0; i < count; ++i) {
+            game.frames(1);
+            highest = std::max(highest, game.host().renderer().textures().bytes());
+        }
+    }
+    void playCase(int level) {
+        ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr) << "case " << level;
+        game.tap(regionOf(level));
+        game.tap(slotOf(level));
+        watched(1.1);
+        ASSERT_NE(game.layer<scenes::PlayArea>(), nullptr) << "case " << level;
+        game.engine().queueKeyRelease(engine::KeyCode::Back);
+        watched(0.6);
+    }
+
+    // Less than two search scenes' pictures, more than any one scene's.
+    static constexpr std::size_t kBudget = 12u << 20;
+    DesktopGame game{[] {
+        GameOptions options;
+        options.saveFile = "CompleteLevel=20\n";
+        return options;
+    }()};
+    std::size_t highest = 0;
+};
+
+TEST_F(LongGame, StaysWithinItsBudgetAndLoadsAgainWhatItEvicted) {
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    for (int level = 1; level <= 6; ++level) {
+        playCase(level);
+    }
+    EXPECT_LE(highest, kBudget);
+    ASSERT_GT(cache.evictions(), 0u) << "the budget is too large to test eviction";
+    EXPECT_FALSE(cache.holds("Hb_Background1.png")) << "the first room is the least recently used";
+
+    const std::size_t loads = cache.loads();
+    game.tap(regionOf(1));
+    game.tap(slotOf(1));
+    watched(1.1);
+    auto* search = game.layer<scenes::PlayArea>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_GT(cache.loads(), loads) << "the first case's pictures come back";
+    EXPECT_TRUE(cache.holds(search->background->picture()));
+    EXPECT_LE(highest, kBudget);
+    // The room is drawn: the window's middle matches the room's picture.
+    Rgb8 shown, room;
+    roomAtTheMiddle(game, *search, shown, room);
+    EXPECT_LE(shown.distance(room), 12) << "window " << shown << ", room " << room;
+}
+
+// The cache's counters at one moment.
+struct Counts {
+    std::size_t loads = 0;
+    std::size_t onDemand = 0;
+    std::size_t outstanding = 0;
+    int frame = 0;
+};
+
+// Runs frames until the fade has drawn its new scene once; the counters as they were before
+// that first frame, with the number of frames before it.
+Counts beforeTheNewScenesFirstFrame(DesktopGame& game) {
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    Counts before;
+    for (int frame = 0;; ++frame) {
+        before = {cache.loads(), cache.loadsOnDemand(), cache.outstanding(), frame};
+        game.frames(1);
+        const engine::Fade* fade = game.engine().fade();
+        if (fade == nullptr || fade->shown() == fade->to.get()) {
+            return before;
+        }
+    }
+}
+
+TEST(PicturesAhead, TheMenuFadedBackToDecodesNothingInItsFirstFrame) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    engine::gl::TextureCache& cache = game.host().renderer().textures();
+    cache.setBudget(0);  // the menu's pictures go as the map comes
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    ASSERT_FALSE(cache.holds("MainBG.png"));
+    const std::size_t loads = cache.loads();
+
+    game.tap(kHome);  // a fade of a second back to the menu
+    ASSERT_NE(game.engine().fade(), nullptr);
+    const Counts before = beforeTheNewScenesFirstFrame(game);
+    EXPECT_GT(before.frame, 2);
+    EXPECT_GT(before.loads, loads) << "the menu's pictures are decoded again, ahead";
+    EXPECT_EQ(before.outstanding, 0u);
+    EXPECT_EQ(cache.loads(), before.loads) << "the menu's first frame decodes nothing";
+    EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
+    EXPECT_TRUE(cache.holds("MainBG.png"));
+}
+
+struct FadeCase {
+    const char* name;
+    double seconds;
+    // Whether the search scene's pictures can all be decoded and uploaded before it shows.
+    bool inTime;
+};
+void PrintTo(const FadeCase& row, std::ostream* out) { *out << row.name; }
+
+class FadeToASceneNotSeenBefore : public testing::TestWithParam<FadeCase> {};
+
+TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    WhichLevel = 1;
+    const std::size_t atRequest = cache.loadsOnDemand();
+    const std::size_t loadsAtRequest = cache.loads();
+    game.engine().replaceSceneWithFade(scenes::PlayArea::createScene(), GetParam().seconds);
+    const Counts before = beforeTheNewScenesFirstFrame(game);
+    EXPECT_EQ(before.onDemand, atRequest) << "nothing is loaded on demand while the menu shows";
+    ASSERT_NE(game.engine().fade(), nullptr);
+    auto* search = dynamic_cast<scenes::PlayArea*>(game.engine().fade()->to->children().front().get());
+    ASSERT_NE(search, nullptr);
+    if (GetParam().inTime) {
+        // The cache uploads a picture a frame at least from the second frame after the request,
+        // whatever the machine's speed: this many frames suffice.
+        ASSERT_LE(before.loads - loadsAtRequest + 2, static_cast<std::size_t>(before.frame));
+        EXPECT_EQ(cache.loads(), before.loads) << "its first frame decodes nothing";
+        EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
+    } else {
+        EXPECT_GT(cache.loadsOnDemand(), before.onDemand) << "the fade is too slow to test pictures come late";
+    }
+    EXPECT_EQ(cache.outstanding(), 0u);
+    EXPECT_TRUE(cache.holds(search->background->picture()));
+    game.advance(GetParam().seconds);
+    ASSERT_EQ(game.layer<scenes::PlayArea>(), search);
+    Rgb8 shown, room;
+    roomAtTheMiddle(game, *search, shown, room);
+    EXPECT_LE(shown.distance(room), 12) << "window " << shown << ", room " << room;
+}
+
+// Four frames of fade: the search scene shows on the second, long before its pictures could
+// all be decoded and uploaded.
+INSTANTIATE_TEST_SUITE_P(Fades, FadeToASceneNotSeenBefore,
+                         testing::Values(FadeCase{"OfASecond", 1.0, true}, FadeCase{"OfFourFrames", 4.0 / 60.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures of one size each, four a budget of three.
+class SmallCache : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.booted());  // for a current GL context
+        for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
+            const std::vector<std::uint8_t> rgba(kSide * kSide * 4u, 200);
+            ASSERT_TRUE(engine::gl::writePng(folder.path() / file, kSide, kSide, rgba));
+        }
+    }
+    static constexpr int kSide = 16;
+    static constexpr std::size_t kPicture = kSide * kSide * 4u;
+    DesktopGame game;
+    TempFolder folder;
+    engine::pack::FolderAssets assets{folder.path()};
+    engine::gl::TextureCache cache{assets, 3 * kPicture};
+};
+
+TEST_F(SmallCache, EvictsTheLeastRecentlyUsedAndDeletesItsTexture) {
+    std::vector<GLuint> ids;
+    for (const char* file : {"a.png", "b.png", "c.png"}) {
+        cache.startFrame();
+        const engine::gl::Texture* texture = cache.get(file);
+        ASSERT_NE(texture, nullptr) << file;
+        ids.push_back(texture->id());
+    }
+    cache.startFrame();
+    ASSERT_NE(cache.get("a.png"), nullptr);  // a is now used more recently than b
+    cache.startFrame();
+    ASSERT_NE(cache.get("d.png"), nullptr);
+    EXPECT_EQ(cache.bytes(), 3 * kPicture);
+    EXPECT_EQ(cache.evictions(), 1u);
+    EXPECT_TRUE(cache.holds("a.png"));
+    EXPECT_FALSE(cache.holds("b.png"));
+    EXPECT_EQ(glIsTexture(ids[0]), GL_TRUE) << "a's texture is the one that stays";
+
+    cache.startFrame();
+    cache.setOnShow({"a.png"});
+    // b comes back in place of the oldest not on show: c, since a is on show and d newer.
+    ASSERT_NE(cache.get("b.png"), nullptr);
+    EXPECT_EQ(cache.loads(), 5u);
+    EXPECT_EQ(cache.evictions(), 2u);
+    EXPECT_FALSE(cache.holds("c.png"));
+    EXPECT_EQ(glIsTexture(ids[2]), GL_FALSE) << "an evicted texture is deleted";
+    EXPECT_TRUE(cache.holds("a.png"));
+    EXPECT_TRUE(cache.holds("d.png"));
+}
+
+TEST_F(SmallCache, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
+    cache.setOnShow({"a.png", "b.png"});
+    cache.startFrame();
+    for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
+        ASSERT_NE(cache.get(file), nullptr) << file;
+    }
+    EXPECT_EQ(cache.bytes(), 4 * kPicture) << "over the budget while all four are in use";
+    EXPECT_EQ(cache.evictions(), 0u);
+    cache.startFrame();
+    cache.setOnShow({"a.png"});
+    EXPECT_EQ(cache.bytes(), 3 * kPicture);
+    EXPECT_TRUE(cache.holds("a.png"));
+    EXPECT_FALSE(cache.holds("b.png")) << "the oldest of those not on show goes";
+}
+
+// More files than the decoders may hold at once, each of its own size, so that a picture
+// uploaded under another's name, or one lost on the way, shows.
+TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
+    DesktopGame game;  // for a current GL context
+    ASSERT_TRUE(game.booted());
+    TempFolder folder;
+    std::set<std::string> files;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string file = "picture" + std::to_string(i) + ".png";
+        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(i) * 3u * 4u, static_cast<std::uint8_t>(i));
+        ASSERT_TRUE(engine::gl::writePng(folder.path() / file, i, 3, rgba));
+        files.insert(file);
+    }
+    std::ofstream(folder.path() / "broken.png") << "not a picture";
+    files.insert("broken.png");
+    files.insert("missing.png");
+
+    const engine::pack::FolderAssets assets(folder.path());
+    engine::gl::TextureCache cache(assets);
+    game.log().clear();
+    cache.prefetch(files);
+    EXPECT_EQ(cache.loads(), 40u);
+    for (int i = 1; i <= 40; ++i) {
+        const engine::gl::Texture* texture = cache.get("picture" + std::to_string(i) + ".png");
+        ASSERT_NE(texture, nullptr) << i;
+        EXPECT_EQ(texture->width, i);
+        EXPECT_EQ(texture->height, 3);
+    }
+    EXPECT_EQ(cache.get("broken.png"), nullptr);
+    EXPECT_EQ(cache.get("missing.png"), nullptr);
+    EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
+    for (const char* bad : {"broken.png", "missing.png"}) {
+        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"),
+                  1)
+            << bad;
+    }
+    cache.prefetch(files);
+    EXPECT_EQ(cache.loads(), 40u) << "a second prefetch of the same files does nothing";
+}
+
+}  // namespace
+}  // namespace tests
