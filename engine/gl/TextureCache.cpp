@@ -124,13 +124,13 @@ void TextureCache::request(const std::set<std::string>& files) {
 
 void TextureCache::uploadReady(std::size_t bytes) {
     std::size_t sent = 0;
-    bool any = false;
+    int uploaded = 0;
     while (sent < bytes && !requested_.empty()) {
         std::optional<QueuedPicture> ready = queue_->poll();
         if (!ready) {
             const bool overdue = std::any_of(requested_.begin(), requested_.end(),
                                              [this](const auto& entry) { return entry.second + 2 <= frames_; });
-            if (any || !overdue) {
+            if (uploaded >= kOverduePicturesPerFrame || !overdue) {
                 return;
             }
             ready = queue_->waitAny();
@@ -138,7 +138,7 @@ void TextureCache::uploadReady(std::size_t bytes) {
                 return;
             }
         }
-        any = true;
+        ++uploaded;
         sent += ready->picture ? ready->picture->pixels.size() : 0u;
         store(ready->file, std::move(ready->picture));
     }

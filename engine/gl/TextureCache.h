@@ -58,10 +58,11 @@ public:
     // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
     void request(const std::set<std::string>& files);
     // Uploads pictures decoded in the background, up to about `bytes` of them (at least one
-    // when any is ready). When none is ready and a request has waited two frames, waits for
-    // one: so a change N frames after its request finds N + 2 pictures ready however slow
-    // the machine is.
+    // when any is ready). Once a request has waited two frames, a frame that finds fewer than
+    // kOverduePicturesPerFrame ready waits for them: so a change N frames after its request
+    // finds at least 2 * (N - 2) of its pictures ready however slow the machine is.
     void uploadReady(std::size_t bytes);
+    static constexpr int kOverduePicturesPerFrame = 2;
     // The pictures of the scenes on show from now on; then evicts down to the budget.
     void setOnShow(std::set<std::string> files);
     // Starts a frame: textures used from now on count as in use until the next call.

@@ -237,9 +237,11 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     auto* search = dynamic_cast<scenes::PlayArea*>(game.engine().fade()->to->children().front().get());
     ASSERT_NE(search, nullptr);
     if (GetParam().inTime) {
-        // The cache uploads a picture a frame at least from the second frame after the request,
-        // whatever the machine's speed: this many frames suffice.
-        ASSERT_LE(before.loads - loadsAtRequest + 2, static_cast<std::size_t>(before.frame));
+        // From the second frame after the request the cache uploads at least two pictures a
+        // frame, whatever the machine's speed: the fade's first half leaves frames enough.
+        const std::size_t guaranteed =
+            engine::gl::TextureCache::kOverduePicturesPerFrame * static_cast<std::size_t>(before.frame - 2);
+        ASSERT_LE(cache.loads() - loadsAtRequest, guaranteed);
         EXPECT_EQ(cache.loads(), before.loads) << "its first frame decodes nothing";
         EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
     } else {
