@@ -5,9 +5,10 @@
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/desktop_bench
 //       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true   (one command line)
 //
-// The host finishes drawing each frame before it presents it, so the software renderer's
-// deferred work is counted in the frame that caused it.
+// Each frame is finished here before the next one starts (the host itself keeps one frame in
+// flight), so the software renderer's deferred work is counted in the frame that caused it.
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -37,6 +38,7 @@ public:
     void frame() {
         host_->step();
         host_->draw(true);
+        glFinish();
     }
 
 private:

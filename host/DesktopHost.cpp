@@ -76,6 +76,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
 
 DesktopHost::~DesktopHost() {
     // GL objects go while their context lives; the game's scenes before the services they use.
+    fence_.reset();
     renderer_.reset();
     game_.reset();
     window_.reset();
@@ -117,6 +118,7 @@ std::optional<engine::Size> DesktopHost::openWindow(const engine::SurfaceAttribu
         error = "the renderer does not start: " + why;
         return std::nullopt;
     }
+    fence_ = std::make_unique<engine::sdl::FrameFence>();
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     // The view is made at the drawable's size: what the window was actually granted.
@@ -215,13 +217,14 @@ bool DesktopHost::draw(bool force) {
         timer_.enter(before);
         return false;
     }
-    renderer_->submit(engine().frameSize());
+    // At most one frame in flight: this one is submitted once the last one is drawn, while the
+    // game has stepped and built this draw list as the GPU worked.
     timer_.enter(FrameTimer::Phase::Present);
-    // Wait for this frame to be drawn before the next one is built. A software GL (and a
-    // pbuffer's swap, which waits for nothing) would otherwise queue frame after frame of binned
-    // commands, each with its own memory, whenever frames come faster than it rasterises them:
-    // scripted runs and vsync off. It also keeps the input-to-picture delay at one frame.
-    glFinish();
+    fence_->waitForPrevious();
+    timer_.enter(FrameTimer::Phase::Draw);
+    renderer_->submit(engine().frameSize());
+    fence_->markSubmitted();
+    timer_.enter(FrameTimer::Phase::Present);
     window_->present();
     timer_.enter(before);
     shownSignature_ = signature;

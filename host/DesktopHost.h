@@ -17,6 +17,7 @@
 #include "engine/pack/FolderAssets.h"
 #include "engine/pack/PngHeaderPictures.h"
 #include "engine/posix/FileStore.h"
+#include "engine/sdl/FrameFence.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHostCalls.h"
 #include "engine/sdl/SdlInput.h"
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<HostedGame> game_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
     std::unique_ptr<engine::gl::Renderer> renderer_;
+    std::unique_ptr<engine::sdl::FrameFence> fence_;
     engine::sdl::SdlInput input_;
 
     bool quit_ = false;

@@ -11,8 +11,7 @@ struct TurnTimes {
     double stepMs = 0.0;
     // Building the draw (the renderer's prepare) and submitting it to GL.
     double drawMs = 0.0;
-    // From the submit's end to the picture on screen: waiting for GL to finish the frame and
-    // the buffer swap.
+    // Waiting for GL to finish the frame before (at most one is in flight) and the buffer swap.
     double presentMs = 0.0;
     // The whole turn, events and everything between the phases included.
     double totalMs = 0.0;
