@@ -33,6 +33,10 @@ namespace {
 // Steps one loop turn may catch up on before it lets the lost time go: after a stall (a
 // debugger, a slow disk) the game slows down instead of spiralling.
 constexpr int kMaxStepsPerTurn = 4;
+// Up to how many frames a new scene may keep the last picture on screen while its pictures are
+// decoded on worker threads and uploaded a few a frame: a third of a second at 60 Hz.
+constexpr int kPictureWaitFrames = 20;
+
 // The longest the loop sleeps while the game rests. Events wake it sooner; this only bounds
 // how late anything outside the game and its events (a signal, an offscreen window) is seen.
 constexpr double kLongestRest = 0.5;
@@ -118,6 +122,7 @@ std::optional<engine::Size> DesktopHost::openWindow(const engine::SurfaceAttribu
         error = "the renderer does not start: " + why;
         return std::nullopt;
     }
+    renderer_->setPictureWait(kPictureWaitFrames);
     fence_ = std::make_unique<engine::sdl::FrameFence>();
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -240,7 +245,7 @@ void DesktopHost::render() {
         return;
     }
     takeFrameSize();
-    renderer_->prepare(engine());
+    renderer_->prepare(engine(), engine::gl::Renderer::Pictures::Now);
     renderer_->submit(engine().frameSize());
     // What is on screen no longer matches the back buffer's last presented picture.
     dirty_ = true;
@@ -391,7 +396,7 @@ int DesktopHost::run(std::optional<double> seconds) {
         // game rests, sleep on until just before its next call falls due.
         double wait = interval - owed;
         const double resting = engine().restingFor();
-        if (resting > interval) {
+        if (resting > interval && !renderer_->awaitingPictures()) {
             wait = std::max(wait, std::min(resting - owed - interval, kLongestRest));
         }
         wait = std::min(wait, timeLeft());

@@ -170,11 +170,13 @@ std::set<std::string> Renderer::picturesOf(const Scene* scene, std::set<const La
     return pictures;
 }
 
-void Renderer::onSceneChange(const Engine& engine) {
+void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
     // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
-    // is kept; the rest of the cache stays while it fits the budget. The scene drawn now has
-    // its pictures at once; during a fade's first half the incoming scene's are decoded in the
-    // background and uploaded a few a frame, so that its first frame finds them ready.
+    // is kept; the rest of the cache stays while it fits the budget. During a fade's first
+    // half the incoming scene's pictures are decoded in the background and uploaded a few a
+    // frame, so that its first frame finds them ready. A scene drawn now whose pictures are
+    // not all loaded waits for them a few frames, the last picture staying on screen, rather
+    // than decoding them all in one frame.
     const Fade* fade = engine.fade();
     std::set<const Label*> live;
     std::set<std::string> onShow = picturesOf(engine.runningScene(), live);
@@ -182,14 +184,45 @@ void Renderer::onSceneChange(const Engine& engine) {
     const std::set<std::string> coming = picturesOf(fade ? fade->to.get() : nullptr, live);
     onShow.insert(leaving.begin(), leaving.end());
     onShow.insert(coming.begin(), coming.end());
-    textures_.setOnShow(onShow);
     const Scene* shown = fade ? fade->shown() : engine.runningScene();
-    if (fade != nullptr && shown != fade->to.get()) {
+    const bool fadeStillShowsTheOldScene = fade != nullptr && shown != fade->to.get();
+    const bool mayWait = pictures == Pictures::MayWait && pictureWaitFrames_ > 0 && !vertices_.empty();
+    if (!fadeStillShowsTheOldScene && mayWait && (awaiting_ || !textures_.loaded(onShow))) {
+        if (!awaiting_) {
+            framesWaited_ = 0;
+        }
+        awaiting_ = true;
+        awaited_ = std::move(onShow);
+        awaitedLabels_ = std::move(live);
+        std::set<std::string> kept = awaited_;
+        kept.insert(drawnPictures_.begin(), drawnPictures_.end());
+        textures_.setOnShow(std::move(kept));
+        textures_.request(awaited_);
+        return;
+    }
+    awaiting_ = false;
+    textures_.setOnShow(onShow);
+    if (fadeStillShowsTheOldScene) {
         textures_.prefetch(leaving);
         textures_.request(coming);
     } else {
         textures_.prefetch(onShow);
     }
+    drawnPictures_ = std::move(onShow);
+    keepOnlyLabels(live);
+}
+
+void Renderer::endWait() {
+    awaiting_ = false;
+    textures_.setOnShow(awaited_);
+    textures_.prefetch(awaited_);
+    drawnPictures_ = std::move(awaited_);
+    awaited_.clear();
+    keepOnlyLabels(awaitedLabels_);
+    awaitedLabels_.clear();
+}
+
+void Renderer::keepOnlyLabels(const std::set<const Label*>& live) {
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (live.count(it->first) != 0) {
             ++it;
@@ -199,7 +232,30 @@ void Renderer::onSceneChange(const Engine& engine) {
     }
 }
 
-std::uint64_t Renderer::prepare(const Engine& engine) {
+std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
+    textures_.startFrame();
+    const Fade* fade = engine.fade();
+    const SceneKey key{engine.sceneChanges(), engine.runningScene(), fade ? fade->from.get() : nullptr,
+                       fade ? fade->to.get() : nullptr, fade ? fade->shown() : engine.runningScene()};
+    if (!sceneKeyKnown_ || !(key == sceneKey_)) {
+        sceneKey_ = key;
+        sceneKeyKnown_ = true;
+        if (ready_) {
+            onSceneChange(engine, pictures);
+        }
+    }
+    if (ready_) {
+        textures_.uploadReady(kUploadBytesPerFrame);
+    }
+    if (awaiting_) {
+        if (pictures == Pictures::MayWait && !textures_.loaded(awaited_) && framesWaited_ < pictureWaitFrames_) {
+            ++framesWaited_;
+            ++framesKept_;
+            return signature_;
+        }
+        endWait();
+    }
+
     vertices_.clear();
     batches_.clear();
     window_ = engine.windowSize();
@@ -209,21 +265,6 @@ std::uint64_t Renderer::prepare(const Engine& engine) {
                           : 1.0f;
     if (!(pixelsPerPoint_ > 0.0f)) {
         pixelsPerPoint_ = 1.0f;
-    }
-
-    textures_.startFrame();
-    const Fade* fade = engine.fade();
-    const SceneKey key{engine.sceneChanges(), engine.runningScene(), fade ? fade->from.get() : nullptr,
-                       fade ? fade->to.get() : nullptr, fade ? fade->shown() : engine.runningScene()};
-    if (!sceneKeyKnown_ || !(key == sceneKey_)) {
-        sceneKey_ = key;
-        sceneKeyKnown_ = true;
-        if (ready_) {
-            onSceneChange(engine);
-        }
-    }
-    if (ready_) {
-        textures_.uploadReady(kUploadBytesPerFrame);
     }
 
     if (ready_) {

@@ -64,9 +64,14 @@ public:
     // Compiles the shaders and makes the buffers; false (with the reason) when GL refuses.
     bool init(std::string& error);
 
+    // Whether a scene change may keep the last picture a few frames while the new one's
+    // pictures are decoded (MayWait), or must draw the present picture whatever it costs (Now).
+    enum class Pictures { MayWait, Now };
+
     // Builds the draw list of the engine's present picture and returns its signature: two
-    // calls give the same signature exactly when they would draw the same triangles.
-    std::uint64_t prepare(const Engine& engine);
+    // calls give the same signature exactly when they would draw the same triangles. While
+    // awaitingPictures(), the list and signature of the last picture stay as they were.
+    std::uint64_t prepare(const Engine& engine, Pictures pictures = Pictures::MayWait);
     // Clears the frame to black and draws the prepared list over it.
     void submit(Size framePixels);
 
@@ -77,6 +82,15 @@ public:
     const TextureCache& textures() const { return textures_; }
     // Times a label's text was drawn into a bitmap, since the renderer was made.
     std::size_t labelRasterizations() const { return labelRasterizations_; }
+
+    // Up to how many frames a scene shown without its pictures loaded waits for them, the last
+    // picture staying on screen meanwhile; past that it loads them in the frame. 0 (the
+    // default): never wait. Only scene changes wait, never the first picture.
+    void setPictureWait(int frames) { pictureWaitFrames_ = frames; }
+    // Whether the last prepare() kept the last picture, waiting for the new one's pictures.
+    bool awaitingPictures() const { return awaiting_; }
+    // Frames drawn with the last picture kept, since the renderer was made.
+    std::size_t framesKeptForPictures() const { return framesKept_; }
 
 private:
     struct LabelTexture {
@@ -96,7 +110,10 @@ private:
         friend bool operator==(const SceneKey&, const SceneKey&) = default;
     };
 
-    void onSceneChange(const Engine& engine);
+    void onSceneChange(const Engine& engine, Pictures pictures);
+    // Ends a wait for pictures: loads whatever is still missing and lets the last picture's go.
+    void endWait();
+    void keepOnlyLabels(const std::set<const Label*>& live);
     void collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const;
     std::set<std::string> picturesOf(const Scene* scene, std::set<const Label*>& labels) const;
     void visit(const Node& node, const Affine& parentToWindow);
@@ -128,6 +145,16 @@ private:
     bool sceneKeyKnown_ = false;
     std::map<const Label*, LabelTexture> labels_;
     std::size_t labelRasterizations_ = 0;
+
+    // The pictures of the list last drawn (kept while a new scene waits for its own).
+    std::set<std::string> drawnPictures_;
+    // While awaiting: the pictures and labels of the scenes to show once they are loaded.
+    std::set<std::string> awaited_;
+    std::set<const Label*> awaitedLabels_;
+    int pictureWaitFrames_ = 0;
+    int framesWaited_ = 0;
+    bool awaiting_ = false;
+    std::size_t framesKept_ = 0;
 };
 
 // The GL blend factor a particle file asks for, made right for premultiplied colours: a source

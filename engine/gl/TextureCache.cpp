@@ -149,4 +149,9 @@ bool TextureCache::holds(const std::string& file) const {
     return found != textures_.end() && found->second.texture.name;
 }
 
+bool TextureCache::loaded(const std::set<std::string>& files) const {
+    return std::all_of(files.begin(), files.end(),
+                       [this](const std::string& file) { return file.empty() || textures_.count(file) != 0; });
+}
+
 }  // namespace engine::gl

@@ -75,6 +75,8 @@ public:
 
     std::size_t size() const { return textures_.size(); }
     bool holds(const std::string& file) const;
+    // Whether every file has been loaded, or found missing or broken.
+    bool loaded(const std::set<std::string>& files) const;
     // Pictures decoded and uploaded since the cache was made.
     std::size_t loads() const { return loads_; }
     // Of those, the ones loaded when they were needed (get, prefetch), not ahead of need.

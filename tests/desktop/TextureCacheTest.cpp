@@ -131,8 +131,9 @@ protected:
         watched(0.6);
     }
 
-    // Less than two search scenes' pictures, more than any one scene's.
-    static constexpr std::size_t kBudget = 12u << 20;
+    // Less than two search scenes' pictures, more than a search scene's and the level map's
+    // together: a new scene's pictures and the last picture's are both held while it waits.
+    static constexpr std::size_t kBudget = 20u << 20;
     DesktopGame game{[] {
         GameOptions options;
         options.saveFile = "CompleteLevel=20\n";
@@ -188,6 +189,36 @@ Counts beforeTheNewScenesFirstFrame(DesktopGame& game) {
     }
 }
 
+// The menu's play button replaces the menu with the level map at once, without a fade.
+TEST(PicturesAhead, AnInstantChangeKeepsTheLastPictureUntilTheNewScenesPicturesAreLoaded) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::Renderer& renderer = game.host().renderer();
+    const engine::gl::TextureCache& cache = renderer.textures();
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    const std::size_t onDemand = cache.loadsOnDemand();
+    const std::size_t kept = renderer.framesKeptForPictures();
+    game.tap(kMenuPlay);
+    int frames = 0;
+    while (game.layer<scenes::LevelScreen>() == nullptr && frames < 120) {
+        game.frames(1);
+        ++frames;
+    }
+    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    EXPECT_TRUE(renderer.awaitingPictures()) << "the map's first frame found its pictures not yet loaded";
+    EXPECT_FALSE(cache.holds("Level_MapBg.png"));
+    while (renderer.awaitingPictures() && frames < 240) {
+        game.frames(1);
+        ++frames;
+    }
+    EXPECT_GT(renderer.framesKeptForPictures(), kept);
+    EXPECT_LE(renderer.framesKeptForPictures() - kept, 20u) << "a wait is bounded";
+    EXPECT_EQ(cache.loadsOnDemand(), onDemand) << "every picture of the map was decoded in the background";
+    EXPECT_EQ(cache.outstanding(), 0u);
+    EXPECT_TRUE(cache.holds("Level_MapBg.png"));
+}
+
 TEST(PicturesAhead, TheMenuFadedBackToDecodesNothingInItsFirstFrame) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
@@ -224,7 +255,8 @@ class FadeToASceneNotSeenBefore : public testing::TestWithParam<FadeCase> {};
 TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
-    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    const engine::gl::Renderer& renderer = game.host().renderer();
+    const engine::gl::TextureCache& cache = renderer.textures();
     game.advance(0.6);
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     WhichLevel = 1;
@@ -244,19 +276,25 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
         ASSERT_LE(cache.loads() - loadsAtRequest, guaranteed);
         EXPECT_EQ(cache.loads(), before.loads) << "its first frame decodes nothing";
         EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
+        EXPECT_EQ(cache.outstanding(), 0u);
     } else {
-        EXPECT_GT(cache.loadsOnDemand(), before.onDemand) << "the fade is too slow to test pictures come late";
+        // Its pictures come late: the last picture stays on screen while they are decoded and
+        // uploaded a few a frame, and none is decoded in the frame.
+        EXPECT_TRUE(renderer.awaitingPictures()) << "the fade is too slow to test pictures come late";
+        EXPECT_GT(cache.outstanding(), 0u);
     }
-    EXPECT_EQ(cache.outstanding(), 0u);
-    EXPECT_TRUE(cache.holds(search->background->picture()));
-    game.advance(GetParam().seconds);
+    game.advance(GetParam().seconds + 0.4);
     ASSERT_EQ(game.layer<scenes::PlayArea>(), search);
+    EXPECT_FALSE(renderer.awaitingPictures());
+    EXPECT_EQ(cache.outstanding(), 0u);
+    EXPECT_EQ(cache.loadsOnDemand(), atRequest) << "every picture of the search was decoded in the background";
+    EXPECT_TRUE(cache.holds(search->background->picture()));
     Rgb8 shown, room;
     roomAtTheMiddle(game, *search, shown, room);
     EXPECT_LE(shown.distance(room), 12) << "window " << shown << ", room " << room;
 }
 
-// Four frames of fade: the search scene shows on the second, long before its pictures could
+// Four frames of fade: the search scene is due on the second, long before its pictures could
 // all be decoded and uploaded.
 INSTANTIATE_TEST_SUITE_P(Fades, FadeToASceneNotSeenBefore,
                          testing::Values(FadeCase{"OfASecond", 1.0, true}, FadeCase{"OfFourFrames", 4.0 / 60.0, false}),
