@@ -21,6 +21,19 @@ namespace {
 // background and a little more, a few milliseconds of copying on a software GL.
 constexpr std::size_t kUploadBytesPerFrame = 4u << 20;
 
+// Whether a quad (window points, in drawing order round it) is a rectangle on the window's
+// axes that holds the whole window [0, w] x [0, h].
+bool coversTheWindow(const Point (&at)[4], Size window) {
+    const bool edgesOnAxes = (at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x) ||
+                             (at[0].x == at[1].x && at[1].y == at[2].y && at[2].x == at[3].x && at[3].y == at[0].y);
+    if (!edgesOnAxes) {
+        return false;
+    }
+    const auto [left, right] = std::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
+    const auto [bottom, top] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
+    return left <= 0.0f && bottom <= 0.0f && right >= window.width && top >= window.height;
+}
+
 // GLES2 indices are 16 bits: one draw call covers at most this many quads.
 constexpr std::size_t kQuadsPerDraw = 65536 / 4;
 
@@ -439,6 +452,15 @@ void Renderer::drawParticles(const ParticleEmitter& emitter, const Affine& toWin
 
 void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], GLuint texture,
                        const std::uint8_t (&rgba)[4], GLenum source, GLenum destination) {
+    Point at[4];
+    for (int i = 0; i < 4; ++i) {
+        at[i] = toWindow.apply(corners[i]);
+    }
+    if (hiddenQuadsSkipped_ && source == GL_ONE && destination == GL_ZERO && coversTheWindow(at, window_)) {
+        // Nothing drawn so far can show through: it need not be drawn at all.
+        vertices_.clear();
+        batches_.clear();
+    }
     const std::size_t quad = vertices_.size() / 4;
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().blendSource != source ||
         batches_.back().blendDestination != destination) {
@@ -446,8 +468,7 @@ void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const 
     }
     ++batches_.back().quads;
     for (int i = 0; i < 4; ++i) {
-        const Point at = toWindow.apply(corners[i]);
-        vertices_.push_back({at.x, at.y, uv[i].x, uv[i].y, rgba[0], rgba[1], rgba[2], rgba[3]});
+        vertices_.push_back({at[i].x, at[i].y, uv[i].x, uv[i].y, rgba[0], rgba[1], rgba[2], rgba[3]});
     }
 }
 

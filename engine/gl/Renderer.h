@@ -83,6 +83,10 @@ public:
     // Times a label's text was drawn into a bitmap, since the renderer was made.
     std::size_t labelRasterizations() const { return labelRasterizations_; }
 
+    // Whether quads that an opaque picture over the whole window hides are left out of the draw
+    // list (the default). Off, everything is drawn, to compare the two pictures.
+    void setHiddenQuadsSkipped(bool skipped) { hiddenQuadsSkipped_ = skipped; }
+
     // Up to how many frames a scene shown without its pictures loaded waits for them, the last
     // picture staying on screen meanwhile; past that it loads them in the frame. 0 (the
     // default): never wait. Only scene changes wait, never the first picture.
@@ -151,6 +155,7 @@ private:
     // While awaiting: the pictures and labels of the scenes to show once they are loaded.
     std::set<std::string> awaited_;
     std::set<const Label*> awaitedLabels_;
+    bool hiddenQuadsSkipped_ = true;
     int pictureWaitFrames_ = 0;
     int framesWaited_ = 0;
     bool awaiting_ = false;

@@ -12,6 +12,7 @@
 #include "engine/gl/TextureCache.h"
 #include "engine/pack/FolderAssets.h"
 #include "engine/pack/PngHeaderPictures.h"
+#include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
@@ -335,6 +336,107 @@ TEST(OpaquePictures, AreDrawnWithoutBlendingAndShowPixelForPixel) {
     }
     EXPECT_GT(same, shown.width * shown.height / 2) << "most of the menu is its background, unchanged";
 }
+
+struct EvidenceMoment {
+    const char* name;
+    int level;
+    bool hintTapped;  // at 1.5 s, once it has grown in
+    double seconds;   // after the scene starts
+    bool somethingHidden;
+};
+void PrintTo(const EvidenceMoment& row, std::ostream* out) { *out << row.name; }
+
+class HiddenQuads : public testing::TestWithParam<EvidenceMoment> {};
+
+// The evidence scene lays whole-window pictures over one another: what an opaque one hides is
+// not drawn, and the picture stays the same to the last pixel.
+TEST_P(HiddenQuads, AreLeftOutAndTheEvidenceSceneLooksTheSame) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    WhichLevel = GetParam().level;
+    game.engine().replaceScene(scenes::PuzzleView::createScene());
+    if (GetParam().hintTapped) {
+        game.advance(1.5);
+        game.tap({512.0f, 384.0f});
+        game.advance(GetParam().seconds - 1.5);
+    } else {
+        game.advance(GetParam().seconds);
+    }
+    ASSERT_NE(game.layer<scenes::PuzzleView>(), nullptr);
+    engine::gl::Renderer& renderer = game.host().renderer();
+    const Image skipped = game.picture();
+    const std::size_t quadsSkipped = renderer.quads();
+    renderer.setHiddenQuadsSkipped(false);
+    const Image everything = game.picture();
+    const std::size_t quadsAll = renderer.quads();
+    renderer.setHiddenQuadsSkipped(true);
+    EXPECT_EQ(quadsSkipped < quadsAll, GetParam().somethingHidden) << quadsSkipped << " of " << quadsAll << " quads";
+    ASSERT_EQ(skipped.rgba.size(), everything.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < skipped.rgba.size(); ++i) {
+        differing += skipped.rgba[i] != everything.rgba[i] ? 1u : 0u;
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
+// Over the room, the hint is translucent; the suspects' backdrop is opaque.
+INSTANTIATE_TEST_SUITE_P(Evidence, HiddenQuads,
+                         testing::Values(EvidenceMoment{"HintOfCase1", 1, false, 1.5, false},
+                                         EvidenceMoment{"SuspectsOfCase1", 1, true, 4.0, true},
+                                         EvidenceMoment{"SuspectsOfCase5", 5, true, 4.0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TopPicture {
+    const char* name;
+    engine::Point offset;  // from the window's middle
+    float scale;
+    float degrees;
+    std::uint8_t opacity;
+    bool hidesTheRoom;
+};
+void PrintTo(const TopPicture& row, std::ostream* out) { *out << row.name; }
+
+class OpaqueOnTop : public testing::TestWithParam<TopPicture> {};
+
+// The menu's opaque background over a room: only a picture that covers the whole window at
+// full opacity, square to it, hides what is under it.
+TEST_P(OpaqueOnTop, HidesWhatIsUnderItOnlyWhenItCoversTheWindow) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    const engine::Point middle{512.0f, 384.0f};
+    engine::Ptr<engine::Sprite> room = engine::Sprite::create("Hb_Background1.png");
+    room->setPosition(middle);
+    scene->addChild(room.get());
+    engine::Ptr<engine::Sprite> top = engine::Sprite::create("MainBG.png");
+    top->setPosition(middle.x + GetParam().offset.x, middle.y + GetParam().offset.y);
+    top->setScale(GetParam().scale);
+    top->setRotation(GetParam().degrees);
+    top->setOpacity(GetParam().opacity);
+    scene->addChild(top.get());
+    game.engine().replaceScene(scene);
+    game.frames(2);
+    engine::gl::Renderer& renderer = game.host().renderer();
+    const Image skipped = game.picture();
+    const std::size_t quadsSkipped = renderer.quads();
+    renderer.setHiddenQuadsSkipped(false);
+    const Image everything = game.picture();
+    renderer.setHiddenQuadsSkipped(true);
+    EXPECT_EQ(quadsSkipped, GetParam().hidesTheRoom ? 1u : 2u);
+    ASSERT_EQ(skipped.rgba.size(), everything.rgba.size());
+    EXPECT_TRUE(skipped.rgba == everything.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueOnTop,
+                         testing::Values(TopPicture{"CoveringTheWindow", {0.0f, 0.0f}, 1.0f, 0.0f, 255, true},
+                                         TopPicture{"LargerThanTheWindow", {3.0f, -2.0f}, 1.2f, 0.0f, 255, true},
+                                         TopPicture{"ShiftedRight", {10.0f, 0.0f}, 1.0f, 0.0f, 255, false},
+                                         TopPicture{"ShiftedDown", {0.0f, -10.0f}, 1.0f, 0.0f, 255, false},
+                                         TopPicture{"Smaller", {0.0f, 0.0f}, 0.9f, 0.0f, 255, false},
+                                         TopPicture{"Tilted", {0.0f, 0.0f}, 1.5f, 3.0f, 255, false},
+                                         TopPicture{"Translucent", {0.0f, 0.0f}, 1.0f, 0.0f, 200, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
     DesktopGame game;
