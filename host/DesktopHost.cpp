@@ -227,7 +227,12 @@ bool DesktopHost::draw(bool force) {
     timer_.enter(FrameTimer::Phase::Present);
     fence_->waitForPrevious();
     timer_.enter(FrameTimer::Phase::Draw);
-    renderer_->submit(engine().frameSize());
+    // Where the window keeps its last picture, only what changed since is drawn again.
+    std::optional<engine::Rect> within;
+    if (window_->keepsPicture() && !dirty_ && shownSignature_ && partialRedraw_) {
+        within = renderer_->changed();
+    }
+    renderer_->submit(engine().frameSize(), within);
     fence_->markSubmitted();
     timer_.enter(FrameTimer::Phase::Present);
     window_->present();

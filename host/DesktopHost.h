@@ -106,6 +106,10 @@ public:
     // --- what can be looked at ---------------------------------------------------------------
     engine::Engine& engine() { return game_->engine(); }
     engine::gl::Renderer& renderer() { return *renderer_; }
+    // Whether a frame draws only what changed since the last one, where the window keeps its
+    // picture (the default); off, every frame is drawn whole.
+    void setPartialRedraw(bool on) { partialRedraw_ = on; }
+    bool drawsOnlyChanges() const { return window_ != nullptr && window_->keepsPicture() && partialRedraw_; }
     engine::sdl::SdlAudio& audio() { return audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
     engine::posix::FileStore& store() { return store_; }
@@ -144,6 +148,7 @@ private:
     bool quit_ = false;
     bool background_ = false;
     bool dirty_ = true;
+    bool partialRedraw_ = true;
     std::optional<std::uint64_t> shownSignature_;
     std::uint64_t presented_ = 0;
     std::uint64_t loopTurns_ = 0;

@@ -264,11 +264,17 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
         if (pictures == Pictures::MayWait && !textures_.loaded(awaited_) && framesWaited_ < pictureWaitFrames_) {
             ++framesWaited_;
             ++framesKept_;
+            changed_ = Rect{};
             return signature_;
         }
         endWait();
     }
 
+    // The list built last is what the window shows (or will once it is submitted): kept to
+    // find where the new one differs.
+    vertices_.swap(lastVertices_);
+    batches_.swap(lastBatches_);
+    lastWindow_ = window_;
     vertices_.clear();
     batches_.clear();
     window_ = engine.windowSize();
@@ -290,7 +296,7 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
             const Point corners[4] = {
                 {0.0f, 0.0f}, {window_.width, 0.0f}, {window_.width, window_.height}, {0.0f, window_.height}};
             const Point uv[4] = {};
-            addQuad(Affine{}, corners, uv, 0, black);
+            addQuad(Affine{}, corners, uv, nullptr, black);
         }
     }
 
@@ -298,12 +304,12 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
     mix(hash, &window_, sizeof(window_));
     mix(hash, vertices_.data(), vertices_.size() * sizeof(Vertex));
     for (const Batch& batch : batches_) {
-        const std::uint32_t parts[5] = {batch.texture, batch.blendSource, batch.blendDestination,
-                                        static_cast<std::uint32_t>(batch.firstQuad),
-                                        static_cast<std::uint32_t>(batch.quads)};
+        const std::uint64_t parts[5] = {batch.textureSerial, batch.blendSource, batch.blendDestination, batch.firstQuad,
+                                        batch.quads};
         mix(hash, parts, sizeof(parts));
     }
     signature_ = hash;
+    findChanges();
     return signature_;
 }
 
@@ -362,7 +368,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
     // An opaque picture at full opacity covers what is under it: the usual blend would give the
     // picture's own colours exactly (alpha is 1), so blending is left off for it.
     const bool covers = texture->opaque && o == 255;
-    addQuad(toWindow, corners, uv, texture->id(), colour, GL_ONE, covers ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA);
+    addQuad(toWindow, corners, uv, &texture->name, colour, GL_ONE, covers ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 const Texture* Renderer::labelTexture(const Label& label) {
@@ -412,20 +418,20 @@ void Renderer::drawLabel(const Label& label, const Affine& toWindow) {
     const std::uint8_t colour[4] = {static_cast<std::uint8_t>((c.r * o + 127u) / 255u),
                                     static_cast<std::uint8_t>((c.g * o + 127u) / 255u),
                                     static_cast<std::uint8_t>((c.b * o + 127u) / 255u), static_cast<std::uint8_t>(o)};
-    addQuad(toWindow, corners, uv, texture->id(), colour);
+    addQuad(toWindow, corners, uv, &texture->name, colour);
 }
 
 void Renderer::drawParticles(const ParticleEmitter& emitter, const Affine& toWindow) {
     if (emitter.particles().empty()) {
         return;
     }
-    GLuint textureId = white_.get();
+    const TextureName* textureName = &white_;
     if (!emitter.texture().empty()) {
         const Texture* texture = textures_.get(emitter.texture());
         if (texture == nullptr) {
             return;
         }
-        textureId = texture->id();
+        textureName = &texture->name;
     }
     const GLenum source = premultipliedSourceFactor(emitter.config().blendFuncSource);
     const GLenum destination = destinationFactor(emitter.config().blendFuncDestination);
@@ -446,12 +452,14 @@ void Renderer::drawParticles(const ParticleEmitter& emitter, const Affine& toWin
         const float alpha = std::clamp(particle.color.a, 0.0f, 1.0f) * opacity;
         const std::uint8_t colour[4] = {toByte(particle.color.r * alpha), toByte(particle.color.g * alpha),
                                         toByte(particle.color.b * alpha), toByte(alpha)};
-        addQuad(toWindow, corners, uv, textureId, colour, source, destination);
+        addQuad(toWindow, corners, uv, textureName, colour, source, destination);
     }
 }
 
-void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], GLuint texture,
-                       const std::uint8_t (&rgba)[4], GLenum source, GLenum destination) {
+void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4],
+                       const TextureName* picture, const std::uint8_t (&rgba)[4], GLenum source, GLenum destination) {
+    const GLuint texture = picture != nullptr ? picture->get() : 0;
+    const std::uint64_t serial = picture != nullptr ? picture->serial() : 0;
     Point at[4];
     for (int i = 0; i < 4; ++i) {
         at[i] = toWindow.apply(corners[i]);
@@ -462,9 +470,9 @@ void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const 
         batches_.clear();
     }
     const std::size_t quad = vertices_.size() / 4;
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blendSource != source ||
+    if (batches_.empty() || batches_.back().textureSerial != serial || batches_.back().blendSource != source ||
         batches_.back().blendDestination != destination) {
-        batches_.push_back({texture, source, destination, quad, 0});
+        batches_.push_back({texture, serial, source, destination, quad, 0});
     }
     ++batches_.back().quads;
     for (int i = 0; i < 4; ++i) {
@@ -472,11 +480,64 @@ void Renderer::addQuad(const Affine& toWindow, const Point (&corners)[4], const 
     }
 }
 
-void Renderer::submit(Size framePixels) {
+void Renderer::findChanges() {
+    const Rect whole{{0.0f, 0.0f}, window_};
+    // Lists of the same batches, one for one, compare quad by quad; a batch whose texture
+    // changed changes all its quads.
+    const bool comparable =
+        window_ == lastWindow_ && vertices_.size() == lastVertices_.size() && batches_.size() == lastBatches_.size() &&
+        std::equal(batches_.begin(), batches_.end(), lastBatches_.begin(), [](const Batch& a, const Batch& b) {
+            return a.blendSource == b.blendSource && a.blendDestination == b.blendDestination &&
+                   a.firstQuad == b.firstQuad && a.quads == b.quads;
+        });
+    if (!comparable) {
+        changed_ = whole;
+        return;
+    }
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+    bool any = false;
+    auto take = [&](const Vertex* quad) {
+        for (int i = 0; i < 4; ++i) {
+            left = any ? std::min(left, quad[i].x) : quad[i].x;
+            right = any ? std::max(right, quad[i].x) : quad[i].x;
+            bottom = any ? std::min(bottom, quad[i].y) : quad[i].y;
+            top = any ? std::max(top, quad[i].y) : quad[i].y;
+            any = true;
+        }
+    };
+    for (std::size_t b = 0; b < batches_.size(); ++b) {
+        const bool newTexture = batches_[b].textureSerial != lastBatches_[b].textureSerial;
+        const std::size_t end = (batches_[b].firstQuad + batches_[b].quads) * 4;
+        for (std::size_t first = batches_[b].firstQuad * 4; first < end; first += 4) {
+            if (newTexture || std::memcmp(&vertices_[first], &lastVertices_[first], 4 * sizeof(Vertex)) != 0) {
+                take(&vertices_[first]);
+                take(&lastVertices_[first]);
+            }
+        }
+    }
+    changed_ = any ? Rect{{left, bottom}, {right - left, top - bottom}} : Rect{};
+}
+
+void Renderer::submit(Size framePixels, std::optional<Rect> within) {
     glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
+    if (within && window_.width > 0.0f && window_.height > 0.0f) {
+        // Whole pixels holding the area, a pixel more on each side: what a quad in the area
+        // can touch.
+        const float sx = framePixels.width / window_.width, sy = framePixels.height / window_.height;
+        const auto x0 = static_cast<GLint>(std::max(0.0f, std::floor(within->minX() * sx) - 1.0f));
+        const auto y0 = static_cast<GLint>(std::max(0.0f, std::floor(within->minY() * sy) - 1.0f));
+        const auto x1 = static_cast<GLint>(std::min(framePixels.width, std::ceil(within->maxX() * sx) + 1.0f));
+        const auto y1 = static_cast<GLint>(std::min(framePixels.height, std::ceil(within->maxY() * sy) + 1.0f));
+        if (x1 <= x0 || y1 <= y0) {
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!ready_ || vertices_.empty() || window_.width <= 0.0f || window_.height <= 0.0f) {

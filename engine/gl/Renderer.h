@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ static_assert(sizeof(Vertex) == 20, "the vertex layout is packed: the signature 
 // (GL_ONE, GL_ZERO) replaces what is under the quads: it is drawn with blending off.
 struct Batch {
     GLuint texture = 0;
+    // The texture's serial (TextureName), 0 for plain colour: what tells batches apart.
+    std::uint64_t textureSerial = 0;
     GLenum blendSource = GL_ONE;
     GLenum blendDestination = GL_ONE_MINUS_SRC_ALPHA;
     std::size_t firstQuad = 0;
@@ -72,8 +75,14 @@ public:
     // calls give the same signature exactly when they would draw the same triangles. While
     // awaitingPictures(), the list and signature of the last picture stay as they were.
     std::uint64_t prepare(const Engine& engine, Pictures pictures = Pictures::MayWait);
-    // Clears the frame to black and draws the prepared list over it.
-    void submit(Size framePixels);
+    // Clears the frame to black and draws the prepared list over it. With `within` (window
+    // points), only the pixels of that area are cleared and drawn; the rest of the frame keeps
+    // what it held, so the area must hold every change since the picture it holds was drawn.
+    void submit(Size framePixels, std::optional<Rect> within = std::nullopt);
+    // Where the list prepared last differs from the one prepared before it (window points):
+    // empty when the two draw the same, the whole window when they cannot be compared quad by
+    // quad (other batches, another window size).
+    Rect changed() const { return changed_; }
 
     std::uint64_t signature() const { return signature_; }
     const std::vector<Batch>& batches() const { return batches_; }
@@ -127,8 +136,10 @@ private:
     void drawParticles(const ParticleEmitter& emitter, const Affine& toWindow);
     const Texture* labelTexture(const Label& label);
     // Corners in node space, counter-clockwise from bottom left, with their texture coordinates.
-    void addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], GLuint texture,
+    // `picture` null: plain colour.
+    void addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], const TextureName* picture,
                  const std::uint8_t (&rgba)[4], GLenum source = GL_ONE, GLenum destination = GL_ONE_MINUS_SRC_ALPHA);
+    void findChanges();
 
     const AssetFiles& assets_;
     TextureCache textures_;
@@ -143,6 +154,11 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Size window_;
+    // The list prepared before the present one, and what changed between them.
+    std::vector<Vertex> lastVertices_;
+    std::vector<Batch> lastBatches_;
+    Size lastWindow_;
+    Rect changed_;
     float pixelsPerPoint_ = 1.0f;
     std::uint64_t signature_ = 0;
     SceneKey sceneKey_;

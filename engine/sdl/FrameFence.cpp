@@ -5,11 +5,11 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
-#include <cstring>
+#include "engine/sdl/EglEntry.h"
 
 namespace engine::sdl {
 
-// The EGL entry points, looked up through SDL so that the program does not link EGL itself.
+// The EGL entry points of the fences.
 struct FrameFence::Egl {
     EGLDisplay display = EGL_NO_DISPLAY;
     PFNEGLCREATESYNCKHRPROC createSync = nullptr;
@@ -17,33 +17,9 @@ struct FrameFence::Egl {
     PFNEGLCLIENTWAITSYNCKHRPROC clientWaitSync = nullptr;
 };
 
-namespace {
-
-template <class Function>
-Function lookUp(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-bool hasExtension(const char* list, const char* name) {
-    if (list == nullptr) {
-        return false;
-    }
-    const std::size_t length = std::strlen(name);
-    for (const char* at = std::strstr(list, name); at != nullptr; at = std::strstr(at + length, name)) {
-        const bool starts = at == list || at[-1] == ' ';
-        const bool ends = at[length] == '\0' || at[length] == ' ';
-        if (starts && ends) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 FrameFence::FrameFence() {
-    const auto currentDisplay = lookUp<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
-    const auto queryString = lookUp<PFNEGLQUERYSTRINGPROC>("eglQueryString");
+    const auto currentDisplay = eglEntry<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto queryString = eglEntry<PFNEGLQUERYSTRINGPROC>("eglQueryString");
     if (currentDisplay == nullptr || queryString == nullptr) {
         return;
     }
@@ -53,9 +29,9 @@ FrameFence::FrameFence() {
     }
     Egl egl;
     egl.display = display;
-    egl.createSync = lookUp<PFNEGLCREATESYNCKHRPROC>("eglCreateSyncKHR");
-    egl.destroySync = lookUp<PFNEGLDESTROYSYNCKHRPROC>("eglDestroySyncKHR");
-    egl.clientWaitSync = lookUp<PFNEGLCLIENTWAITSYNCKHRPROC>("eglClientWaitSyncKHR");
+    egl.createSync = eglEntry<PFNEGLCREATESYNCKHRPROC>("eglCreateSyncKHR");
+    egl.destroySync = eglEntry<PFNEGLDESTROYSYNCKHRPROC>("eglDestroySyncKHR");
+    egl.clientWaitSync = eglEntry<PFNEGLCLIENTWAITSYNCKHRPROC>("eglClientWaitSyncKHR");
     if (egl.createSync == nullptr || egl.destroySync == nullptr || egl.clientWaitSync == nullptr) {
         return;
     }

@@ -1,9 +1,56 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <EGL/egl.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/EglEntry.h"
+
 namespace engine::sdl {
+
+namespace {
+
+// Asks EGL to keep the current surface's back buffer across swaps; whether it does.
+bool keepPictureAcrossSwaps() {
+    const auto currentDisplay = eglEntry<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = eglEntry<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto querySurface = eglEntry<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    const auto surfaceAttrib = eglEntry<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+    const auto chooseConfig = eglEntry<PFNEGLCHOOSECONFIGPROC>("eglChooseConfig");
+    const auto configAttrib = eglEntry<PFNEGLGETCONFIGATTRIBPROC>("eglGetConfigAttrib");
+    if (currentDisplay == nullptr || currentSurface == nullptr || querySurface == nullptr || surfaceAttrib == nullptr ||
+        chooseConfig == nullptr || configAttrib == nullptr) {
+        return false;
+    }
+    const EGLDisplay display = currentDisplay();
+    const EGLSurface surface = currentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    EGLint id = 0;
+    EGLint types = 0;
+    EGLint found = 0;
+    EGLConfig config = nullptr;
+    if (querySurface(display, surface, EGL_CONFIG_ID, &id) == EGL_TRUE) {
+        const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+        if (chooseConfig(display, wanted, &config, 1, &found) == EGL_TRUE && found == 1) {
+            configAttrib(display, config, EGL_SURFACE_TYPE, &types);
+        }
+    }
+    if ((types & EGL_PBUFFER_BIT) != 0 && (types & EGL_WINDOW_BIT) == 0) {
+        return true;  // a pixel buffer: swapping it does nothing
+    }
+    if ((types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0 ||
+        surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) != EGL_TRUE) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
+}  // namespace
 
 SdlVideo::SdlVideo() {
     // Under X11, make the OpenGL ES context through EGL rather than GLX, as every other video
@@ -87,6 +134,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    window->keepsPicture_ = keepPictureAcrossSwaps();
     return window;
 }
 

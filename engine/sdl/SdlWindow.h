@@ -60,6 +60,10 @@ public:
     bool fullscreen() const;
     void setFullscreen(bool on);
     void present() { SDL_GL_SwapWindow(window_); }
+    // Whether the back buffer still holds the picture last presented when the next frame starts,
+    // so that a frame may draw only what changed: a surface that EGL was asked to preserve
+    // across swaps, or a pixel buffer, which a swap leaves as it is.
+    bool keepsPicture() const { return keepsPicture_; }
     // What the context actually has, read back after creation.
     SurfaceAttributes actualAttributes() const;
 
@@ -67,6 +71,7 @@ private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace engine::sdl

@@ -158,6 +158,13 @@ public:
             host_.draw(true);
         }
     }
+    // Frames until a scene changed to has all its pictures on screen (a busy machine may take a
+    // few frames more to decode them); at most a second of them.
+    void settle() {
+        for (int i = 0; i < 60 && host_.renderer().awaitingPictures(); ++i) {
+            frames(1);
+        }
+    }
     // Press and release at a design point, handled in one frame.
     void tap(engine::Point at) {
         engine().queueTouch(engine::TouchPhase::Began, 0, at);

@@ -438,6 +438,46 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueOnTop,
                                          TopPicture{"Translucent", {0.0f, 0.0f}, 1.0f, 0.0f, 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the window holds after frames that drew only their changes, against the same moment
+// drawn whole; with the share of the window the last frame drew.
+void expectChangedFramesLookWhole(DesktopGame& game, double windowShareAtMost) {
+    ASSERT_TRUE(game.host().drawsOnlyChanges()) << "the offscreen window keeps its picture";
+    const engine::gl::Renderer& renderer = game.host().renderer();
+    const engine::Size frame = game.host().framePixels();
+    const Image drawnInParts{static_cast<int>(frame.width), static_cast<int>(frame.height), game.host().capture()};
+    const engine::Rect changed = renderer.changed();
+    const Image whole = game.picture();
+    const double share = static_cast<double>(changed.size.width * changed.size.height) / (1024.0 * 768.0);
+    EXPECT_GT(share, 0.0) << "the last frame changed something";
+    EXPECT_LE(share, windowShareAtMost);
+    ASSERT_EQ(drawnInParts.rgba.size(), whole.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i) {
+        differing += drawnInParts.rgba[i] != whole.rgba[i] ? 1u : 0u;
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST(PartialRedraw, TheMenuDuringItsIconFadeLooksAsIfDrawnWhole) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    game.advance(3.3);  // the promotion icon fades out from 3 s after the menu starts
+    expectChangedFramesLookWhole(game, 0.05);
+}
+
+TEST_F(SearchScene, DrawnInPartsLooksAsIfDrawnWholeAfterTheCountdownTicks) {
+    const std::int64_t count = engine::headless::VirtualClock::framesIn(1.0, game.engine().frameInterval());
+    for (std::int64_t i = 0; i < count; ++i) {
+        game.frames(1);
+        if (game.host().renderer().changed().size.width > 0.0f) {
+            break;  // the countdown's label has been drawn again
+        }
+    }
+    expectChangedFramesLookWhole(game, 0.05);
+}
+
 TEST(Particles, EachEmitterIsOneBatchWithItsFileBlend) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());

@@ -41,6 +41,7 @@ TEST_P(SceneChange, KeepsWhatTheNewSceneUsesAndTheOldPicturesOnlyWhileTheyFit) {
     game.frames(1);
     EXPECT_TRUE(cache.holds("SplashScreen.png"));
     game.advance(0.6);
+    game.settle();
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     EXPECT_EQ(cache.holds("SplashScreen.png"), GetParam().splashKept);
     EXPECT_TRUE(cache.holds("MainBG.png"));
@@ -64,6 +65,7 @@ TEST(TextureCache, ASceneShownAgainDecodesNoPicture) {
     const std::size_t menuLoads = cache.loads();
     game.tap(kMenuPlay);
     game.advance(0.6);
+    game.settle();
     ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
     const std::size_t seen = cache.loads();
     ASSERT_GT(seen, menuLoads) << "the level map has pictures of its own";
@@ -227,6 +229,7 @@ TEST(PicturesAhead, TheMenuFadedBackToDecodesNothingInItsFirstFrame) {
     game.advance(0.6);
     game.tap(kMenuPlay);
     game.advance(0.6);
+    game.settle();
     ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
     ASSERT_FALSE(cache.holds("MainBG.png"));
     const std::size_t loads = cache.loads();
