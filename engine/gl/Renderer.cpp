@@ -1,6 +1,7 @@
 #include "engine/gl/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,9 @@
 namespace engine::gl {
 namespace {
 
-// Bytes of pictures decoded ahead of need that a frame uploads, at least one picture: a screen's
-// background and a little more, a few milliseconds of copying on a software GL.
-constexpr std::size_t kUploadBytesPerFrame = 4u << 20;
+// The time a frame may spend uploading pictures decoded ahead of need (at least one picture a
+// frame goes up): with the frame's own drawing, well within a 60 Hz frame on a software GL.
+constexpr std::chrono::microseconds kUploadTimePerFrame{2500};
 
 // Whether a quad (window points, in drawing order round it) is a rectangle on the window's
 // axes that holds the whole window [0, w] x [0, h].
@@ -258,7 +259,7 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
         }
     }
     if (ready_) {
-        textures_.uploadReady(kUploadBytesPerFrame);
+        textures_.uploadReady(kUploadTimePerFrame);
     }
     if (awaiting_) {
         if (pictures == Pictures::MayWait && !textures_.loaded(awaited_) && framesWaited_ < pictureWaitFrames_) {

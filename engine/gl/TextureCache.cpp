@@ -122,15 +122,19 @@ void TextureCache::request(const std::set<std::string>& files) {
     }
 }
 
-void TextureCache::uploadReady(std::size_t bytes) {
-    std::size_t sent = 0;
+void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
+    const auto start = std::chrono::steady_clock::now();
     int uploaded = 0;
-    while (sent < bytes && !requested_.empty()) {
+    while (!requested_.empty()) {
+        const bool overdue = std::any_of(requested_.begin(), requested_.end(),
+                                         [this](const auto& entry) { return entry.second + 2 <= frames_; });
+        const bool owed = overdue && uploaded < kOverduePicturesPerFrame;
+        if (uploaded > 0 && !owed && std::chrono::steady_clock::now() - start >= budget) {
+            return;
+        }
         std::optional<QueuedPicture> ready = queue_->poll();
         if (!ready) {
-            const bool overdue = std::any_of(requested_.begin(), requested_.end(),
-                                             [this](const auto& entry) { return entry.second + 2 <= frames_; });
-            if (uploaded >= kOverduePicturesPerFrame || !overdue) {
+            if (!owed) {
                 return;
             }
             ready = queue_->waitAny();
@@ -139,7 +143,6 @@ void TextureCache::uploadReady(std::size_t bytes) {
             }
         }
         ++uploaded;
-        sent += ready->picture ? ready->picture->pixels.size() : 0u;
         store(ready->file, std::move(ready->picture));
     }
 }

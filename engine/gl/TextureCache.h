@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -57,11 +58,12 @@ public:
     void prefetch(const std::set<std::string>& files);
     // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
     void request(const std::set<std::string>& files);
-    // Uploads pictures decoded in the background, up to about `bytes` of them (at least one
-    // when any is ready). Once a request has waited two frames, a frame that finds fewer than
-    // kOverduePicturesPerFrame ready waits for them: so a change N frames after its request
-    // finds at least 2 * (N - 2) of its pictures ready however slow the machine is.
-    void uploadReady(std::size_t bytes);
+    // Uploads pictures decoded in the background while the time spent is under `budget` (at
+    // least one when any is ready). Once a request has waited two frames, a frame uploads at
+    // least kOverduePicturesPerFrame, waiting for their decoding if need be: so a change N
+    // frames after its request finds at least 2 * (N - 2) of its pictures ready however slow
+    // the machine is.
+    void uploadReady(std::chrono::steady_clock::duration budget);
     static constexpr int kOverduePicturesPerFrame = 2;
     // The pictures of the scenes on show from now on; then evicts down to the budget.
     void setOnShow(std::set<std::string> files);

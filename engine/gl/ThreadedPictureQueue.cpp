@@ -1,13 +1,48 @@
 #include "engine/gl/ThreadedPictureQueue.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
 namespace engine::gl {
 
+constexpr int kWorkerNiceness = 10;
+
+namespace {
+
+// The cores this process may run on.
+std::size_t usableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Decoding ahead must not take the time of the frames it is done for: the workers run below
+// the game thread and GL's own threads.
+void lowerThisThreadsPriority() {
+#if defined(__linux__)
+    // On Linux the nice value belongs to the thread.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNiceness);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<PictureQueue> makePictureQueue(const AssetFiles& assets) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min<std::size_t>(cores, 4u);
+    // A core is left to the game thread and GL where there are cores to spare; two workers at
+    // least, which their lower priority keeps out of the frames' way, four at most.
+    const std::size_t workers = std::clamp<std::size_t>(usableCores() - 1, 2u, 4u);
     return std::make_unique<ThreadedPictureQueue>(assets, workers, 2 * workers);
 }
 
@@ -40,6 +75,7 @@ void ThreadedPictureQueue::request(const std::string& file) {
 }
 
 void ThreadedPictureQueue::work() {
+    lowerThisThreadsPriority();
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(
