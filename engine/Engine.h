@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ActionRunner.h"
@@ -103,6 +105,16 @@ public:
     const Fade* fade() const { return fade_ ? fade_.get() : nullptr; }
     // Counts scene changes that took effect, so a host can tell when a new scene shows.
     std::uint64_t sceneChanges() const { return sceneChanges_; }
+    // Pictures the game is about to show: the next scene's, or ones a sprite will change to. A
+    // host that draws may decode them ahead of need, in the background; the game's behaviour
+    // is the same whether it does or not. Each call replaces the last list.
+    void showSoon(std::vector<std::string> pictures) {
+        picturesSoon_ = std::move(pictures);
+        ++picturesSoonRevision_;
+    }
+    const std::vector<std::string>& picturesSoon() const { return picturesSoon_; }
+    // Counts showSoon() calls, so a host can tell a new list.
+    std::uint64_t picturesSoonRevision() const { return picturesSoonRevision_; }
 
     // --- loop ------------------------------------------------------------------------------
     void stopLoop() { loopRunning_ = false; }
@@ -177,6 +189,8 @@ private:
     std::unique_ptr<Fade> fade_;
     std::vector<Ptr<Scene>> retired_;
     std::uint64_t sceneChanges_ = 0;
+    std::vector<std::string> picturesSoon_;
+    std::uint64_t picturesSoonRevision_ = 0;
 
     bool loopRunning_ = true;
     bool paused_ = false;

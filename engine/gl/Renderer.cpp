@@ -258,6 +258,11 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
             onSceneChange(engine, pictures);
         }
     }
+    if (ready_ && engine.picturesSoonRevision() != soonRevision_) {
+        soonRevision_ = engine.picturesSoonRevision();
+        const std::vector<std::string>& soon = engine.picturesSoon();
+        textures_.request(std::set<std::string>(soon.begin(), soon.end()), TextureCache::Need::Soon);
+    }
     if (ready_) {
         textures_.uploadReady(kUploadTimePerFrame);
     }

@@ -172,6 +172,8 @@ private:
     std::set<std::string> awaited_;
     std::set<const Label*> awaitedLabels_;
     bool hiddenQuadsSkipped_ = true;
+    // The engine's list of pictures to show soon last asked of the cache.
+    std::uint64_t soonRevision_ = 0;
     int pictureWaitFrames_ = 0;
     int framesWaited_ = 0;
     bool awaiting_ = false;

@@ -51,6 +51,7 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
         texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
                    picture->height, picture->opaque};
         ++loads_;
+        ++loadCounts_[file];
         picture.reset();  // the GL copy is all that is kept
     } else {
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
@@ -113,10 +114,19 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
     }
 }
 
-void TextureCache::request(const std::set<std::string>& files) {
+void TextureCache::request(const std::set<std::string>& files, Need need) {
+    if (need == Need::Soon && budget_ == 0) {
+        return;  // nothing beyond what is on show may stay: it would be evicted as it came
+    }
+    const std::uint64_t since = need == Need::Soon ? kNotDue : frames_;
     for (const std::string& file : files) {
-        if (!file.empty() && textures_.find(file) == textures_.end() && requested_.count(file) == 0) {
-            requested_.emplace(file, frames_);
+        if (file.empty() || textures_.find(file) != textures_.end()) {
+            continue;
+        }
+        if (const auto asked = requested_.find(file); asked != requested_.end()) {
+            asked->second = std::min(asked->second, since);
+        } else {
+            requested_.emplace(file, since);
             queue_->request(file);
         }
     }
@@ -126,8 +136,9 @@ void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
     const auto start = std::chrono::steady_clock::now();
     int uploaded = 0;
     while (!requested_.empty()) {
-        const bool overdue = std::any_of(requested_.begin(), requested_.end(),
-                                         [this](const auto& entry) { return entry.second + 2 <= frames_; });
+        const bool overdue = std::any_of(requested_.begin(), requested_.end(), [this](const auto& entry) {
+            return entry.second != kNotDue && entry.second + 2 <= frames_;
+        });
         const bool owed = overdue && uploaded < kOverduePicturesPerFrame;
         if (uploaded > 0 && !owed && std::chrono::steady_clock::now() - start >= budget) {
             return;

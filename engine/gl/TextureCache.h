@@ -56,8 +56,11 @@ public:
     // Loads the files not loaded yet before it returns, decoding them on the picture queue and
     // this thread at once; uploads stay on this one.
     void prefetch(const std::set<std::string>& files);
+    // How soon requested pictures are needed: by a scene that waits for them (Now), or ahead of
+    // any need (Soon), which uploadReady() never waits for and a cache of no budget ignores.
+    enum class Need { Now, Soon };
     // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
-    void request(const std::set<std::string>& files);
+    void request(const std::set<std::string>& files, Need need = Need::Now);
     // Uploads pictures decoded in the background while the time spent is under `budget` (at
     // least one when any is ready). Once a request has waited two frames, a frame uploads at
     // least kOverduePicturesPerFrame, waiting for their decoding if need be: so a change N
@@ -81,6 +84,11 @@ public:
     bool loaded(const std::set<std::string>& files) const;
     // Pictures decoded and uploaded since the cache was made.
     std::size_t loads() const { return loads_; }
+    // How many times the file's picture was decoded and uploaded.
+    std::size_t timesLoaded(const std::string& file) const {
+        const auto found = loadCounts_.find(file);
+        return found != loadCounts_.end() ? found->second : 0u;
+    }
     // Of those, the ones loaded when they were needed (get, prefetch), not ahead of need.
     std::size_t loadsOnDemand() const { return loadsOnDemand_; }
     // Pictures requested whose textures are not made yet.
@@ -106,7 +114,9 @@ private:
 
     std::unique_ptr<PictureQueue> queue_;
     std::size_t budget_;
-    // Files asked of the queue and not yet stored, with the frame (frames_) of the request.
+    // Files asked of the queue and not yet stored, with the frame (frames_) of the request, or
+    // kNotDue for pictures wanted only soon.
+    static constexpr std::uint64_t kNotDue = ~std::uint64_t{0};
     std::map<std::string, std::uint64_t> requested_;
     std::uint64_t frames_ = 0;
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
@@ -118,6 +128,7 @@ private:
     // The sum of width * height * 4 over textures_.
     std::size_t bytes_ = 0;
     std::size_t loads_ = 0;
+    std::map<std::string, std::size_t, std::less<>> loadCounts_;
     std::size_t loadsOnDemand_ = 0;
     std::size_t evictions_ = 0;
 };

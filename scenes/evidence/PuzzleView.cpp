@@ -26,6 +26,31 @@ constexpr engine::Point kRightHome{781.0f, 415.0f};
 
 }  // namespace
 
+std::vector<std::string> PuzzleView::pictures(std::int32_t level) {
+    std::vector<std::string> files = {engine::format("Hb_Background%d.png", level),
+                                      "Ms_BlackBg.png",
+                                      engine::format("LevelOverHint%d.png", level),
+                                      "LevelPoliceman.png",
+                                      "Leveljail.png",
+                                      "Hb_MEnu.png",
+                                      "Hb_Home.png",
+                                      "Hb_PopupCompete.png",
+                                      "Hb_PopupFail.png",
+                                      "CharSelectBG.png",
+                                      "Puzzle1Part1.png",  // the dragged piece's picture until a drag
+                                      engine::format("CrimeCharLeft%d.png", level),
+                                      engine::format("CrimeCharRight%d.png", level)};
+    const evidence::PuzzleCase* puzzle = evidence::puzzleOf(level);
+    if (puzzle != nullptr && puzzle->hasShadow) {
+        files.push_back(engine::format("PuzzleShadow%d.png", level));
+    }
+    for (int i = 1; i <= evidence::pieceCountOf(level); ++i) {
+        files.push_back(engine::format("PuzzleItem%dPart%d.png", level, i));
+        files.push_back(engine::format("Puzzle%dPart%d.png", level, i));
+    }
+    return files;
+}
+
 bool PuzzleView::build() {
     if (!openBuild(app::BackKey::Handled)) {
         return false;
@@ -78,6 +103,11 @@ bool PuzzleView::build() {
     if (piecesOfThisCase() > 0) {
         createPuzzle();
     }
+    // The result leads to the level map (Menu) or the main menu (Home).
+    std::vector<std::string> soon = LevelScreen::pictures();
+    const std::vector<std::string> menu = MainScreen::pictures();
+    soon.insert(soon.end(), menu.begin(), menu.end());
+    engine::Engine::current().showSoon(std::move(soon));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/SceneLayer.h"
 #include "engine/Sprite.h"
@@ -16,6 +18,9 @@ namespace scenes {
 // criminal, isCorrectChoice, isDragging and placedCount. Arrays are indexed from 1.
 class PuzzleView final : public app::SceneLayer<PuzzleView> {
 public:
+    // Every picture the evidence scene of a case shows, from the hint to the result.
+    static std::vector<std::string> pictures(std::int32_t level);
+
     void createCharPanel();
     void createPuzzle();
     // The player's choice: 1 the left suspect, 2 the right one.

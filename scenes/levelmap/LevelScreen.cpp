@@ -1,5 +1,7 @@
 #include "scenes/levelmap/LevelScreen.h"
 
+#include <algorithm>
+
 #include "ads/IMListener.h"
 #include "app/GameState.h"
 #include "app/Progress.h"
@@ -18,6 +20,18 @@ constexpr double kSelectionLockSeconds = 3.0;
 constexpr double kCaseStartSeconds = 1.0;
 
 }  // namespace
+
+std::vector<std::string> LevelScreen::pictures() {
+    // ParticleSpark.png: the picture of sparkles.plist.
+    std::vector<std::string> files = {"LevelBG.png", "Level_MapBg.png", "Hb_Home.png", "ParticleSpark.png"};
+    for (int n = 1; n <= levelmap::kLevelCount; ++n) {
+        files.push_back(engine::format("Level%d.png", n));
+    }
+    for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+        files.push_back(engine::format("LevelMap%d.png", r));
+    }
+    return files;
+}
 
 bool LevelScreen::build() {
     if (!openBuild(app::BackKey::Handled)) {
@@ -103,6 +117,8 @@ bool LevelScreen::build() {
     }
 
     scheduleOnce(&LevelScreen::CallAds, 2.0);
+    // The first case not solved yet is the likeliest next; a tap on another asks for its own.
+    engine::Engine::current().showSoon(PlayArea::pictures(std::clamp(progress + 1, 1, levelmap::kLevelCount)));
     return true;
 }
 
@@ -144,6 +160,7 @@ void LevelScreen::chooseLevel(std::int32_t level) {
     sparkles->reset();
     sparkles->setPosition(levelButtons[level]->position());
     WhichLevel = level;
+    engine::Engine::current().showSoon(PlayArea::pictures(level));
     // Ends at the ratio scale, not at the 1.0 the button was shown with.
     runPressPulse(levelButtons[level], 1.5);
     defer(&LevelScreen::CallLevel, kCaseStartSeconds);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/SceneLayer.h"
 #include "engine/Layer.h"
@@ -20,6 +22,9 @@ namespace scenes {
 // Arrays are indexed from 1; entry 0 stays empty.
 class LevelScreen final : public app::SceneLayer<LevelScreen> {
 public:
+    // Every picture the level map shows.
+    static std::vector<std::string> pictures();
+
     // Shows the three level buttons of map region r (1..7) and hides all others.
     void callMapLevel(std::int32_t region);
     // Starts the chosen case: the search scene of WhichLevel. Runs once, 1.0 s after a choice.

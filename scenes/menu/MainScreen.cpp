@@ -26,6 +26,16 @@ void setVolumes(float music, float effects) {
 
 }  // namespace
 
+std::vector<std::string> MainScreen::pictures() {
+    std::vector<std::string> files = {"MainBG.png",       "Hb_Play.png",     "MainTitle.png", "Hb_Share.png",
+                                      "Hb_SoundOn.png",   "Hb_SoundOff.png", "Hb_RateUs.png", "MainMoreLabel.png",
+                                      "ParticleSpark.png"};  // the picture of sparkles.plist
+    for (int i = 1; i <= TotalPromotion; ++i) {
+        files.push_back(engine::format("MoreIcon%d.png", i));
+    }
+    return files;
+}
+
 bool MainScreen::build() {
     if (!openBuild(app::BackKey::Handled)) {
         return false;
@@ -61,6 +71,11 @@ bool MainScreen::build() {
 
     moreIndex = 1;
     scheduleEvery(&MainScreen::setMoreButton, kPromotionSeconds);
+    // The icons the menu cycles through, then the level map, its only way on.
+    std::vector<std::string> soon = pictures();
+    const std::vector<std::string> map = LevelScreen::pictures();
+    soon.insert(soon.end(), map.begin(), map.end());
+    engine::Engine::current().showSoon(std::move(soon));
     return true;
 }
 

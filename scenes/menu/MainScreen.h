@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/SceneLayer.h"
 #include "engine/ParticleEmitter.h"
@@ -16,6 +18,10 @@ namespace scenes {
 // that their pulse and tap sound are seen and heard first; the last press before then wins.
 class MainScreen final : public app::SceneLayer<MainScreen> {
 public:
+    // Every picture the menu shows, the promotion icons it cycles through and both sound
+    // switches included.
+    static std::vector<std::string> pictures();
+
     // The promotion cycle, every 3.0 s: fades the icon out, swaps in the next picture, fades in.
     void setMoreButton();
     // The deferred action of the last press: 1 Play, 2 Share, 3 Rate Us, 4 More Apps.

@@ -36,6 +36,19 @@ const char* praiseVoice(int drawn) {
 
 }  // namespace
 
+std::vector<std::string> PlayArea::pictures(std::int32_t level) {
+    std::vector<std::string> files = {engine::format("Hb_Background%d.png", level), "Hb_ScorePanel.png", "Hb_Pause.png",
+                                      "Ms_BlackBg.png", "Hb_PopupBG.png", "Hb_PopupCompete.png", "Hb_PopupFail.png",
+                                      "Hb_Replay.png", "Hb_MEnu.png", "Hb_Play.png", "hintdummy.png",
+                                      // the pictures of hint.plist and star.plist
+                                      "ParticleGlow.png", "ParticleStar.png"};
+    for (int i = 1; i <= search::kObjectsPerCase; ++i) {
+        files.push_back(engine::format("HbPanel_Item%d_Number%d.png", level, i));
+        files.push_back(engine::format("HbObject_Item%d_Number%d.png", level, i));
+    }
+    return files;
+}
+
 bool PlayArea::build() {
     if (!openBuild(app::BackKey::Handled)) {
         return false;
@@ -110,6 +123,11 @@ bool PlayArea::build() {
     timerMinutes = 1;
     timerSeconds = 59;
     scheduleEvery(&PlayArea::setTimer, 1.0);
+    // The time-up title, then the evidence scene the tenth find leads to.
+    std::vector<std::string> soon = pictures(WhichLevel);
+    const std::vector<std::string> evidence = PuzzleView::pictures(WhichLevel);
+    soon.insert(soon.end(), evidence.begin(), evidence.end());
+    engine::Engine::current().showSoon(std::move(soon));
     return true;
 }
 

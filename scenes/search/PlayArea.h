@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/SceneLayer.h"
 #include "engine/Audio.h"
@@ -23,6 +25,9 @@ namespace scenes {
 // Arrays are indexed 1..10; entry 0 and entries 11..19 stay empty.
 class PlayArea final : public app::SceneLayer<PlayArea> {
 public:
+    // Every picture the search scene of a case shows, its time-up title included.
+    static std::vector<std::string> pictures(std::int32_t level);
+
     // Counts down one second; at 0:00 opens the time-up popup. Called every 1.0 s.
     void setTimer();
     // kind 1: the pause popup; kind 2: the time-up popup (fail title, no play button, voices).

@@ -15,6 +15,7 @@ bool SplashScreen::build() {
     splashSprite->setScale(1.0f);
 
     scheduleOnce(&SplashScreen::CallMethod, kSplashSeconds);
+    engine::Engine::current().showSoon(MainScreen::pictures());
     return true;
 }
 

@@ -47,9 +47,10 @@ TEST_P(SceneChange, KeepsWhatTheNewSceneUsesAndTheOldPicturesOnlyWhileTheyFit) {
     EXPECT_TRUE(cache.holds("MainBG.png"));
     // The promotion icons the menu swaps in later are its own too, loaded with it.
     EXPECT_TRUE(cache.holds("MoreIcon1.png"));
-    const std::size_t loads = cache.loads();
     game.advance(1.0);
-    EXPECT_EQ(cache.loads(), loads) << "a running scene loads nothing again";
+    for (const std::string& file : scenes::MainScreen::pictures()) {
+        EXPECT_LE(cache.timesLoaded(file), 1u) << file << ": a running scene loads nothing again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Budgets, SceneChange,
@@ -62,21 +63,24 @@ TEST(TextureCache, ASceneShownAgainDecodesNoPicture) {
     ASSERT_TRUE(game.booted());
     const engine::gl::TextureCache& cache = game.host().renderer().textures();
     game.advance(0.6);
-    const std::size_t menuLoads = cache.loads();
     game.tap(kMenuPlay);
     game.advance(0.6);
     game.settle();
     ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
-    const std::size_t seen = cache.loads();
-    ASSERT_GT(seen, menuLoads) << "the level map has pictures of its own";
 
     game.tap(kHome);  // the map view's home button: a fade back to the menu
     game.advance(1.1);
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     game.tap(kMenuPlay);
     game.advance(0.6);
+    game.settle();
     ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
-    EXPECT_EQ(cache.loads(), seen) << "the menu and the map again";
+    std::vector<std::string> seenTwice = scenes::MainScreen::pictures();
+    const std::vector<std::string> map = scenes::LevelScreen::pictures();
+    seenTwice.insert(seenTwice.end(), map.begin(), map.end());
+    for (const std::string& file : seenTwice) {
+        EXPECT_EQ(cache.timesLoaded(file), 1u) << file << ": decoded once, for the menu and the map both times";
+    }
     EXPECT_EQ(cache.evictions(), 0u);
 }
 
@@ -191,35 +195,83 @@ Counts beforeTheNewScenesFirstFrame(DesktopGame& game) {
     }
 }
 
-// The menu's play button replaces the menu with the level map at once, without a fade.
-TEST(PicturesAhead, AnInstantChangeKeepsTheLastPictureUntilTheNewScenesPicturesAreLoaded) {
+// A scene put on at once, without a fade, whose pictures nobody announced: the search of case
+// 5 straight from the menu.
+TEST(PicturesAhead, AnUnannouncedChangeKeepsTheLastPictureUntilTheNewScenesPicturesAreLoaded) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
     const engine::gl::Renderer& renderer = game.host().renderer();
     const engine::gl::TextureCache& cache = renderer.textures();
     game.advance(0.6);
+    game.settle();
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     const std::size_t onDemand = cache.loadsOnDemand();
     const std::size_t kept = renderer.framesKeptForPictures();
-    game.tap(kMenuPlay);
-    int frames = 0;
-    while (game.layer<scenes::LevelScreen>() == nullptr && frames < 120) {
+    WhichLevel = 5;
+    game.engine().replaceScene(scenes::PlayArea::createScene());
+    game.frames(1);
+    ASSERT_NE(game.layer<scenes::PlayArea>(), nullptr);
+    EXPECT_TRUE(renderer.awaitingPictures()) << "the search's first frame found its pictures not yet loaded";
+    EXPECT_FALSE(cache.holds("Hb_Background5.png"));
+    for (int frames = 0; renderer.awaitingPictures() && frames < 60; ++frames) {
         game.frames(1);
-        ++frames;
-    }
-    ASSERT_NE(game.layer<scenes::LevelScreen>(), nullptr);
-    EXPECT_TRUE(renderer.awaitingPictures()) << "the map's first frame found its pictures not yet loaded";
-    EXPECT_FALSE(cache.holds("Level_MapBg.png"));
-    while (renderer.awaitingPictures() && frames < 240) {
-        game.frames(1);
-        ++frames;
     }
     EXPECT_GT(renderer.framesKeptForPictures(), kept);
     EXPECT_LE(renderer.framesKeptForPictures() - kept, 20u) << "a wait is bounded";
-    EXPECT_EQ(cache.loadsOnDemand(), onDemand) << "every picture of the map was decoded in the background";
-    EXPECT_EQ(cache.outstanding(), 0u);
-    EXPECT_TRUE(cache.holds("Level_MapBg.png"));
+    EXPECT_EQ(cache.loadsOnDemand(), onDemand) << "every picture of the search was decoded in the background";
+    EXPECT_TRUE(cache.holds("Hb_Background5.png"));
 }
+
+struct AnnouncedCase {
+    const char* name;
+    const char* saveFile;
+    // From the menu at rest, the taps that lead to the next scene, made 0.6 s apart.
+    std::vector<engine::Point> taps;
+    const char* picture;    // one of the next scene's pictures
+    std::uint64_t changes;  // scene changes from the menu to the next scene
+};
+void PrintTo(const AnnouncedCase& row, std::ostream* out) { *out << row.name; }
+
+class AnnouncedScene : public testing::TestWithParam<AnnouncedCase> {};
+
+// The menu announces the level map, and the map a case tapped on: their pictures are decoded
+// while the last scene still plays, and the next scene's first frame finds them all.
+TEST_P(AnnouncedScene, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
+    DesktopGame game{[] {
+        GameOptions options;
+        options.saveFile = GetParam().saveFile;
+        return options;
+    }()};
+    ASSERT_TRUE(game.booted());
+    const engine::gl::Renderer& renderer = game.host().renderer();
+    const engine::gl::TextureCache& cache = renderer.textures();
+    game.advance(0.6);
+    game.settle();
+    const std::size_t onDemand = cache.loadsOnDemand();
+    const std::size_t kept = renderer.framesKeptForPictures();
+    const std::uint64_t changes = game.engine().sceneChanges();
+    for (const engine::Point& at : GetParam().taps) {
+        game.tap(at);
+        game.advance(0.6);
+    }
+    for (int frames = 0; game.engine().sceneChanges() < changes + GetParam().changes && frames < 120; ++frames) {
+        game.frames(1);
+    }
+    ASSERT_EQ(game.engine().sceneChanges(), changes + GetParam().changes);
+    game.settle();
+    EXPECT_EQ(renderer.framesKeptForPictures(), kept) << "no frame waited for a picture";
+    EXPECT_EQ(cache.loadsOnDemand(), onDemand) << "no picture was decoded when it was needed";
+    EXPECT_TRUE(cache.holds(GetParam().picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(PicturesAhead, AnnouncedScene,
+                         testing::Values(AnnouncedCase{"TheLevelMap", "", {kMenuPlay}, "Level_MapBg.png", 1},
+                                         AnnouncedCase{"ACaseTappedOnTheMap",
+                                                       "CompleteLevel=2\n",
+                                                       {kMenuPlay, regionOf(2), slotOf(2)},
+                                                       "Hb_Background2.png",
+                                                       2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PicturesAhead, TheMenuFadedBackToDecodesNothingInItsFirstFrame) {
     DesktopGame game;
