@@ -4,7 +4,10 @@
 // engine frame on the virtual clock and draws it, as a scripted window run does; the touches and
 // the seed are fixed, so every run plays exactly the same frames.
 //
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/whole_flow [RUNS]
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/whole_flow [RUNS [whole]]
+//
+// The window keeps its picture across swaps, so frames draw only what changed; with `whole`
+// every frame is drawn whole, as in a window that does not.
 //
 // Each run is a process of its own (a fresh heap, driver and texture cache, as a player's first
 // visit finds them); the table gives the median over the runs (default 5) of each figure, with
@@ -61,6 +64,9 @@ struct Turn {
     double sinceChange = 0.0;  // engine seconds since the last scene change took effect
 };
 
+// Set for the runs when every frame is to be drawn whole.
+constexpr const char* kWholeFramesVariable = "CASEBOOK_WHOLE_FLOW_WHOLE_FRAMES";
+
 // One stretch of the flow: from its first input (or its start, with none) to the next step's.
 struct Step {
     std::string change;  // the scene change it starts, or empty for play inside a scene
@@ -81,7 +87,12 @@ public:
         host_ = std::make_unique<host::DesktopHost>(options);
     }
 
-    bool boot(std::string& error) { return host_->boot(error); }
+    bool boot(std::string& error) {
+        // `whole_flow RUNS whole` draws every frame whole, as a window that does not keep its
+        // picture across swaps must.
+        host_->setPartialRedraw(std::getenv(kWholeFramesVariable) == nullptr);
+        return host_->boot(error);
+    }
 
     // A new stretch of the flow begins with the next turn.
     void begin(const std::string& change, const std::string& expect) {
@@ -322,6 +333,10 @@ int main(int argc, char** argv) {
         return playOnce();
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRuns;
+    const bool whole = argc > 2 && std::strcmp(argv[2], "whole") == 0;
+    if (whole) {
+        ::setenv(kWholeFramesVariable, "1", 1);  // for the runs, each a process of its own
+    }
 
     std::vector<std::string> changeOrder, sceneOrder;
     std::map<std::string, std::vector<double>> changeWorst, changeStep, changeDraw, changePresent, sceneMedian,
@@ -384,9 +399,9 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "Whole flow, offscreen 1024x768, vsync off, glFinish after every draw; medians of %d runs, "
+        "Whole flow, offscreen 1024x768, vsync off, glFinish after every draw, %s; medians of %d runs, "
         "(lowest-highest run), ms\n\n",
-        runs);
+        whole ? "every frame drawn whole" : "only changes drawn", runs);
     std::printf("%-40s %-22s %5s   %s\n", "scene change", "worst frame", "turn", "step / draw / present of it");
     for (const std::string& name : changeOrder) {
         // The turn most runs had their worst frame in, counted from the input's own turn (0).
