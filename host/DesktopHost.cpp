@@ -34,8 +34,9 @@ namespace {
 // debugger, a slow disk) the game slows down instead of spiralling.
 constexpr int kMaxStepsPerTurn = 4;
 // Up to how many frames a new scene may keep the last picture on screen while its pictures are
-// decoded on worker threads and uploaded a few a frame: a third of a second at 60 Hz.
-constexpr int kPictureWaitFrames = 20;
+// decoded on worker threads and uploaded a few a frame: half a second at 60 Hz, in which the
+// texture cache's own bound has every picture of a scene uploaded, however slow the machine.
+constexpr int kPictureWaitFrames = 30;
 
 // The longest the loop sleeps while the game rests. Events wake it sooner; this only bounds
 // how late anything outside the game and its events (a signal, an offscreen window) is seen.

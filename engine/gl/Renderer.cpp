@@ -188,9 +188,9 @@ void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
     // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
     // is kept; the rest of the cache stays while it fits the budget. During a fade's first
     // half the incoming scene's pictures are decoded in the background and uploaded a few a
-    // frame, so that its first frame finds them ready. A scene drawn now whose pictures are
-    // not all loaded waits for them a few frames, the last picture staying on screen, rather
-    // than decoding them all in one frame.
+    // frame, so that its first frame finds them ready. A scene to be drawn now whose pictures
+    // are not all loaded waits for them a few frames, the last picture staying on screen,
+    // rather than decoding them all in one frame.
     const Fade* fade = engine.fade();
     std::set<const Label*> live;
     std::set<std::string> onShow = picturesOf(engine.runningScene(), live);
@@ -200,38 +200,39 @@ void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
     onShow.insert(coming.begin(), coming.end());
     const Scene* shown = fade ? fade->shown() : engine.runningScene();
     const bool fadeStillShowsTheOldScene = fade != nullptr && shown != fade->to.get();
+    std::set<std::string> drawnNow = fadeStillShowsTheOldScene ? leaving : fade != nullptr ? coming : onShow;
+    if (fadeStillShowsTheOldScene) {
+        textures_.request(coming);
+    }
     const bool mayWait = pictures == Pictures::MayWait && pictureWaitFrames_ > 0 && !vertices_.empty();
-    if (!fadeStillShowsTheOldScene && mayWait && (awaiting_ || !textures_.loaded(onShow))) {
+    if (mayWait && (awaiting_ || !textures_.loaded(drawnNow))) {
         if (!awaiting_) {
             framesWaited_ = 0;
         }
         awaiting_ = true;
-        awaited_ = std::move(onShow);
-        awaitedLabels_ = std::move(live);
-        std::set<std::string> kept = awaited_;
+        std::set<std::string> kept = onShow;
         kept.insert(drawnPictures_.begin(), drawnPictures_.end());
         textures_.setOnShow(std::move(kept));
-        textures_.request(awaited_);
+        textures_.request(drawnNow);
+        awaited_ = std::move(drawnNow);
+        awaitedOnShow_ = std::move(onShow);
+        awaitedLabels_ = std::move(live);
         return;
     }
     awaiting_ = false;
     textures_.setOnShow(onShow);
-    if (fadeStillShowsTheOldScene) {
-        textures_.prefetch(leaving);
-        textures_.request(coming);
-    } else {
-        textures_.prefetch(onShow);
-    }
+    textures_.prefetch(drawnNow);
     drawnPictures_ = std::move(onShow);
     keepOnlyLabels(live);
 }
 
 void Renderer::endWait() {
     awaiting_ = false;
-    textures_.setOnShow(awaited_);
+    textures_.setOnShow(awaitedOnShow_);
     textures_.prefetch(awaited_);
-    drawnPictures_ = std::move(awaited_);
+    drawnPictures_ = std::move(awaitedOnShow_);
     awaited_.clear();
+    awaitedOnShow_.clear();
     keepOnlyLabels(awaitedLabels_);
     awaitedLabels_.clear();
 }

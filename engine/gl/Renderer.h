@@ -166,10 +166,13 @@ private:
     std::map<const Label*, LabelTexture> labels_;
     std::size_t labelRasterizations_ = 0;
 
-    // The pictures of the list last drawn (kept while a new scene waits for its own).
+    // The pictures of the scenes on show when the list last drawn was built (kept while a new
+    // scene waits for its own).
     std::set<std::string> drawnPictures_;
-    // While awaiting: the pictures and labels of the scenes to show once they are loaded.
+    // While awaiting: the pictures of the scene to draw, and the pictures and labels of the
+    // scenes on show once they are loaded.
     std::set<std::string> awaited_;
+    std::set<std::string> awaitedOnShow_;
     std::set<const Label*> awaitedLabels_;
     bool hiddenQuadsSkipped_ = true;
     // The engine's list of pictures to show soon last asked of the cache.

@@ -35,13 +35,14 @@ TextureCache::TextureCache(const AssetFiles& assets, std::size_t budget)
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
         found->second.lastUsed = ++uses_;
+        found->second.usedInFrame = frames_;
         return found->second.texture.name ? &found->second.texture : nullptr;
     }
     ++loadsOnDemand_;
-    return store(file, queue_->finish(file));
+    return store(file, queue_->finish(file), Use::ThisFrame);
 }
 
-const Texture* TextureCache::store(const std::string& file, std::optional<DecodedPicture> picture) {
+const Texture* TextureCache::store(const std::string& file, std::optional<DecodedPicture> picture, Use use) {
     requested_.erase(file);
     if (const auto found = textures_.find(file); found != textures_.end()) {
         return found->second.texture.name ? &found->second.texture : nullptr;
@@ -57,7 +58,9 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
     }
     bytes_ += bytesOf(texture);
-    const auto placed = textures_.emplace(file, Entry{std::move(texture), ++uses_}).first;
+    // A picture uploaded ahead of need is the most recently used, yet not in use this frame.
+    const std::uint64_t frame = use == Use::ThisFrame ? frames_ : kNotDue;
+    const auto placed = textures_.emplace(file, Entry{std::move(texture), ++uses_, frame}).first;
     trim();
     return placed->second.texture.name ? &placed->second.texture : nullptr;
 }
@@ -67,7 +70,7 @@ void TextureCache::trim() {
         auto oldest = textures_.end();
         for (auto it = textures_.begin(); it != textures_.end(); ++it) {
             const bool evictable =
-                it->second.texture.name && it->second.lastUsed <= frameStart_ && onShow_.count(it->first) == 0;
+                it->second.texture.name && it->second.usedInFrame != frames_ && onShow_.count(it->first) == 0;
             if (evictable && (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
                 oldest = it;
             }
@@ -104,11 +107,11 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
     for (const std::string& file : missing) {
         while (std::optional<QueuedPicture> ready = queue_->poll()) {
             const bool wanted = files.count(ready->file) != 0;
-            store(ready->file, std::move(ready->picture));
+            store(ready->file, std::move(ready->picture), wanted ? Use::ThisFrame : Use::Later);
             loadsOnDemand_ += wanted ? 1u : 0u;
         }
         if (textures_.find(file) == textures_.end()) {
-            store(file, queue_->finish(file));
+            store(file, queue_->finish(file), Use::ThisFrame);
             ++loadsOnDemand_;
         }
     }
@@ -137,7 +140,7 @@ void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
     int uploaded = 0;
     while (!requested_.empty()) {
         const bool overdue = std::any_of(requested_.begin(), requested_.end(), [this](const auto& entry) {
-            return entry.second != kNotDue && entry.second + 2 <= frames_;
+            return entry.second != kNotDue && entry.second + kPatienceFrames <= frames_;
         });
         const bool owed = overdue && uploaded < kOverduePicturesPerFrame;
         if (uploaded > 0 && !owed && std::chrono::steady_clock::now() - start >= budget) {
@@ -154,7 +157,7 @@ void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
             }
         }
         ++uploaded;
-        store(ready->file, std::move(ready->picture));
+        store(ready->file, std::move(ready->picture), Use::Later);
     }
 }
 

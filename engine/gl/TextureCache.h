@@ -62,19 +62,19 @@ public:
     // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
     void request(const std::set<std::string>& files, Need need = Need::Now);
     // Uploads pictures decoded in the background while the time spent is under `budget` (at
-    // least one when any is ready). Once a request has waited two frames, a frame uploads at
-    // least kOverduePicturesPerFrame, waiting for their decoding if need be: so a change N
-    // frames after its request finds at least 2 * (N - 2) of its pictures ready however slow
-    // the machine is.
+    // least one when any is ready). Once a request has waited kPatienceFrames, a frame uploads
+    // at least kOverduePicturesPerFrame, waiting for their decoding if need be: so a change N
+    // frames after its request finds at least 2 * (N - kPatienceFrames) of its pictures ready
+    // however slow the machine is.
     void uploadReady(std::chrono::steady_clock::duration budget);
     static constexpr int kOverduePicturesPerFrame = 2;
+    // Frames the workers have before the game thread starts to wait for them: long enough that
+    // a machine of ordinary speed never waits, short enough to bound a scene's wait.
+    static constexpr std::uint64_t kPatienceFrames = 6;
     // The pictures of the scenes on show from now on; then evicts down to the budget.
     void setOnShow(std::set<std::string> files);
     // Starts a frame: textures used from now on count as in use until the next call.
-    void startFrame() {
-        frameStart_ = uses_;
-        ++frames_;
-    }
+    void startFrame() { ++frames_; }
     void setBudget(std::size_t bytes);
     std::size_t budget() const { return budget_; }
 
@@ -99,17 +99,23 @@ public:
     std::size_t evictions() const { return evictions_; }
 
 private:
+    // Whether a picture stored is drawn in this frame (kept through it whatever the budget) or
+    // only later.
+    enum class Use { ThisFrame, Later };
     // Uploads a decoded picture as the file's texture, or notes and logs a file that gave none;
     // the texture, or null.
-    const Texture* store(const std::string& file, std::optional<DecodedPicture> picture);
+    const Texture* store(const std::string& file, std::optional<DecodedPicture> picture, Use use);
     // Deletes least recently used textures, neither on show nor used this frame, while the
     // cache is over its budget.
     void trim();
 
     struct Entry {
         Texture texture;
-        // When it was last asked for, on the uses_ count.
+        // When it was last asked for or stored, on the uses_ count: the least recently used go
+        // first.
         std::uint64_t lastUsed = 0;
+        // The frame (frames_) it was last drawn in; such an entry stays through the frame.
+        std::uint64_t usedInFrame = 0;
     };
 
     std::unique_ptr<PictureQueue> queue_;
@@ -122,9 +128,8 @@ private:
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
     std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string> onShow_;
-    // Counts get() and store() calls; an entry with lastUsed above frameStart_ is in use this frame.
+    // Counts get() and store() calls.
     std::uint64_t uses_ = 0;
-    std::uint64_t frameStart_ = 0;
     // The sum of width * height * 4 over textures_.
     std::size_t bytes_ = 0;
     std::size_t loads_ = 0;

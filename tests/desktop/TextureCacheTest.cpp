@@ -217,7 +217,7 @@ TEST(PicturesAhead, AnUnannouncedChangeKeepsTheLastPictureUntilTheNewScenesPictu
         game.frames(1);
     }
     EXPECT_GT(renderer.framesKeptForPictures(), kept);
-    EXPECT_LE(renderer.framesKeptForPictures() - kept, 20u) << "a wait is bounded";
+    EXPECT_LE(renderer.framesKeptForPictures() - kept, 30u) << "a wait is bounded";
     EXPECT_EQ(cache.loadsOnDemand(), onDemand) << "every picture of the search was decoded in the background";
     EXPECT_TRUE(cache.holds("Hb_Background5.png"));
 }
@@ -316,7 +316,6 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     WhichLevel = 1;
     const std::size_t atRequest = cache.loadsOnDemand();
-    const std::size_t loadsAtRequest = cache.loads();
     game.engine().replaceSceneWithFade(scenes::PlayArea::createScene(), GetParam().seconds);
     const Counts before = beforeTheNewScenesFirstFrame(game);
     EXPECT_EQ(before.onDemand, atRequest) << "nothing is loaded on demand while the menu shows";
@@ -324,14 +323,18 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     auto* search = dynamic_cast<scenes::PlayArea*>(game.engine().fade()->to->children().front().get());
     ASSERT_NE(search, nullptr);
     if (GetParam().inTime) {
-        // From the second frame after the request the cache uploads at least two pictures a
+        // From kPatienceFrames after the request the cache uploads at least two pictures a
         // frame, whatever the machine's speed: the fade's first half leaves frames enough.
         const std::size_t guaranteed =
-            engine::gl::TextureCache::kOverduePicturesPerFrame * static_cast<std::size_t>(before.frame - 2);
-        ASSERT_LE(cache.loads() - loadsAtRequest, guaranteed);
-        EXPECT_EQ(cache.loads(), before.loads) << "its first frame decodes nothing";
-        EXPECT_EQ(cache.loadsOnDemand(), before.onDemand);
-        EXPECT_EQ(cache.outstanding(), 0u);
+            engine::gl::TextureCache::kOverduePicturesPerFrame *
+            (static_cast<std::size_t>(before.frame) - engine::gl::TextureCache::kPatienceFrames);
+        std::size_t needed = 0;
+        for (const std::string& file : scenes::PlayArea::pictures(1)) {
+            needed += cache.timesLoaded(file);
+        }
+        ASSERT_LE(needed, guaranteed);
+        EXPECT_FALSE(renderer.awaitingPictures()) << "its first frame waits for nothing";
+        EXPECT_EQ(cache.loadsOnDemand(), before.onDemand) << "its first frame decodes nothing";
     } else {
         // Its pictures come late: the last picture stays on screen while they are decoded and
         // uploaded a few a frame, and none is decoded in the frame.
@@ -341,7 +344,8 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     game.advance(GetParam().seconds + 0.4);
     ASSERT_EQ(game.layer<scenes::PlayArea>(), search);
     EXPECT_FALSE(renderer.awaitingPictures());
-    EXPECT_EQ(cache.outstanding(), 0u);
+    const std::vector<std::string> searchPictures = scenes::PlayArea::pictures(1);
+    EXPECT_TRUE(cache.loaded({searchPictures.begin(), searchPictures.end()}));
     EXPECT_EQ(cache.loadsOnDemand(), atRequest) << "every picture of the search was decoded in the background";
     EXPECT_TRUE(cache.holds(search->background->picture()));
     Rgb8 shown, room;
