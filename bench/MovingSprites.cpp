@@ -1,0 +1,109 @@
+// Frame time of many moving sprites in a real window: the same picture drawn SPRITES times at
+// places that change every frame, each frame built, submitted and presented by the desktop host
+// as the game's own loop does it, vsync off, every frame drawn whole. `finish` waits for each
+// frame to be drawn before the next (glFinish), as a host that cannot overlap its work with the
+// GPU's would.
+//
+//   SDL_AUDIODRIVER=dummy ./build/default/bench/moving_sprites [FRAMES [SPRITES [finish]]]
+//
+// Run it in a window (under Xvfb, say) or on SDL's offscreen driver. Prints the mean time of a
+// frame over FRAMES (default 2000) after 120 frames of warming up, the last frame's completion
+// included. bench/reference/ holds the same motion written on another library, to compare with.
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/GameState.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "host/DesktopHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct Quiet final : engine::LogSink {
+    void write(engine::LogPriority, const std::string&, const std::string&) override {}
+};
+
+// Where sprite i is at frame f: a bounce across the 1024 x 768 window, the same in every program
+// that measures this.
+void placeOf(int i, long f, float& x, float& y) {
+    const float speedX = 1.0f + static_cast<float>(i % 7);
+    const float speedY = 1.0f + static_cast<float>(i % 5);
+    const float startX = static_cast<float>((i * 97) % 1024);
+    const float startY = static_cast<float>((i * 61) % 768);
+    auto bounce = [](float at, float span) {
+        const float period = 2.0f * span;
+        const float t = std::fmod(at, period);
+        return t < span ? t : period - t;
+    };
+    x = bounce(startX + speedX * static_cast<float>(f), 1024.0f);
+    y = bounce(startY + speedY * static_cast<float>(f), 768.0f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long frames = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2000L;
+    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
+    const bool finish = argc > 3 && std::strcmp(argv[3], "finish") == 0;
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    app::restoreStartValues();
+    tests::TempFolder data;
+    Quiet quiet;
+    host::DesktopOptions options;
+    options.assets = CASEBOOK_ASSETS_DIR;
+    options.dataFolder = data.path();
+    options.window.sizeGiven = true;
+    options.window.vsync = false;
+    options.log = &quiet;
+    host::DesktopHost host(options);
+    std::string error;
+    if (!host.boot(error)) {
+        std::fprintf(stderr, "moving_sprites: %s\n", error.c_str());
+        return 1;
+    }
+    host.setPartialRedraw(false);
+    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    std::vector<engine::Sprite*> sprites;
+    for (int i = 0; i < count; ++i) {
+        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create("HbObject_Item1_Number1.png");
+        scene->addChild(sprite.get());
+        sprites.push_back(sprite.get());
+    }
+    host.engine().replaceScene(scene);
+
+    long frame = 0;
+    auto turn = [&] {
+        for (int i = 0; i < count; ++i) {
+            float x = 0.0f, y = 0.0f;
+            placeOf(i, frame, x, y);
+            sprites[static_cast<std::size_t>(i)]->setPosition(x, y);
+        }
+        host.step();
+        host.draw(true);
+        if (finish) {
+            glFinish();
+        }
+        ++frame;
+    };
+    for (int i = 0; i < 120; ++i) {
+        turn();
+    }
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < frames; ++i) {
+        turn();
+    }
+    glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("moving_sprites: %d sprites, %ld frames%s: %.3f ms a frame\n", count, frames,
+                finish ? ", each finished" : "", ms / static_cast<double>(frames));
+    return 0;
+}
