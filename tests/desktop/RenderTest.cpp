@@ -100,6 +100,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.booted());
         openCaseOne(game);
+        game.settle();
         search = game.layer<scenes::PlayArea>();
         ASSERT_NE(search, nullptr) << "the search scene of case 1 does not run";
     }
@@ -462,6 +463,7 @@ TEST(PartialRedraw, TheMenuDuringItsIconFadeLooksAsIfDrawnWhole) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
     game.advance(0.6);
+    game.settle();
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     game.advance(3.3);  // the promotion icon fades out from 3 s after the menu starts
     expectChangedFramesLookWhole(game, 0.05);
