@@ -17,13 +17,19 @@ struct DecodedPicture {
     int height = 0;
     std::vector<std::uint8_t> pixels;
     // Every alpha is 255: such a picture covers what is under it and needs no blend. Known
-    // once premultiplyAlpha has looked at every pixel; false until then.
+    // once every pixel has been premultiplied; false until then.
     bool opaque = false;
 };
 
-// Decodes PNG (or any format stb_image reads) bytes into straight-alpha RGBA; nothing when the
-// bytes are no picture.
+// Decodes picture bytes into straight-alpha RGBA: PNG of any colour type and bit depth with
+// libspng (16-bit channels keep their high byte; grey and palette colours, and tRNS
+// transparency, become RGBA), any other format stb_image reads with stb_image. Nothing when the
+// bytes are no picture, or a PNG is cut short or fails a chunk's CRC.
 std::optional<DecodedPicture> decodePicture(const std::string& bytes);
+
+// Decodes as decodePicture does, premultiplied and with `opaque` known: what the texture cache
+// uploads. A PNG's rows are premultiplied one by one as they are decoded.
+std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes);
 
 // Multiplies each pixel's colour by its alpha, rounding to nearest: what the renderer's blend
 // (source ONE, destination ONE_MINUS_SRC_ALPHA) expects. Notes whether the picture is opaque.
