@@ -17,6 +17,9 @@ namespace engine::gl {
 
 namespace {
 
+// Wider or taller than any texture a GL takes, and a decode buffer too large to ask for.
+constexpr std::uint32_t kLargestSide = 16384;
+
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool isPng(const std::string& bytes) {
@@ -45,11 +48,13 @@ bool premultiplyEach(std::uint8_t* p, std::size_t count) {
     return opaque;
 }
 
-// Premultiplies `count` bytes of whole pixels; true when every alpha is 255. Four pixels at a
-// time where SSE2 is there (every x86-64): the same arithmetic as timesAlpha in 16-bit lanes,
-// where c * a + 128 + ((c * a + 128) >> 8) stays below 65536. Alpha is multiplied by 255, which
-// leaves it as it is. Four opaque pixels are left unwritten.
-bool premultiplyRun(std::uint8_t* p, std::size_t count) {
+}  // namespace
+
+// Four pixels at a time where SSE2 is there (every x86-64), what is left over one by one: the
+// same arithmetic as timesAlpha in 16-bit lanes, where c * a + 128 + ((c * a + 128) >> 8) stays
+// below 65536. Alpha is multiplied by 255, which leaves it as it is. Four opaque pixels in a row
+// are left unwritten.
+bool premultiplyPixels(std::uint8_t* p, std::size_t count) {
     bool opaque = true;
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -78,6 +83,8 @@ bool premultiplyRun(std::uint8_t* p, std::size_t count) {
     return premultiplyEach(p + i, count - i) && opaque;
 }
 
+namespace {
+
 struct SpngFree {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
@@ -85,10 +92,11 @@ struct SpngFree {
 // A PNG with libspng, any bit depth, colour type and transparency turned into 8-bit RGBA; when
 // `premultiply` is set, each row is premultiplied as soon as it is decoded, while it is still in
 // the cache. Adler-32 of the inflated data is not checked: every chunk's CRC, which is, already
-// covers the compressed bytes, and the second sum costs an eighth of the decode.
+// covers the compressed bytes, and the second sum costs about an eighth of the decode.
 std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
     const std::unique_ptr<spng_ctx, SpngFree> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
-    if (!context || spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) {
+    if (!context || spng_set_image_limits(context.get(), kLargestSide, kLargestSide) != 0 ||
+        spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) {
         return std::nullopt;
     }
     spng_ihdr header{};
@@ -123,7 +131,7 @@ std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultip
         if (result != 0 && result != SPNG_EOI) {
             return std::nullopt;
         }
-        opaque = premultiplyRun(line, stride) && opaque;
+        opaque = premultiplyPixels(line, stride) && opaque;
         if (result == SPNG_EOI) {
             break;  // the last row
         }
@@ -173,7 +181,7 @@ std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes) {
 }
 
 void premultiplyAlpha(DecodedPicture& picture) {
-    picture.opaque = premultiplyRun(picture.pixels.data(), picture.pixels.size());
+    picture.opaque = premultiplyPixels(picture.pixels.data(), picture.pixels.size());
 }
 
 std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file) {

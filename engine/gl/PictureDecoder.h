@@ -24,7 +24,8 @@ struct DecodedPicture {
 // Decodes picture bytes into straight-alpha RGBA: PNG of any colour type and bit depth with
 // libspng (16-bit channels keep their high byte; grey and palette colours, and tRNS
 // transparency, become RGBA), any other format stb_image reads with stb_image. Nothing when the
-// bytes are no picture, or a PNG is cut short or fails a chunk's CRC.
+// bytes are no picture, or a PNG is cut short, fails a chunk's CRC or is wider or taller than
+// 16384 pixels.
 std::optional<DecodedPicture> decodePicture(const std::string& bytes);
 
 // Decodes as decodePicture does, premultiplied and with `opaque` known: what the texture cache
@@ -34,6 +35,10 @@ std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes);
 // Multiplies each pixel's colour by its alpha, rounding to nearest: what the renderer's blend
 // (source ONE, destination ONE_MINUS_SRC_ALPHA) expects. Notes whether the picture is opaque.
 void premultiplyAlpha(DecodedPicture& picture);
+
+// Premultiplies `bytes` bytes of RGBA pixels in place, as premultiplyAlpha does; true when every
+// alpha among them is 255.
+bool premultiplyPixels(std::uint8_t* rgba, std::size_t bytes);
 
 // Reads, decodes and premultiplies an asset picture; nothing for a missing or broken file. Safe
 // to call from several threads at once when `assets` reads are.

@@ -39,15 +39,11 @@ constexpr int kRgbAlpha = 6;
 
 int channelsOf(int colourType) {
     switch (colourType) {
-    case kGrey:
-    case kPalette:
-        return 1;
-    case kGreyAlpha:
-        return 2;
-    case kRgb:
-        return 3;
-    default:
-        return 4;
+        case kGrey:
+        case kPalette: return 1;
+        case kGreyAlpha: return 2;
+        case kRgb: return 3;
+        default: return 4;
     }
 }
 
@@ -143,10 +139,10 @@ std::string encodePng(const PngPicture& picture) {
     struct Pass {
         int x0, y0, dx, dy;
     };
-    const std::vector<Pass> passes = picture.interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8},
-                                                                            {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2},
-                                                                            {0, 1, 1, 2}}
-                                                        : std::vector<Pass>{{0, 0, 1, 1}};
+    const std::vector<Pass> passes = picture.interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
     const std::size_t pixelBytes =
         std::max<std::size_t>(1u, static_cast<std::size_t>(channelsOf(picture.colourType) * picture.depth / 8));
     std::string raw;
@@ -217,25 +213,23 @@ Rgba referenceRgba(const PngPicture& picture) {
             const auto& t = picture.transparency;
             std::array<std::uint8_t, 4> pixel{};
             switch (picture.colourType) {
-            case kGrey:
-                pixel = {scale(s[0]), scale(s[0]), scale(s[0]), !t.empty() && s[0] == t[0] ? std::uint8_t{0} : std::uint8_t{255}};
-                break;
-            case kRgb: {
-                const bool keyed = t.size() == 3 && s[0] == t[0] && s[1] == t[1] && s[2] == t[2];
-                pixel = {scale(s[0]), scale(s[1]), scale(s[2]), keyed ? std::uint8_t{0} : std::uint8_t{255}};
-                break;
-            }
-            case kPalette: {
-                const auto& colour = picture.palette[s[0]];
-                pixel = {colour[0], colour[1], colour[2],
-                         s[0] < t.size() ? static_cast<std::uint8_t>(t[s[0]]) : std::uint8_t{255}};
-                break;
-            }
-            case kGreyAlpha:
-                pixel = {scale(s[0]), scale(s[0]), scale(s[0]), scale(s[1])};
-                break;
-            default:
-                pixel = {scale(s[0]), scale(s[1]), scale(s[2]), scale(s[3])};
+                case kGrey:
+                    pixel = {scale(s[0]), scale(s[0]), scale(s[0]),
+                             !t.empty() && s[0] == t[0] ? std::uint8_t{0} : std::uint8_t{255}};
+                    break;
+                case kRgb: {
+                    const bool keyed = t.size() == 3 && s[0] == t[0] && s[1] == t[1] && s[2] == t[2];
+                    pixel = {scale(s[0]), scale(s[1]), scale(s[2]), keyed ? std::uint8_t{0} : std::uint8_t{255}};
+                    break;
+                }
+                case kPalette: {
+                    const auto& colour = picture.palette[s[0]];
+                    pixel = {colour[0], colour[1], colour[2],
+                             s[0] < t.size() ? static_cast<std::uint8_t>(t[s[0]]) : std::uint8_t{255}};
+                    break;
+                }
+                case kGreyAlpha: pixel = {scale(s[0]), scale(s[0]), scale(s[0]), scale(s[1])}; break;
+                default: pixel = {scale(s[0]), scale(s[1]), scale(s[2]), scale(s[3])};
             }
             out.insert(out.end(), pixel.begin(), pixel.end());
         }
@@ -325,8 +319,8 @@ PngPicture withTransparency(PngPicture picture, std::vector<unsigned> transparen
 
 PngPicture palette(int depth, bool withAlphas) {
     const unsigned entries = 1u << std::min(depth, 4);
-    PngPicture picture =
-        generated(13, 5, depth, kPalette, [=](int x, int y) { return std::array<unsigned, 4>{(x + 3u * y) % entries}; });
+    PngPicture picture = generated(13, 5, depth, kPalette,
+                                   [=](int x, int y) { return std::array<unsigned, 4>{(x + 3u * y) % entries}; });
     for (unsigned i = 0; i < entries; ++i) {
         picture.palette.push_back({static_cast<std::uint8_t>(i * 40u + 15u), static_cast<std::uint8_t>(255u - i * 13u),
                                    static_cast<std::uint8_t>(i * 77u % 256u)});
@@ -433,6 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DecodeCase{"OpaqueRgba", [] { return png(opaqueRgba(7, 3)); }},
         DecodeCase{"OnePixelOpaqueRgba", [] { return png(opaqueRgba(1, 1)); }},
+        DecodeCase{"AsWideAsAnyTexture", [] { return png(varied(16384, 1, 8, kRgbAlpha)); }},
         DecodeCase{"TranslucentRgba", [] { return png(varied(19, 6, 8, kRgbAlpha)); }},
         DecodeCase{"TranslucentRgbaFourWide", [] { return png(varied(4, 4, 8, kRgbAlpha)); }},
         DecodeCase{"WhiteTranslucentRgba", [] { return png(whiteTranslucent()); }},
@@ -515,7 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    const std::string file = goodPng();
                                    return file.substr(0, file.rfind("IDAT") + 10);
                                }},
-                    BrokenCase{"NoData", [] { return cutBefore("IDAT") + goodPng().substr(goodPng().find("IEND") - 4); }},
+                    BrokenCase{"NoData",
+                               [] { return cutBefore("IDAT") + goodPng().substr(goodPng().find("IEND") - 4); }},
                     BrokenCase{"ADataByteChanged",
                                [] {
                                    std::string file = goodPng();
@@ -523,6 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return file;
                                }},
                     BrokenCase{"ZeroWidth", [] { return withHeaderField(3, 0); }},
+                    BrokenCase{"WiderThanAnyTexture", [] { return encodePng(opaqueRgba(16385, 1)); }},
                     BrokenCase{"RgbaOfFourBits", [] { return withHeaderField(8, 4); }},
                     BrokenCase{"TextThatIsNoPicture", [] { return std::string("no picture in here, just words"); }}),
     [](const auto& info) { return std::string(info.param.name); });
