@@ -12,18 +12,20 @@
 // page faults a picture costs (fresh memory for decoding faults in a page at a time).
 //
 // The ways:
-//   StbImageThenPass          the decoder as it was: stb_image, its pixels copied out, then a
-//                             pass premultiplying pixel by pixel
-//   SpngThenPass              libspng with its checks, then the same pass
-//   SpngRowByRow              libspng with its checks, each row premultiplied by the same loop
-//                             as soon as it is decoded
-//   SpngRowByRowAdlerChecked  the kept decoder's rows and premultiplying, Adler-32 checked
-//   Kept                      the engine's decodePremultiplied: rows premultiplied four pixels
-//                             at a time as they are decoded, Adler-32 unchecked
-//   KeptIntoReusedBuffers     the same into memory handed back when a picture is dropped and
-//                             decoded into again, never fresh
-//   KeptWithoutPremultiplying the same with the opaque check alone: the floor for a pack whose
-//                             pictures were premultiplied when it was made
+//   StbImageThenPass           the decoder as it was: stb_image, its pixels copied out into
+//                              zeroed memory, then a pass premultiplying pixel by pixel
+//   SpngThenPass               libspng with its checks, then the same pass
+//   SpngRowByRow               libspng with its checks, each row premultiplied by the same loop
+//                              as soon as it is decoded
+//   SpngRowByRowAdlerChecked   libspng, each row premultiplied four pixels at a time as soon as
+//                              it is decoded
+//   SpngRowByRowFourAtATime    the same with Adler-32 unchecked: what the engine does with a PNG
+//                              that is not 8-bit RGBA
+//   Kept                       the engine's decodePremultiplied: a pack picture's data inflated
+//                              whole by libdeflate, each row unfiltered and premultiplied four
+//                              pixels at a time
+//   KeptStraightThenOpaqueCheck the same without premultiplying, the opaque check in a pass of
+//                              its own: the floor for a pack premultiplied when it is made
 
 #include <benchmark/benchmark.h>
 #include <spng.h>
@@ -49,53 +51,15 @@ namespace {
 // Pictures the picture queue holds decoded, at most, with two workers.
 constexpr std::size_t kHeld = 4;
 
-// Decoded pixels and where they came from: a vector of their own, or memory from a pool.
 struct Decoded {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    std::vector<std::uint8_t> pixels;
-    std::unique_ptr<std::uint8_t[]> pooled;
-    std::size_t pooledBytes = 0;
+    engine::gl::PixelBytes pixels;
+    std::vector<std::uint8_t> zeroed;  // for the way as it was
 
-    const std::uint8_t* data() const { return pooled ? pooled.get() : pixels.data(); }
-    std::size_t size() const { return pooled ? pooledBytes : pixels.size(); }
-};
-
-// Memory of dropped pictures, for the next pictures to decode into: the smallest piece that
-// fits is taken; the smallest pieces go when more than a queue's worth are kept.
-class Pool {
-public:
-    std::uint8_t* take(Decoded& picture, std::size_t bytes) {
-        auto best = free_.end();
-        for (auto it = free_.begin(); it != free_.end(); ++it) {
-            if (it->second >= bytes && (best == free_.end() || it->second < best->second)) {
-                best = it;
-            }
-        }
-        if (best == free_.end()) {
-            picture.pooled = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
-            picture.pooledBytes = bytes;
-        } else {
-            picture.pooled = std::move(best->first);
-            picture.pooledBytes = best->second;
-            free_.erase(best);
-        }
-        return picture.pooled.get();
-    }
-    void give(Decoded& picture) {
-        if (!picture.pooled) {
-            return;
-        }
-        free_.emplace_back(std::move(picture.pooled), picture.pooledBytes);
-        if (free_.size() > kHeld + 1) {
-            free_.erase(std::min_element(free_.begin(), free_.end(),
-                                         [](const auto& a, const auto& b) { return a.second < b.second; }));
-        }
-    }
-
-private:
-    std::vector<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> free_;
+    const std::uint8_t* data() const { return zeroed.empty() ? pixels.data() : zeroed.data(); }
+    std::size_t size() const { return zeroed.empty() ? pixels.size() : zeroed.size(); }
 };
 
 // The premultiplying loop as it was: pixel by pixel, opaque ones skipped.
@@ -144,28 +108,23 @@ bool decodeWithStbImage(const std::string& bytes, Decoded& picture) {
     picture.width = width;
     picture.height = height;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    picture.pixels.resize(count);
-    std::memcpy(picture.pixels.data(), data, count);
+    picture.zeroed.resize(count);
+    std::memcpy(picture.zeroed.data(), data, count);
     stbi_image_free(data);
-    picture.opaque = premultiplyPixelByPixel(picture.pixels.data(), count);
+    picture.opaque = premultiplyPixelByPixel(picture.zeroed.data(), count);
     return true;
 }
 
-enum class Rows { AfterTheWhole, EachPixel, FourAtATime, OpaqueCheckOnly };
-
-struct SpngWay {
-    Rows rows;
-    bool adlerChecked;
-    bool reused;
-};
+enum class Rows { AfterTheWhole, EachPixel, FourAtATime };
 
 struct SpngFree {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
 
-// The pack's pictures are 8-bit RGBA, not interlaced, which is all this decodes row by row.
-bool decodeWithSpng(const std::string& bytes, Decoded& picture, const SpngWay& way, Pool& pool) {
-    const std::unique_ptr<spng_ctx, SpngFree> context(spng_ctx_new(way.adlerChecked ? 0 : SPNG_CTX_IGNORE_ADLER32));
+// The pack's pictures are 8-bit RGBA, not interlaced, which is all this decodes row by row;
+// libspng writes them into unfilled memory, as the engine's decoder does.
+bool decodeWithSpng(const std::string& bytes, Decoded& picture, Rows rows, bool adlerChecked) {
+    const std::unique_ptr<spng_ctx, SpngFree> context(spng_ctx_new(adlerChecked ? 0 : SPNG_CTX_IGNORE_ADLER32));
     spng_ihdr header{};
     std::size_t size = 0;
     if (!context || spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
@@ -175,22 +134,16 @@ bool decodeWithSpng(const std::string& bytes, Decoded& picture, const SpngWay& w
     }
     picture.width = static_cast<int>(header.width);
     picture.height = static_cast<int>(header.height);
-    std::uint8_t* out = nullptr;
-    if (way.reused) {
-        out = pool.take(picture, size);
-    } else {
-        picture.pixels.resize(size);
-        out = picture.pixels.data();
-    }
-    if (way.rows == Rows::AfterTheWhole) {
+    picture.pixels.resize(size);
+    std::uint8_t* const out = picture.pixels.data();
+    if (rows == Rows::AfterTheWhole) {
         if (spng_decode_image(context.get(), out, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
             return false;
         }
         picture.opaque = premultiplyPixelByPixel(out, size);
         return true;
     }
-    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) !=
-        0) {
+    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
         return false;
     }
     const std::size_t stride = size / header.height;
@@ -201,16 +154,9 @@ bool decodeWithSpng(const std::string& bytes, Decoded& picture, const SpngWay& w
         if (result != 0 && result != SPNG_EOI) {
             return false;
         }
-        switch (way.rows) {
-        case Rows::EachPixel:
-            opaque = premultiplyPixelByPixel(line, stride) && opaque;
-            break;
-        case Rows::FourAtATime:
-            opaque = engine::gl::premultiplyPixels(line, stride) && opaque;
-            break;
-        default:
-            opaque = everyAlphaIs255(line, stride) && opaque;
-        }
+        opaque = (rows == Rows::EachPixel ? premultiplyPixelByPixel(line, stride)
+                                          : engine::gl::premultiplyPixels(line, stride)) &&
+                 opaque;
         if (result == SPNG_EOI) {
             picture.opaque = opaque;
             return true;
@@ -218,14 +164,15 @@ bool decodeWithSpng(const std::string& bytes, Decoded& picture, const SpngWay& w
     }
 }
 
-bool decodeKept(const std::string& bytes, Decoded& picture) {
-    std::optional<engine::gl::DecodedPicture> decoded = engine::gl::decodePremultiplied(bytes);
+bool decodeKept(const std::string& bytes, Decoded& picture, bool premultiplied) {
+    std::optional<engine::gl::DecodedPicture> decoded =
+        premultiplied ? engine::gl::decodePremultiplied(bytes) : engine::gl::decodePicture(bytes);
     if (!decoded) {
         return false;
     }
     picture.width = decoded->width;
     picture.height = decoded->height;
-    picture.opaque = decoded->opaque;
+    picture.opaque = premultiplied ? decoded->opaque : everyAlphaIs255(decoded->pixels.data(), decoded->pixels.size());
     picture.pixels = std::move(decoded->pixels);
     return true;
 }
@@ -235,27 +182,20 @@ enum class Way {
     SpngThenPass,
     SpngRowByRow,
     SpngRowByRowAdlerChecked,
+    SpngRowByRowFourAtATime,
     Kept,
-    KeptIntoReusedBuffers,
-    KeptWithoutPremultiplying
+    KeptStraightThenOpaqueCheck
 };
 
-bool decode(Way way, const std::string& bytes, Decoded& picture, Pool& pool) {
+bool decode(Way way, const std::string& bytes, Decoded& picture) {
     switch (way) {
-    case Way::StbImageThenPass:
-        return decodeWithStbImage(bytes, picture);
-    case Way::SpngThenPass:
-        return decodeWithSpng(bytes, picture, {Rows::AfterTheWhole, true, false}, pool);
-    case Way::SpngRowByRow:
-        return decodeWithSpng(bytes, picture, {Rows::EachPixel, true, false}, pool);
-    case Way::SpngRowByRowAdlerChecked:
-        return decodeWithSpng(bytes, picture, {Rows::FourAtATime, true, false}, pool);
-    case Way::Kept:
-        return decodeKept(bytes, picture);
-    case Way::KeptIntoReusedBuffers:
-        return decodeWithSpng(bytes, picture, {Rows::FourAtATime, false, true}, pool);
-    case Way::KeptWithoutPremultiplying:
-        return decodeWithSpng(bytes, picture, {Rows::OpaqueCheckOnly, false, true}, pool);
+        case Way::StbImageThenPass: return decodeWithStbImage(bytes, picture);
+        case Way::SpngThenPass: return decodeWithSpng(bytes, picture, Rows::AfterTheWhole, true);
+        case Way::SpngRowByRow: return decodeWithSpng(bytes, picture, Rows::EachPixel, true);
+        case Way::SpngRowByRowAdlerChecked: return decodeWithSpng(bytes, picture, Rows::FourAtATime, true);
+        case Way::SpngRowByRowFourAtATime: return decodeWithSpng(bytes, picture, Rows::FourAtATime, false);
+        case Way::Kept: return decodeKept(bytes, picture, true);
+        case Way::KeptStraightThenOpaqueCheck: return decodeKept(bytes, picture, false);
     }
     return false;
 }
@@ -294,13 +234,12 @@ long minorFaults() {
 // Whether the way gives the kept decoder's pixels and opaque flag for every picture of the set
 // (the opaque flag alone where it premultiplies nothing).
 bool agreesWithTheKeptDecoder(Way way, const std::vector<std::string>& files) {
-    Pool pool;
     for (const std::string& bytes : files) {
         Decoded tried, kept;
-        if (!decode(way, bytes, tried, pool) || !decodeKept(bytes, kept) || tried.opaque != kept.opaque) {
+        if (!decode(way, bytes, tried) || !decodeKept(bytes, kept, true) || tried.opaque != kept.opaque) {
             return false;
         }
-        const bool pixelsCompared = way != Way::KeptWithoutPremultiplying;
+        const bool pixelsCompared = way != Way::KeptStraightThenOpaqueCheck;
         if (pixelsCompared &&
             (tried.size() < kept.size() || std::memcmp(tried.data(), kept.data(), kept.size()) != 0)) {
             return false;
@@ -315,7 +254,6 @@ void decodeSet(benchmark::State& state, bool backgrounds, Way way) {
         state.SkipWithError("no pictures, or they decode otherwise than with the kept decoder");
         return;
     }
-    Pool pool;
     std::deque<Decoded> held;
     std::size_t pixels = 0;
     long faults = 0;
@@ -323,14 +261,13 @@ void decodeSet(benchmark::State& state, bool backgrounds, Way way) {
         const long before = minorFaults();
         for (const std::string& bytes : files) {
             Decoded picture;
-            if (!decode(way, bytes, picture, pool)) {
+            if (!decode(way, bytes, picture)) {
                 state.SkipWithError("a picture did not decode");
                 return;
             }
             pixels += static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
             held.push_back(std::move(picture));
             if (held.size() > kHeld) {
-                pool.give(held.front());
                 held.pop_front();
             }
         }
@@ -348,9 +285,9 @@ void decodeSet(benchmark::State& state, bool backgrounds, Way way) {
         {"SpngThenPass", Way::SpngThenPass},
         {"SpngRowByRow", Way::SpngRowByRow},
         {"SpngRowByRowAdlerChecked", Way::SpngRowByRowAdlerChecked},
+        {"SpngRowByRowFourAtATime", Way::SpngRowByRowFourAtATime},
         {"Kept", Way::Kept},
-        {"KeptIntoReusedBuffers", Way::KeptIntoReusedBuffers},
-        {"KeptWithoutPremultiplying", Way::KeptWithoutPremultiplying},
+        {"KeptStraightThenOpaqueCheck", Way::KeptStraightThenOpaqueCheck},
     };
     for (const bool backgrounds : {true, false}) {
         for (const auto& [name, way] : ways) {

@@ -1,5 +1,6 @@
 #include "engine/gl/PictureDecoder.h"
 
+#include <libdeflate.h>
 #include <spng.h>
 #include <stb_image.h>
 
@@ -7,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -85,15 +87,178 @@ bool premultiplyPixels(std::uint8_t* p, std::size_t count) {
 
 namespace {
 
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
+}
+
+// Whether the file is 8-bit RGBA, not interlaced: what the pack's pictures all are, and what
+// decodeRgba8 reads.
+bool isRgba8(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    // IHDR's data from byte 16: width, height, bit depth, colour type, compression, filter, interlace.
+    return bytes.size() >= 33 && bigEndian(p + 8) == 13 && std::memcmp(p + 12, "IHDR", 4) == 0 && p[24] == 8 &&
+           p[25] == 6 && p[26] == 0 && p[27] == 0 && p[28] == 0;
+}
+
+struct DeflateFree {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+std::uint8_t paethPredictor(int left, int up, int upLeft) {
+    const int p = left + up - upLeft;
+    const int toLeft = std::abs(p - left), toUp = std::abs(p - up), toUpLeft = std::abs(p - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return static_cast<std::uint8_t>(left);
+    }
+    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// Undoes a row's filter from `in` into `out`, `above` the row before, already undone (nothing
+// for the first row). `in` may lie after `out` in the same buffer: each byte is read before
+// the one `out` writes over it.
+bool unfilterRow(int filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* above, std::size_t length) {
+    constexpr std::size_t kPixel = 4;
+    switch (filter) {
+        case 0: std::memmove(out, in, length); return true;
+        case 1:
+            for (std::size_t i = 0; i < length; ++i) {
+                out[i] = static_cast<std::uint8_t>(in[i] + (i >= kPixel ? out[i - kPixel] : 0));
+            }
+            return true;
+        case 2:
+            for (std::size_t i = 0; i < length; ++i) {
+                out[i] = static_cast<std::uint8_t>(in[i] + (above ? above[i] : 0));
+            }
+            return true;
+        case 3:
+            for (std::size_t i = 0; i < length; ++i) {
+                const unsigned left = i >= kPixel ? out[i - kPixel] : 0u;
+                out[i] = static_cast<std::uint8_t>(in[i] + ((left + (above ? above[i] : 0u)) >> 1));
+            }
+            return true;
+        case 4:
+            for (std::size_t i = 0; i < length; ++i) {
+                const int left = i >= kPixel ? out[i - kPixel] : 0;
+                const int up = above ? above[i] : 0;
+                const int upLeft = above && i >= kPixel ? above[i - kPixel] : 0;
+                out[i] = static_cast<std::uint8_t>(in[i] + paethPredictor(left, up, upLeft));
+            }
+            return true;
+        default: return false;
+    }
+}
+
+// An 8-bit RGBA PNG that is not interlaced, read here rather than by libspng: its data inflated
+// whole by libdeflate, three times as fast as the zlib inflate libspng runs on, into the
+// picture's own buffer; then each row's filter undone in place, moving it down over the filter
+// bytes, and premultiplied a row later, since the next row's filter predicts from it as it was.
+// Every chunk's CRC and the data's Adler-32 are checked; a chunk cut short, a missing IEND, an
+// unknown critical chunk or data of the wrong length is no picture.
+std::optional<DecodedPicture> decodeRgba8(const std::string& bytes, bool premultiply) {
+    const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uint32_t width = bigEndian(file + 16), height = bigEndian(file + 20);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+        return std::nullopt;
+    }
+    // The data's place in the file if it is one chunk; copied together here if it is several.
+    const unsigned char* data = nullptr;
+    std::size_t dataLength = 0;
+    int dataChunks = 0;
+    std::string joined;
+    bool afterData = false;
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < 12) {
+            return std::nullopt;
+        }
+        const std::uint32_t length = bigEndian(file + at);
+        if (length > bytes.size() - at - 12) {
+            return std::nullopt;
+        }
+        const unsigned char* type = file + at + 4;
+        const unsigned char* body = type + 4;
+        if (libdeflate_crc32(0, type, length + 4u) != bigEndian(body + length)) {
+            return std::nullopt;
+        }
+        const bool header = at == 8;  // IHDR, as isRgba8 found
+        at += 12u + length;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (afterData) {
+                return std::nullopt;  // data chunks must follow one another
+            }
+            if (++dataChunks == 1) {
+                data = body;
+                dataLength = length;
+                continue;
+            }
+            if (dataChunks == 2) {
+                joined.assign(reinterpret_cast<const char*>(data), dataLength);
+            }
+            joined.append(reinterpret_cast<const char*>(body), length);
+            continue;
+        }
+        afterData = dataChunks > 0;
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        const bool critical = (type[0] & 0x20u) == 0;
+        if (critical && !header && std::memcmp(type, "PLTE", 4) != 0) {
+            return std::nullopt;  // a critical chunk this does not know, or a second IHDR
+        }
+    }
+    if (dataChunks == 0) {
+        return std::nullopt;
+    }
+    if (dataChunks > 1) {
+        data = reinterpret_cast<const unsigned char*>(joined.data());
+        dataLength = joined.size();
+    }
+
+    const std::size_t rowBytes = std::size_t{width} * 4u;
+    const std::size_t filtered = (rowBytes + 1u) * height;
+    DecodedPicture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    picture.pixels.resize(filtered);
+    std::uint8_t* const out = picture.pixels.data();
+    const std::unique_ptr<libdeflate_decompressor, DeflateFree> inflater(libdeflate_alloc_decompressor());
+    std::size_t inflated = 0;
+    if (!inflater ||
+        libdeflate_zlib_decompress(inflater.get(), data, dataLength, out, filtered, &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filtered) {
+        return std::nullopt;
+    }
+    bool opaque = true;
+    for (std::size_t row = 0; row < height; ++row) {
+        const std::uint8_t* in = out + row * (rowBytes + 1u);
+        std::uint8_t* const line = out + row * rowBytes;
+        const std::uint8_t* above = row > 0 ? line - rowBytes : nullptr;
+        if (!unfilterRow(in[0], in + 1, line, above, rowBytes)) {
+            return std::nullopt;
+        }
+        if (premultiply && above != nullptr) {
+            opaque = premultiplyPixels(line - rowBytes, rowBytes) && opaque;
+        }
+    }
+    picture.pixels.resize(rowBytes * height);
+    if (premultiply) {
+        picture.opaque = premultiplyPixels(out + rowBytes * (height - 1u), rowBytes) && opaque;
+    }
+    return picture;
+}
+
 struct SpngFree {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
 
-// A PNG with libspng, any bit depth, colour type and transparency turned into 8-bit RGBA; when
+// A PNG: 8-bit RGBA by decodeRgba8; any other with libspng, any bit depth, colour type and
+// transparency turned into 8-bit RGBA; when
 // `premultiply` is set, each row is premultiplied as soon as it is decoded, while it is still in
 // the cache. Adler-32 of the inflated data is not checked: every chunk's CRC, which is, already
 // covers the compressed bytes, and the second sum costs about an eighth of the decode.
 std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
+    if (isRgba8(bytes)) {
+        return decodeRgba8(bytes, premultiply);
+    }
     const std::unique_ptr<spng_ctx, SpngFree> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!context || spng_set_image_limits(context.get(), kLargestSide, kLargestSide) != 0 ||
         spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,11 +14,28 @@ class AssetFiles;
 
 namespace engine::gl {
 
+// An allocator whose vectors leave the bytes they grow by unwritten: a decoder writes each one,
+// and writing zeros first would be a pass over the picture for nothing.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Pixel bytes, red, green, blue and alpha a pixel.
+using PixelBytes = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
+
 // A decoded picture: rows top to bottom, four bytes a pixel (red, green, blue, alpha).
 struct DecodedPicture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    PixelBytes pixels;
     // Every alpha is 255: such a picture covers what is under it and needs no blend. Known
     // once every pixel has been premultiplied; false until then.
     bool opaque = false;

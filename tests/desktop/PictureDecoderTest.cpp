@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@
 namespace tests {
 namespace {
 
-using Rgba = std::vector<std::uint8_t>;
+using Rgba = engine::gl::PixelBytes;
 
 // PNG colour types.
 constexpr int kGrey = 0;
@@ -62,6 +63,15 @@ struct PngPicture {
     const std::array<unsigned, 4>& at(int x, int y) const {
         return samples[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     }
+};
+
+// How a PNG file is laid out around its pixels.
+struct PngLayout {
+    int dataChunks = 2;       // the compressed data split into this many IDAT chunks
+    int onlyFilter = -1;      // every row filtered with this filter type; all five in turn if -1
+    std::string beforeData;   // whole chunks written before the first IDAT
+    std::string betweenData;  // and after the first IDAT
+    bool ended = true;        // with IEND
 };
 
 void appendBigEndian(std::string& out, std::uint32_t value) {
@@ -133,9 +143,47 @@ std::string filterRow(const std::vector<std::uint8_t>& row, const std::vector<st
     return out;
 }
 
-// The PNG file of the picture, each row filtered in turn with every filter type; interlaced
-// ones in their seven passes.
-std::string encodePng(const PngPicture& picture) {
+std::string chunk(const char* type, const std::string& data) {
+    std::string out;
+    appendChunk(out, type, data);
+    return out;
+}
+
+PngLayout inChunks(int dataChunks) {
+    PngLayout layout;
+    layout.dataChunks = dataChunks;
+    return layout;
+}
+
+PngLayout filteredWith(int filter) {
+    PngLayout layout;
+    layout.onlyFilter = filter;
+    return layout;
+}
+
+PngLayout withChunkBeforeTheData(std::string whole) {
+    PngLayout layout;
+    layout.beforeData = std::move(whole);
+    return layout;
+}
+
+PngLayout withChunkAmongTheData(std::string whole) {
+    PngLayout layout;
+    layout.dataChunks = 3;
+    layout.betweenData = std::move(whole);
+    return layout;
+}
+
+PngLayout withoutEnd() {
+    PngLayout layout;
+    layout.ended = false;
+    return layout;
+}
+
+std::string textChunk() { return chunk("tEXt", std::string("Comment\0by hand", 15)); }
+
+// The PNG file of the picture, interlaced ones in their seven passes.
+std::string encodePng(const PngPicture& picture, const PngLayout& layout = {}) {
     struct Pass {
         int x0, y0, dx, dy;
     };
@@ -158,7 +206,7 @@ std::string encodePng(const PngPicture& picture) {
                 break;  // a pass with no columns has no rows either
             }
             const std::vector<std::uint8_t> packed = packRow(picture, row);
-            raw += filterRow(packed, above, filter, pixelBytes);
+            raw += filterRow(packed, above, layout.onlyFilter >= 0 ? layout.onlyFilter : filter, pixelBytes);
             filter = (filter + 1) % 5;
             above = packed;
         }
@@ -193,11 +241,16 @@ std::string encodePng(const PngPicture& picture) {
         }
         appendChunk(file, "tRNS", entries);
     }
-    // The data in two chunks, as a decoder must join them.
-    const std::size_t half = compressed.size() / 2;
-    appendChunk(file, "IDAT", compressed.substr(0, half));
-    appendChunk(file, "IDAT", compressed.substr(half));
-    appendChunk(file, "IEND", "");
+    file += layout.beforeData;
+    const auto parts = static_cast<std::size_t>(layout.dataChunks);
+    for (std::size_t i = 0; i < parts; ++i) {
+        const std::size_t from = compressed.size() * i / parts, to = compressed.size() * (i + 1) / parts;
+        appendChunk(file, "IDAT", compressed.substr(from, to - from));
+        file += i == 0 ? layout.betweenData : "";
+    }
+    if (layout.ended) {
+        appendChunk(file, "IEND", "");
+    }
     return file;
 }
 
@@ -334,6 +387,19 @@ PngPicture palette(int depth, bool withAlphas) {
     return picture;
 }
 
+// Samples falling to the right twice as fast as they rise downwards: Paeth's predictor ties
+// between the upper and the upper-left neighbour, where the upper one must win, everywhere but
+// the first row and column.
+PngPicture paethTies() {
+    return generated(19, 6, 8, kRgbAlpha, [](int x, int y) {
+        std::array<unsigned, 4> s{};
+        for (int c = 0; c < 4; ++c) {
+            s[static_cast<std::size_t>(c)] = static_cast<unsigned>(200 - 8 * x + 4 * y + 3 * c);
+        }
+        return s;
+    });
+}
+
 // White, translucent: colour bytes of 255 must not pass for opaque alphas.
 PngPicture whiteTranslucent() {
     return generated(8, 1, 8, kRgbAlpha, [](int x, int) {
@@ -348,8 +414,8 @@ struct Encoded {
     Rgba straight;
 };
 
-Encoded png(const PngPicture& picture) {
-    return {encodePng(picture), picture.width, picture.height, referenceRgba(picture)};
+Encoded png(const PngPicture& picture, const PngLayout& layout = {}) {
+    return {encodePng(picture, layout), picture.width, picture.height, referenceRgba(picture)};
 }
 
 // A 32-bit TGA, top row first, pixels stored blue, green, red, alpha.
@@ -454,6 +520,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Rgb16", [] { return png(varied(5, 3, 16, kRgb)); }},
         DecodeCase{"Grey16", [] { return png(varied(5, 3, 16, kGrey)); }},
         DecodeCase{"GreyAlpha16", [] { return png(varied(5, 3, 16, kGreyAlpha)); }},
+        DecodeCase{"DataInOneChunk", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(1)); }},
+        DecodeCase{"DataInManyChunks", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(40)); }},
+        DecodeCase{"DataInManyChunksSomeEmpty", [] { return png(opaqueRgba(2, 1), inChunks(40)); }},
+        DecodeCase{"EveryRowUnfiltered", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(0)); }},
+        DecodeCase{"EveryRowSub", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(1)); }},
+        DecodeCase{"EveryRowUp", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(2)); }},
+        DecodeCase{"EveryRowAverage", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(3)); }},
+        DecodeCase{"EveryRowPaeth", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(4)); }},
+        DecodeCase{"EveryRowPaethWithTies", [] { return png(paethTies(), filteredWith(4)); }},
+        DecodeCase{"EveryRowPaethGrey", [] { return png(varied(7, 4, 8, kGrey), filteredWith(4)); }},
+        DecodeCase{"AChunkOfTextBeforeTheData",
+                   [] { return png(varied(19, 6, 8, kRgbAlpha), withChunkBeforeTheData(textChunk())); }},
         DecodeCase{"InterlacedTranslucentRgba", [] { return png(interlaced(varied(19, 11, 8, kRgbAlpha))); }},
         DecodeCase{"InterlacedOpaqueRgba", [] { return png(interlaced(opaqueRgba(9, 9))); }},
         DecodeCase{"InterlacedPalette", [] { return png(interlaced(palette(8, true))); }},
@@ -475,7 +553,7 @@ TEST_P(BrokenPictureTest, DecodesToNothing) {
     EXPECT_FALSE(engine::gl::decodePremultiplied(bytes).has_value());
 }
 
-std::string goodPng() { return encodePng(varied(19, 6, 8, kRgbAlpha)); }
+std::string goodPng(const PngLayout& layout = {}) { return encodePng(varied(19, 6, 8, kRgbAlpha), layout); }
 
 // The good file with its chunk of `type` and what follows it cut off.
 std::string cutBefore(const char* type) {
@@ -497,31 +575,51 @@ std::string withHeaderField(std::size_t offset, char value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, BrokenPictureTest,
-    testing::Values(BrokenCase{"Empty", [] { return std::string(); }},
-                    BrokenCase{"SignatureOnly", [] { return goodPng().substr(0, 8); }},
-                    BrokenCase{"CutInTheHeader", [] { return goodPng().substr(0, 20); }},
-                    BrokenCase{"CutInTheData",
-                               [] {
-                                   const std::string file = goodPng();
-                                   return file.substr(0, file.find("IDAT") + 14);
-                               }},
-                    BrokenCase{"CutInTheSecondDataChunk",
-                               [] {
-                                   const std::string file = goodPng();
-                                   return file.substr(0, file.rfind("IDAT") + 10);
-                               }},
-                    BrokenCase{"NoData",
-                               [] { return cutBefore("IDAT") + goodPng().substr(goodPng().find("IEND") - 4); }},
-                    BrokenCase{"ADataByteChanged",
-                               [] {
-                                   std::string file = goodPng();
-                                   file[file.find("IDAT") + 10] ^= 0x10;  // the chunk's CRC fails
-                                   return file;
-                               }},
-                    BrokenCase{"ZeroWidth", [] { return withHeaderField(3, 0); }},
-                    BrokenCase{"WiderThanAnyTexture", [] { return encodePng(opaqueRgba(16385, 1)); }},
-                    BrokenCase{"RgbaOfFourBits", [] { return withHeaderField(8, 4); }},
-                    BrokenCase{"TextThatIsNoPicture", [] { return std::string("no picture in here, just words"); }}),
+    testing::Values(
+        BrokenCase{"Empty", [] { return std::string(); }},
+        BrokenCase{"SignatureOnly", [] { return goodPng().substr(0, 8); }},
+        BrokenCase{"CutInTheHeader", [] { return goodPng().substr(0, 20); }},
+        BrokenCase{"CutInTheData",
+                   [] {
+                       const std::string file = goodPng();
+                       return file.substr(0, file.find("IDAT") + 14);
+                   }},
+        BrokenCase{"CutInTheSecondDataChunk",
+                   [] {
+                       const std::string file = goodPng();
+                       return file.substr(0, file.rfind("IDAT") + 10);
+                   }},
+        BrokenCase{"NoData", [] { return cutBefore("IDAT") + goodPng().substr(goodPng().find("IEND") - 4); }},
+        BrokenCase{"ADataByteChanged",
+                   [] {
+                       std::string file = goodPng();
+                       file[file.find("IDAT") + 10] ^= 0x10;  // the chunk's CRC fails
+                       return file;
+                   }},
+        BrokenCase{"NoEnd", [] { return goodPng(withoutEnd()); }},
+        BrokenCase{"AChunkLongerThanTheFile",
+                   [] {
+                       std::string file = goodPng();
+                       file[file.size() - 12 + 3] = 100;  // IEND's length
+                       return file;
+                   }},
+        BrokenCase{"AChunkBetweenTheDataChunks", [] { return goodPng(withChunkAmongTheData(textChunk())); }},
+        BrokenCase{"AnUnknownCriticalChunk", [] { return goodPng(withChunkBeforeTheData(chunk("CRIT", "?"))); }},
+        BrokenCase{"ASecondHeader", [] { return goodPng(withChunkBeforeTheData(goodPng().substr(8, 25))); }},
+        BrokenCase{"AnUnknownFilterType", [] { return goodPng(filteredWith(5)); }},
+        BrokenCase{"TallerThanItsData", [] { return withHeaderField(7, 5); }},
+        BrokenCase{"ADataChunksCrcWrong",
+                   [] {
+                       std::string file = goodPng();
+                       const std::size_t type = file.find("IDAT");
+                       const std::size_t length = static_cast<std::uint8_t>(file[type - 1]);  // under 256
+                       file[type + 4 + length] ^= 0x01;  // the data as it was, its CRC not
+                       return file;
+                   }},
+        BrokenCase{"ZeroWidth", [] { return withHeaderField(3, 0); }},
+        BrokenCase{"WiderThanAnyTexture", [] { return encodePng(opaqueRgba(16385, 1)); }},
+        BrokenCase{"RgbaOfFourBits", [] { return withHeaderField(8, 4); }},
+        BrokenCase{"TextThatIsNoPicture", [] { return std::string("no picture in here, just words"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MapAssets final : engine::AssetFiles {
