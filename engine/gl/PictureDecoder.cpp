@@ -176,7 +176,7 @@ std::optional<DecodedPicture> decodeRgba8(const std::string& bytes, bool premult
         }
         const unsigned char* type = file + at + 4;
         const unsigned char* body = type + 4;
-        if (libdeflate_crc32(0, type, length + 4u) != bigEndian(body + length)) {
+        if (libdeflate_crc32(0, type, std::size_t{length} + 4u) != bigEndian(body + length)) {
             return std::nullopt;
         }
         const bool header = at == 8;  // IHDR, as isRgba8 found
@@ -251,10 +251,10 @@ struct SpngFree {
 };
 
 // A PNG: 8-bit RGBA by decodeRgba8; any other with libspng, any bit depth, colour type and
-// transparency turned into 8-bit RGBA; when
-// `premultiply` is set, each row is premultiplied as soon as it is decoded, while it is still in
-// the cache. Adler-32 of the inflated data is not checked: every chunk's CRC, which is, already
-// covers the compressed bytes, and the second sum costs about an eighth of the decode.
+// transparency turned into 8-bit RGBA, each row premultiplied as soon as it is decoded when
+// `premultiply` is set, while it is still in the cache. There the Adler-32 of the inflated data
+// is not checked: every chunk's CRC, which is, already covers the compressed bytes, and in
+// libspng the second sum costs about an eighth of the decode.
 std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
     if (isRgba8(bytes)) {
         return decodeRgba8(bytes, premultiply);
