@@ -1,16 +1,312 @@
 #include "engine/gl/PictureDecoder.h"
 
+#include <libdeflate.h>
+#include <spng.h>
 #include <stb_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "engine/AssetFiles.h"
 
 namespace engine::gl {
 
-std::optional<DecodedPicture> decodePicture(const std::string& bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+namespace {
+
+// Wider or taller than any texture a GL takes, and a decode buffer too large to ask for.
+constexpr std::uint32_t kLargestSide = 16384;
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool isPng(const std::string& bytes) {
+    return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+}
+
+// (c * a + 127) / 255 without a division: exact for every c, a in 0..255.
+std::uint8_t timesAlpha(unsigned c, unsigned a) {
+    const unsigned t = c * a + 128u;
+    return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+// Premultiplies `count` bytes of whole pixels one by one; true when every alpha is 255.
+bool premultiplyEach(std::uint8_t* p, std::size_t count) {
+    bool opaque = true;
+    for (std::size_t i = 0; i + 3 < count; i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 255u) {
+            continue;
+        }
+        opaque = false;
+        p[i] = timesAlpha(p[i], a);
+        p[i + 1] = timesAlpha(p[i + 1], a);
+        p[i + 2] = timesAlpha(p[i + 2], a);
+    }
+    return opaque;
+}
+
+}  // namespace
+
+// Four pixels at a time where SSE2 is there (every x86-64), what is left over one by one: the
+// same arithmetic as timesAlpha in 16-bit lanes, where c * a + 128 + ((c * a + 128) >> 8) stays
+// below 65536. Alpha is multiplied by 255, which leaves it as it is. Four opaque pixels in a row
+// are left unwritten.
+bool premultiplyPixels(std::uint8_t* p, std::size_t count) {
+    bool opaque = true;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(static_cast<char>(0xFF));
+    const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i half = _mm_set1_epi16(128);
+    constexpr int kAlphaBits = 0x8888;  // the alpha bytes' bits in a byte compare's mask
+    for (; i + 16 <= count; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(v, ones)) & kAlphaBits) == kAlphaBits) {
+            continue;
+        }
+        opaque = false;
+        // Each pixel's alpha in its red, green and blue bytes, 255 in its alpha byte.
+        __m128i a = _mm_srli_epi32(v, 24);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(_mm_or_si128(a, _mm_slli_epi32(a, 16)), alphaByte);
+        __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(a, zero)), half);
+        __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(a, zero)), half);
+        low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    return premultiplyEach(p + i, count - i) && opaque;
+}
+
+namespace {
+
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
+}
+
+// Whether the file is 8-bit RGBA, not interlaced: what the pack's pictures all are, and what
+// decodeRgba8 reads.
+bool isRgba8(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    // IHDR's data from byte 16: width, height, bit depth, colour type, compression, filter, interlace.
+    return bytes.size() >= 33 && bigEndian(p + 8) == 13 && std::memcmp(p + 12, "IHDR", 4) == 0 && p[24] == 8 &&
+           p[25] == 6 && p[26] == 0 && p[27] == 0 && p[28] == 0;
+}
+
+struct DeflateFree {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+std::uint8_t paethPredictor(int left, int up, int upLeft) {
+    const int p = left + up - upLeft;
+    const int toLeft = std::abs(p - left), toUp = std::abs(p - up), toUpLeft = std::abs(p - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return static_cast<std::uint8_t>(left);
+    }
+    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// Undoes a row's filter from `in` into `out`, `above` the row before, already undone (nothing
+// for the first row). `in` may lie after `out` in the same buffer: each byte is read before
+// the one `out` writes over it.
+bool unfilterRow(int filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* above, std::size_t length) {
+    constexpr std::size_t kPixel = 4;
+    switch (filter) {
+        case 0: std::memmove(out, in, length); return true;
+        case 1:
+            for (std::size_t i = 0; i < length; ++i) {
+                out[i] = static_cast<std::uint8_t>(in[i] + (i >= kPixel ? out[i - kPixel] : 0));
+            }
+            return true;
+        case 2:
+            for (std::size_t i = 0; i < length; ++i) {
+                out[i] = static_cast<std::uint8_t>(in[i] + (above ? above[i] : 0));
+            }
+            return true;
+        case 3:
+            for (std::size_t i = 0; i < length; ++i) {
+                const unsigned left = i >= kPixel ? out[i - kPixel] : 0u;
+                out[i] = static_cast<std::uint8_t>(in[i] + ((left + (above ? above[i] : 0u)) >> 1));
+            }
+            return true;
+        case 4:
+            for (std::size_t i = 0; i < length; ++i) {
+                const int left = i >= kPixel ? out[i - kPixel] : 0;
+                const int up = above ? above[i] : 0;
+                const int upLeft = above && i >= kPixel ? above[i - kPixel] : 0;
+                out[i] = static_cast<std::uint8_t>(in[i] + paethPredictor(left, up, upLeft));
+            }
+            return true;
+        default: return false;
+    }
+}
+
+// An 8-bit RGBA PNG that is not interlaced, read here rather than by libspng: its data inflated
+// whole by libdeflate, three times as fast as the zlib inflate libspng runs on, into the
+// picture's own buffer; then each row's filter undone in place, moving it down over the filter
+// bytes, and premultiplied a row later, since the next row's filter predicts from it as it was.
+// Every chunk's CRC and the data's Adler-32 are checked; a chunk cut short, a missing IEND, an
+// unknown critical chunk or data of the wrong length is no picture.
+std::optional<DecodedPicture> decodeRgba8(const std::string& bytes, bool premultiply) {
+    const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uint32_t width = bigEndian(file + 16), height = bigEndian(file + 20);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+        return std::nullopt;
+    }
+    // The data's place in the file if it is one chunk; copied together here if it is several.
+    const unsigned char* data = nullptr;
+    std::size_t dataLength = 0;
+    int dataChunks = 0;
+    std::string joined;
+    bool afterData = false;
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < 12) {
+            return std::nullopt;
+        }
+        const std::uint32_t length = bigEndian(file + at);
+        if (length > bytes.size() - at - 12) {
+            return std::nullopt;
+        }
+        const unsigned char* type = file + at + 4;
+        const unsigned char* body = type + 4;
+        if (libdeflate_crc32(0, type, std::size_t{length} + 4u) != bigEndian(body + length)) {
+            return std::nullopt;
+        }
+        const bool header = at == 8;  // IHDR, as isRgba8 found
+        at += 12u + length;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (afterData) {
+                return std::nullopt;  // data chunks must follow one another
+            }
+            if (++dataChunks == 1) {
+                data = body;
+                dataLength = length;
+                continue;
+            }
+            if (dataChunks == 2) {
+                joined.assign(reinterpret_cast<const char*>(data), dataLength);
+            }
+            joined.append(reinterpret_cast<const char*>(body), length);
+            continue;
+        }
+        afterData = dataChunks > 0;
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        const bool critical = (type[0] & 0x20u) == 0;
+        if (critical && !header && std::memcmp(type, "PLTE", 4) != 0) {
+            return std::nullopt;  // a critical chunk this does not know, or a second IHDR
+        }
+    }
+    if (dataChunks == 0) {
+        return std::nullopt;
+    }
+    if (dataChunks > 1) {
+        data = reinterpret_cast<const unsigned char*>(joined.data());
+        dataLength = joined.size();
+    }
+
+    const std::size_t rowBytes = std::size_t{width} * 4u;
+    const std::size_t filtered = (rowBytes + 1u) * height;
+    DecodedPicture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    picture.pixels.resize(filtered);
+    std::uint8_t* const out = picture.pixels.data();
+    const std::unique_ptr<libdeflate_decompressor, DeflateFree> inflater(libdeflate_alloc_decompressor());
+    std::size_t inflated = 0;
+    if (!inflater ||
+        libdeflate_zlib_decompress(inflater.get(), data, dataLength, out, filtered, &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filtered) {
+        return std::nullopt;
+    }
+    bool opaque = true;
+    for (std::size_t row = 0; row < height; ++row) {
+        const std::uint8_t* in = out + row * (rowBytes + 1u);
+        std::uint8_t* const line = out + row * rowBytes;
+        const std::uint8_t* above = row > 0 ? line - rowBytes : nullptr;
+        if (!unfilterRow(in[0], in + 1, line, above, rowBytes)) {
+            return std::nullopt;
+        }
+        if (premultiply && above != nullptr) {
+            opaque = premultiplyPixels(line - rowBytes, rowBytes) && opaque;
+        }
+    }
+    picture.pixels.resize(rowBytes * height);
+    if (premultiply) {
+        picture.opaque = premultiplyPixels(out + rowBytes * (height - 1u), rowBytes) && opaque;
+    }
+    return picture;
+}
+
+struct SpngFree {
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+
+// A PNG: 8-bit RGBA by decodeRgba8; any other with libspng, any bit depth, colour type and
+// transparency turned into 8-bit RGBA, each row premultiplied as soon as it is decoded when
+// `premultiply` is set, while it is still in the cache. There the Adler-32 of the inflated data
+// is not checked: every chunk's CRC, which is, already covers the compressed bytes, and in
+// libspng the second sum costs about an eighth of the decode.
+std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
+    if (isRgba8(bytes)) {
+        return decodeRgba8(bytes, premultiply);
+    }
+    const std::unique_ptr<spng_ctx, SpngFree> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
+    if (!context || spng_set_image_limits(context.get(), kLargestSide, kLargestSide) != 0 ||
+        spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) {
+        return std::nullopt;
+    }
+    spng_ihdr header{};
+    std::size_t size = 0;
+    if (spng_get_ihdr(context.get(), &header) != 0 ||
+        spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0) {
+        return std::nullopt;
+    }
+    DecodedPicture picture;
+    picture.width = static_cast<int>(header.width);
+    picture.height = static_cast<int>(header.height);
+    picture.pixels.resize(size);
+    std::uint8_t* const out = picture.pixels.data();
+    if (!premultiply || header.interlace_method != SPNG_INTERLACE_NONE) {
+        // An interlaced picture's rows are complete only after its last pass.
+        if (spng_decode_image(context.get(), out, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
+            return std::nullopt;
+        }
+        if (premultiply) {
+            premultiplyAlpha(picture);
+        }
+        return picture;
+    }
+    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t stride = size / header.height;
+    bool opaque = true;
+    for (std::size_t row = 0;; ++row) {
+        std::uint8_t* const line = out + row * stride;
+        const int result = spng_decode_row(context.get(), line, stride);
+        if (result != 0 && result != SPNG_EOI) {
+            return std::nullopt;
+        }
+        opaque = premultiplyPixels(line, stride) && opaque;
+        if (result == SPNG_EOI) {
+            break;  // the last row
+        }
+    }
+    picture.opaque = opaque;
+    return picture;
+}
+
+std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
@@ -29,23 +325,28 @@ std::optional<DecodedPicture> decodePicture(const std::string& bytes) {
     return picture;
 }
 
-void premultiplyAlpha(DecodedPicture& picture) {
-    std::uint8_t* p = picture.pixels.data();
-    const std::size_t count = picture.pixels.size();
-    bool opaque = true;
-    for (std::size_t i = 0; i + 3 < count; i += 4) {
-        const unsigned a = p[i + 3];
-        if (a == 255u) {
-            continue;
-        }
-        opaque = false;
-        // (c * a + 127) / 255 without a division: exact for every c, a in 0..255.
-        for (std::size_t k = 0; k < 3; ++k) {
-            const unsigned t = p[i + k] * a + 128u;
-            p[i + k] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
-        }
+}  // namespace
+
+std::optional<DecodedPicture> decodePicture(const std::string& bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
     }
-    picture.opaque = opaque;
+    return isPng(bytes) ? decodePng(bytes, false) : decodeOther(bytes);
+}
+
+std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes) {
+    if (isPng(bytes)) {
+        return decodePng(bytes, true);
+    }
+    std::optional<DecodedPicture> picture = decodePicture(bytes);
+    if (picture) {
+        premultiplyAlpha(*picture);
+    }
+    return picture;
+}
+
+void premultiplyAlpha(DecodedPicture& picture) {
+    picture.opaque = premultiplyPixels(picture.pixels.data(), picture.pixels.size());
 }
 
 std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file) {
@@ -53,11 +354,7 @@ std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::s
     if (!bytes) {
         return std::nullopt;
     }
-    std::optional<DecodedPicture> picture = decodePicture(*bytes);
-    if (picture) {
-        premultiplyAlpha(*picture);
-    }
-    return picture;
+    return decodePremultiplied(*bytes);
 }
 
 }  // namespace engine::gl

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,23 +14,51 @@ class AssetFiles;
 
 namespace engine::gl {
 
+// An allocator whose vectors leave the bytes they grow by unwritten: a decoder writes each one,
+// and writing zeros first would be a pass over the picture for nothing.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Pixel bytes, red, green, blue and alpha a pixel.
+using PixelBytes = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
+
 // A decoded picture: rows top to bottom, four bytes a pixel (red, green, blue, alpha).
 struct DecodedPicture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    PixelBytes pixels;
     // Every alpha is 255: such a picture covers what is under it and needs no blend. Known
-    // once premultiplyAlpha has looked at every pixel; false until then.
+    // once every pixel has been premultiplied; false until then.
     bool opaque = false;
 };
 
-// Decodes PNG (or any format stb_image reads) bytes into straight-alpha RGBA; nothing when the
-// bytes are no picture.
+// Decodes picture bytes into straight-alpha RGBA: PNG of any colour type and bit depth with
+// libspng (16-bit channels keep their high byte; grey and palette colours, and tRNS
+// transparency, become RGBA), any other format stb_image reads with stb_image. Nothing when the
+// bytes are no picture, or a PNG is cut short, fails a chunk's CRC or is wider or taller than
+// 16384 pixels.
 std::optional<DecodedPicture> decodePicture(const std::string& bytes);
+
+// Decodes as decodePicture does, premultiplied and with `opaque` known: what the texture cache
+// uploads. A PNG's rows are premultiplied one by one as they are decoded.
+std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes);
 
 // Multiplies each pixel's colour by its alpha, rounding to nearest: what the renderer's blend
 // (source ONE, destination ONE_MINUS_SRC_ALPHA) expects. Notes whether the picture is opaque.
 void premultiplyAlpha(DecodedPicture& picture);
+
+// Premultiplies `bytes` bytes of RGBA pixels in place, as premultiplyAlpha does; true when every
+// alpha among them is 255.
+bool premultiplyPixels(std::uint8_t* rgba, std::size_t bytes);
 
 // Reads, decodes and premultiplies an asset picture; nothing for a missing or broken file. Safe
 // to call from several threads at once when `assets` reads are.

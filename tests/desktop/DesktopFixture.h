@@ -93,7 +93,7 @@ inline Image assetPicture(const std::string& file) {
         ADD_FAILURE() << "cannot decode " << file;
         return {};
     }
-    return {decoded->width, decoded->height, decoded->pixels};
+    return {decoded->width, decoded->height, {decoded->pixels.begin(), decoded->pixels.end()}};
 }
 
 struct GameOptions {

@@ -571,7 +571,7 @@ TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const auto decoded = engine::gl::decodePicture(bytes);
         ASSERT_TRUE(decoded.has_value());
-        const Image saved{decoded->width, decoded->height, decoded->pixels};
+        const Image saved{decoded->width, decoded->height, {decoded->pixels.begin(), decoded->pixels.end()}};
         const Image shown = game.picture();
         for (const auto& [x, y] : {std::pair{2, 2}, std::pair{size.width / 2, size.height - 3}}) {
             EXPECT_EQ(saved.at(x, y).distance(shown.at(x, y)), 0) << x << "," << y;

@@ -1,0 +1,679 @@
+// The picture decoder against a plain reference: small PNGs of every colour type, bit depth,
+// row filter and interlacing written here, and other formats stb_image reads, each checked for
+// its exact straight and premultiplied pixels and its opaque flag; broken bytes give nothing;
+// and every picture of the real pack decodes as stb_image decodes it.
+
+#include <stb_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/AssetFiles.h"
+#include "engine/gl/PictureDecoder.h"
+
+namespace tests {
+namespace {
+
+using Rgba = engine::gl::PixelBytes;
+
+// PNG colour types.
+constexpr int kGrey = 0;
+constexpr int kRgb = 2;
+constexpr int kPalette = 3;
+constexpr int kGreyAlpha = 4;
+constexpr int kRgbAlpha = 6;
+
+int channelsOf(int colourType) {
+    switch (colourType) {
+        case kGrey:
+        case kPalette: return 1;
+        case kGreyAlpha: return 2;
+        case kRgb: return 3;
+        default: return 4;
+    }
+}
+
+// A picture to write as PNG: each pixel's samples at the file's bit depth (a palette index for
+// a palette picture), and the palette and tRNS chunk when there are any.
+struct PngPicture {
+    int width = 0;
+    int height = 0;
+    int depth = 8;
+    int colourType = kRgbAlpha;
+    bool interlaced = false;
+    std::vector<std::array<unsigned, 4>> samples;  // row by row, `channelsOf` used of each
+    std::vector<std::array<std::uint8_t, 3>> palette;
+    std::vector<unsigned> transparency;  // palette alphas, or the one transparent grey or colour
+
+    const std::array<unsigned, 4>& at(int x, int y) const {
+        return samples[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
+
+// How a PNG file is laid out around its pixels.
+struct PngLayout {
+    int dataChunks = 2;       // the compressed data split into this many IDAT chunks
+    int onlyFilter = -1;      // every row filtered with this filter type; all five in turn if -1
+    std::string beforeData;   // whole chunks written before the first IDAT
+    std::string betweenData;  // and after the first IDAT
+    bool ended = true;        // with IEND
+};
+
+void appendBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<char>((value >> shift) & 0xFFu));
+    }
+}
+
+void appendChunk(std::string& out, const char* type, const std::string& data) {
+    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    out += typed;
+    appendBigEndian(out, static_cast<std::uint32_t>(
+                             crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+// One row of pixels packed as PNG packs them: samples below 8 bits from the high bit down,
+// 16-bit samples high byte first.
+std::vector<std::uint8_t> packRow(const PngPicture& picture, const std::vector<std::array<unsigned, 4>>& row) {
+    const int channels = channelsOf(picture.colourType);
+    std::vector<std::uint8_t> bytes;
+    unsigned bits = 0, used = 0;
+    for (const auto& pixel : row) {
+        for (int c = 0; c < channels; ++c) {
+            if (picture.depth == 16) {
+                bytes.push_back(static_cast<std::uint8_t>(pixel[c] >> 8));
+                bytes.push_back(static_cast<std::uint8_t>(pixel[c] & 0xFFu));
+            } else {
+                bits = (bits << picture.depth) | pixel[c];
+                used += static_cast<unsigned>(picture.depth);
+                if (used == 8) {
+                    bytes.push_back(static_cast<std::uint8_t>(bits));
+                    bits = used = 0;
+                }
+            }
+        }
+    }
+    if (used > 0) {
+        bytes.push_back(static_cast<std::uint8_t>(bits << (8 - used)));
+    }
+    return bytes;
+}
+
+std::uint8_t paeth(int left, int up, int upLeft) {
+    const int p = left + up - upLeft;
+    const int toLeft = std::abs(p - left), toUp = std::abs(p - up), toUpLeft = std::abs(p - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return static_cast<std::uint8_t>(left);
+    }
+    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// The row filtered with `filter` (0 none, 1 sub, 2 up, 3 average, 4 Paeth) against the row
+// above it, after its filter byte.
+std::string filterRow(const std::vector<std::uint8_t>& row, const std::vector<std::uint8_t>& above, int filter,
+                      std::size_t pixelBytes) {
+    std::string out(1, static_cast<char>(filter));
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int left = i >= pixelBytes ? row[i - pixelBytes] : 0;
+        const int up = above.empty() ? 0 : above[i];
+        const int upLeft = i >= pixelBytes && !above.empty() ? above[i - pixelBytes] : 0;
+        const int predicted = filter == 1   ? left
+                              : filter == 2 ? up
+                              : filter == 3 ? (left + up) / 2
+                              : filter == 4 ? paeth(left, up, upLeft)
+                                            : 0;
+        out.push_back(static_cast<char>(static_cast<std::uint8_t>(row[i] - predicted)));
+    }
+    return out;
+}
+
+std::string chunk(const char* type, const std::string& data) {
+    std::string out;
+    appendChunk(out, type, data);
+    return out;
+}
+
+PngLayout inChunks(int dataChunks) {
+    PngLayout layout;
+    layout.dataChunks = dataChunks;
+    return layout;
+}
+
+PngLayout filteredWith(int filter) {
+    PngLayout layout;
+    layout.onlyFilter = filter;
+    return layout;
+}
+
+PngLayout withChunkBeforeTheData(std::string whole) {
+    PngLayout layout;
+    layout.beforeData = std::move(whole);
+    return layout;
+}
+
+PngLayout withChunkAmongTheData(std::string whole) {
+    PngLayout layout;
+    layout.dataChunks = 3;
+    layout.betweenData = std::move(whole);
+    return layout;
+}
+
+PngLayout withoutEnd() {
+    PngLayout layout;
+    layout.ended = false;
+    return layout;
+}
+
+std::string textChunk() { return chunk("tEXt", std::string("Comment\0by hand", 15)); }
+
+// The PNG file of the picture, interlaced ones in their seven passes.
+std::string encodePng(const PngPicture& picture, const PngLayout& layout = {}) {
+    struct Pass {
+        int x0, y0, dx, dy;
+    };
+    const std::vector<Pass> passes = picture.interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    const std::size_t pixelBytes =
+        std::max<std::size_t>(1u, static_cast<std::size_t>(channelsOf(picture.colourType) * picture.depth / 8));
+    std::string raw;
+    int filter = 0;
+    for (const Pass& pass : passes) {
+        std::vector<std::uint8_t> above;
+        for (int y = pass.y0; y < picture.height; y += pass.dy) {
+            std::vector<std::array<unsigned, 4>> row;
+            for (int x = pass.x0; x < picture.width; x += pass.dx) {
+                row.push_back(picture.at(x, y));
+            }
+            if (row.empty()) {
+                break;  // a pass with no columns has no rows either
+            }
+            const std::vector<std::uint8_t> packed = packRow(picture, row);
+            raw += filterRow(packed, above, layout.onlyFilter >= 0 ? layout.onlyFilter : filter, pixelBytes);
+            filter = (filter + 1) % 5;
+            above = packed;
+        }
+    }
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string compressed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+              static_cast<uLong>(raw.size()), 9);
+    compressed.resize(size);
+
+    std::string file = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    appendBigEndian(header, static_cast<std::uint32_t>(picture.width));
+    appendBigEndian(header, static_cast<std::uint32_t>(picture.height));
+    header += {static_cast<char>(picture.depth), static_cast<char>(picture.colourType), 0, 0,
+               static_cast<char>(picture.interlaced ? 1 : 0)};
+    appendChunk(file, "IHDR", header);
+    if (!picture.palette.empty()) {
+        std::string entries;
+        for (const auto& colour : picture.palette) {
+            entries += {static_cast<char>(colour[0]), static_cast<char>(colour[1]), static_cast<char>(colour[2])};
+        }
+        appendChunk(file, "PLTE", entries);
+    }
+    if (!picture.transparency.empty()) {
+        std::string entries;
+        for (unsigned value : picture.transparency) {
+            if (picture.colourType != kPalette) {
+                entries.push_back(static_cast<char>(value >> 8));
+            }
+            entries.push_back(static_cast<char>(value & 0xFFu));
+        }
+        appendChunk(file, "tRNS", entries);
+    }
+    file += layout.beforeData;
+    const auto parts = static_cast<std::size_t>(layout.dataChunks);
+    for (std::size_t i = 0; i < parts; ++i) {
+        const std::size_t from = compressed.size() * i / parts, to = compressed.size() * (i + 1) / parts;
+        appendChunk(file, "IDAT", compressed.substr(from, to - from));
+        file += i == 0 ? layout.betweenData : "";
+    }
+    if (layout.ended) {
+        appendChunk(file, "IEND", "");
+    }
+    return file;
+}
+
+// The picture's pixels as 8-bit straight RGBA, straight from the PNG rules: samples scaled to
+// 0..255 (16-bit ones keep their high byte), a palette index looked up, tRNS made alpha.
+Rgba referenceRgba(const PngPicture& picture) {
+    const unsigned top = (1u << picture.depth) - 1u;
+    auto scale = [&](unsigned v) { return static_cast<std::uint8_t>(picture.depth == 16 ? v >> 8 : v * 255u / top); };
+    Rgba out;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto& s = picture.at(x, y);
+            const auto& t = picture.transparency;
+            std::array<std::uint8_t, 4> pixel{};
+            switch (picture.colourType) {
+                case kGrey:
+                    pixel = {scale(s[0]), scale(s[0]), scale(s[0]),
+                             !t.empty() && s[0] == t[0] ? std::uint8_t{0} : std::uint8_t{255}};
+                    break;
+                case kRgb: {
+                    const bool keyed = t.size() == 3 && s[0] == t[0] && s[1] == t[1] && s[2] == t[2];
+                    pixel = {scale(s[0]), scale(s[1]), scale(s[2]), keyed ? std::uint8_t{0} : std::uint8_t{255}};
+                    break;
+                }
+                case kPalette: {
+                    const auto& colour = picture.palette[s[0]];
+                    pixel = {colour[0], colour[1], colour[2],
+                             s[0] < t.size() ? static_cast<std::uint8_t>(t[s[0]]) : std::uint8_t{255}};
+                    break;
+                }
+                case kGreyAlpha: pixel = {scale(s[0]), scale(s[0]), scale(s[0]), scale(s[1])}; break;
+                default: pixel = {scale(s[0]), scale(s[1]), scale(s[2]), scale(s[3])};
+            }
+            out.insert(out.end(), pixel.begin(), pixel.end());
+        }
+    }
+    return out;
+}
+
+// Colour times alpha over 255, rounded to nearest (never a tie: 255 is odd).
+Rgba referencePremultiplied(Rgba rgba) {
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            rgba[i + c] = static_cast<std::uint8_t>((2u * rgba[i + c] * a + 255u) / 510u);
+        }
+    }
+    return rgba;
+}
+
+bool everyAlphaIs255(const Rgba& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255u) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Alphas across the range, both ends and the middle's neighbours among them.
+constexpr std::array<unsigned, 9> kAlphas = {0, 255, 1, 127, 128, 254, 64, 200, 255};
+
+// Samples that vary with place and channel over the whole range of `depth` bits.
+unsigned sampleAt(int x, int y, int channel, int depth) {
+    const unsigned top = (1u << depth) - 1u;
+    const auto mixed = static_cast<unsigned>(x * 97 + y * 61 + channel * 151 + (x * y) % 7) * 2654435761u;
+    return (mixed >> 12) & top;
+}
+
+PngPicture generated(int width, int height, int depth, int colourType,
+                     const std::function<std::array<unsigned, 4>(int, int)>& pixel) {
+    PngPicture picture{width, height, depth, colourType, false, {}, {}, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.samples.push_back(pixel(x, y));
+        }
+    }
+    return picture;
+}
+
+// Every channel varied, alpha (the last channel of those with one) from kAlphas.
+PngPicture varied(int width, int height, int depth, int colourType) {
+    return generated(width, height, depth, colourType, [=](int x, int y) {
+        std::array<unsigned, 4> s{};
+        for (int c = 0; c < 4; ++c) {
+            s[c] = sampleAt(x, y, c, depth);
+        }
+        const bool hasAlpha = colourType == kGreyAlpha || colourType == kRgbAlpha;
+        if (hasAlpha) {
+            const unsigned a = kAlphas[static_cast<std::size_t>(x + 2 * y) % kAlphas.size()];
+            s[static_cast<std::size_t>(channelsOf(colourType) - 1)] = depth == 16 ? a * 257u : a;
+        }
+        return s;
+    });
+}
+
+PngPicture opaqueRgba(int width, int height) {
+    return generated(width, height, 8, kRgbAlpha, [](int x, int y) {
+        return std::array<unsigned, 4>{sampleAt(x, y, 0, 8), sampleAt(x, y, 1, 8), sampleAt(x, y, 2, 8), 255u};
+    });
+}
+
+// Opaque everywhere but one pixel.
+PngPicture onePixelTranslucent(int width, int x0, unsigned alpha) {
+    PngPicture picture = opaqueRgba(width, 2);
+    picture.samples[static_cast<std::size_t>(width + x0)][3] = alpha;
+    return picture;
+}
+
+PngPicture interlaced(PngPicture picture) {
+    picture.interlaced = true;
+    return picture;
+}
+
+PngPicture withTransparency(PngPicture picture, std::vector<unsigned> transparency) {
+    picture.transparency = std::move(transparency);
+    return picture;
+}
+
+PngPicture palette(int depth, bool withAlphas) {
+    const unsigned entries = 1u << std::min(depth, 4);
+    PngPicture picture = generated(13, 5, depth, kPalette,
+                                   [=](int x, int y) { return std::array<unsigned, 4>{(x + 3u * y) % entries}; });
+    for (unsigned i = 0; i < entries; ++i) {
+        picture.palette.push_back({static_cast<std::uint8_t>(i * 40u + 15u), static_cast<std::uint8_t>(255u - i * 13u),
+                                   static_cast<std::uint8_t>(i * 77u % 256u)});
+    }
+    if (withAlphas) {
+        // Fewer alphas than entries: the rest are opaque.
+        for (unsigned i = 0; i + 1 < entries; ++i) {
+            picture.transparency.push_back(kAlphas[i % kAlphas.size()]);
+        }
+    }
+    return picture;
+}
+
+// Samples falling to the right twice as fast as they rise downwards: Paeth's predictor ties
+// between the upper and the upper-left neighbour, where the upper one must win, everywhere but
+// the first row and column.
+PngPicture paethTies() {
+    return generated(19, 6, 8, kRgbAlpha, [](int x, int y) {
+        std::array<unsigned, 4> s{};
+        for (int c = 0; c < 4; ++c) {
+            s[static_cast<std::size_t>(c)] = static_cast<unsigned>(200 - 8 * x + 4 * y + 3 * c);
+        }
+        return s;
+    });
+}
+
+// White, translucent: colour bytes of 255 must not pass for opaque alphas.
+PngPicture whiteTranslucent() {
+    return generated(8, 1, 8, kRgbAlpha, [](int x, int) {
+        return std::array<unsigned, 4>{255u, 255u, 255u, kAlphas[static_cast<std::size_t>(x) + 1u]};
+    });
+}
+
+struct Encoded {
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+    Rgba straight;
+};
+
+Encoded png(const PngPicture& picture, const PngLayout& layout = {}) {
+    return {encodePng(picture, layout), picture.width, picture.height, referenceRgba(picture)};
+}
+
+// A 32-bit TGA, top row first, pixels stored blue, green, red, alpha.
+Encoded tga(int width, int height) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2;  // uncompressed true colour
+    bytes[12] = static_cast<char>(width);
+    bytes[14] = static_cast<char>(height);
+    bytes[16] = 32;
+    bytes[17] = 0x28;  // eight alpha bits, top-left origin
+    Rgba straight;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto r = static_cast<std::uint8_t>(sampleAt(x, y, 0, 8));
+            const auto g = static_cast<std::uint8_t>(sampleAt(x, y, 1, 8));
+            const auto b = static_cast<std::uint8_t>(sampleAt(x, y, 2, 8));
+            const auto a = static_cast<std::uint8_t>(kAlphas[static_cast<std::size_t>(x + y) % kAlphas.size()]);
+            bytes += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r), static_cast<char>(a)};
+            straight.insert(straight.end(), {r, g, b, a});
+        }
+    }
+    return {bytes, width, height, straight};
+}
+
+// A binary PPM: no alpha, so opaque.
+Encoded ppm(int width, int height) {
+    std::string bytes = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    Rgba straight;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const auto v = static_cast<std::uint8_t>(sampleAt(x, y, c, 8));
+                bytes.push_back(static_cast<char>(v));
+                straight.push_back(v);
+            }
+            straight.push_back(255u);
+        }
+    }
+    return {bytes, width, height, straight};
+}
+
+struct DecodeCase {
+    const char* name;
+    std::function<Encoded()> make;
+};
+void PrintTo(const DecodeCase& row, std::ostream* out) { *out << row.name; }
+
+class PictureDecodingTest : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(PictureDecodingTest, GivesTheReferencePixelsStraightAndPremultiplied) {
+    const Encoded encoded = GetParam().make();
+    const std::optional<engine::gl::DecodedPicture> straight = engine::gl::decodePicture(encoded.bytes);
+    ASSERT_TRUE(straight.has_value());
+    EXPECT_EQ(straight->width, encoded.width);
+    EXPECT_EQ(straight->height, encoded.height);
+    EXPECT_EQ(straight->pixels, encoded.straight);
+
+    const std::optional<engine::gl::DecodedPicture> premultiplied = engine::gl::decodePremultiplied(encoded.bytes);
+    ASSERT_TRUE(premultiplied.has_value());
+    EXPECT_EQ(premultiplied->width, encoded.width);
+    EXPECT_EQ(premultiplied->height, encoded.height);
+    EXPECT_EQ(premultiplied->pixels, referencePremultiplied(encoded.straight));
+    EXPECT_EQ(premultiplied->opaque, everyAlphaIs255(encoded.straight));
+
+    engine::gl::DecodedPicture passed = *straight;
+    engine::gl::premultiplyAlpha(passed);
+    EXPECT_EQ(passed.pixels, premultiplied->pixels);
+    EXPECT_EQ(passed.opaque, premultiplied->opaque);
+}
+
+// Widths of 1, 3, 4, 5, 7 and 19 pixels: rows shorter than, equal to and longer than four
+// pixels, with and without pixels over the last whole four.
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureDecodingTest,
+    testing::Values(
+        DecodeCase{"OpaqueRgba", [] { return png(opaqueRgba(7, 3)); }},
+        DecodeCase{"OnePixelOpaqueRgba", [] { return png(opaqueRgba(1, 1)); }},
+        DecodeCase{"AsWideAsAnyTexture", [] { return png(varied(16384, 1, 8, kRgbAlpha)); }},
+        DecodeCase{"TranslucentRgba", [] { return png(varied(19, 6, 8, kRgbAlpha)); }},
+        DecodeCase{"TranslucentRgbaFourWide", [] { return png(varied(4, 4, 8, kRgbAlpha)); }},
+        DecodeCase{"WhiteTranslucentRgba", [] { return png(whiteTranslucent()); }},
+        DecodeCase{"OneTranslucentPixelAmongFour", [] { return png(onePixelTranslucent(8, 6, 254)); }},
+        DecodeCase{"OneTransparentPixelPastTheLastFour", [] { return png(onePixelTranslucent(9, 8, 0)); }},
+        DecodeCase{"Rgb", [] { return png(varied(5, 4, 8, kRgb)); }},
+        DecodeCase{"RgbWithATransparentColour",
+                   [] {
+                       return png(withTransparency(varied(5, 4, 8, kRgb),
+                                                   {sampleAt(1, 2, 0, 8), sampleAt(1, 2, 1, 8), sampleAt(1, 2, 2, 8)}));
+                   }},
+        DecodeCase{"Grey8", [] { return png(varied(7, 3, 8, kGrey)); }},
+        DecodeCase{"Grey4", [] { return png(varied(7, 3, 4, kGrey)); }},
+        DecodeCase{"Grey2", [] { return png(varied(7, 3, 2, kGrey)); }},
+        DecodeCase{"Grey1", [] { return png(varied(11, 3, 1, kGrey)); }},
+        DecodeCase{"GreyWithATransparentGrey",
+                   [] { return png(withTransparency(varied(7, 3, 8, kGrey), {sampleAt(2, 1, 0, 8)})); }},
+        DecodeCase{"GreyAlpha", [] { return png(varied(7, 4, 8, kGreyAlpha)); }},
+        DecodeCase{"Palette8WithAlphas", [] { return png(palette(8, true)); }},
+        DecodeCase{"Palette4WithAlphas", [] { return png(palette(4, true)); }},
+        DecodeCase{"Palette2Opaque", [] { return png(palette(2, false)); }},
+        DecodeCase{"Palette1WithAlphas", [] { return png(palette(1, true)); }},
+        DecodeCase{"Rgba16", [] { return png(varied(7, 3, 16, kRgbAlpha)); }},
+        DecodeCase{"Rgb16", [] { return png(varied(5, 3, 16, kRgb)); }},
+        DecodeCase{"Grey16", [] { return png(varied(5, 3, 16, kGrey)); }},
+        DecodeCase{"GreyAlpha16", [] { return png(varied(5, 3, 16, kGreyAlpha)); }},
+        DecodeCase{"DataInOneChunk", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(1)); }},
+        DecodeCase{"DataInManyChunks", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(40)); }},
+        DecodeCase{"DataInManyChunksSomeEmpty", [] { return png(opaqueRgba(2, 1), inChunks(40)); }},
+        DecodeCase{"EveryRowUnfiltered", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(0)); }},
+        DecodeCase{"EveryRowSub", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(1)); }},
+        DecodeCase{"EveryRowUp", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(2)); }},
+        DecodeCase{"EveryRowAverage", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(3)); }},
+        DecodeCase{"EveryRowPaeth", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(4)); }},
+        DecodeCase{"EveryRowPaethWithTies", [] { return png(paethTies(), filteredWith(4)); }},
+        DecodeCase{"EveryRowPaethGrey", [] { return png(varied(7, 4, 8, kGrey), filteredWith(4)); }},
+        DecodeCase{"AChunkOfTextBeforeTheData",
+                   [] { return png(varied(19, 6, 8, kRgbAlpha), withChunkBeforeTheData(textChunk())); }},
+        DecodeCase{"InterlacedTranslucentRgba", [] { return png(interlaced(varied(19, 11, 8, kRgbAlpha))); }},
+        DecodeCase{"InterlacedOpaqueRgba", [] { return png(interlaced(opaqueRgba(9, 9))); }},
+        DecodeCase{"InterlacedPalette", [] { return png(interlaced(palette(8, true))); }},
+        DecodeCase{"InterlacedOnePixel", [] { return png(interlaced(varied(1, 1, 8, kRgbAlpha))); }},
+        DecodeCase{"TranslucentTga", [] { return tga(7, 3); }}, DecodeCase{"OpaquePpm", [] { return ppm(5, 2); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenCase {
+    const char* name;
+    std::function<std::string()> make;
+};
+void PrintTo(const BrokenCase& row, std::ostream* out) { *out << row.name; }
+
+class BrokenPictureTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenPictureTest, DecodesToNothing) {
+    const std::string bytes = GetParam().make();
+    EXPECT_FALSE(engine::gl::decodePicture(bytes).has_value());
+    EXPECT_FALSE(engine::gl::decodePremultiplied(bytes).has_value());
+}
+
+std::string goodPng(const PngLayout& layout = {}) { return encodePng(varied(19, 6, 8, kRgbAlpha), layout); }
+
+// The good file with its chunk of `type` and what follows it cut off.
+std::string cutBefore(const char* type) {
+    const std::string file = goodPng();
+    return file.substr(0, file.find(type) - 4);
+}
+
+std::string withHeaderField(std::size_t offset, char value) {
+    PngPicture picture = varied(4, 4, 8, kRgbAlpha);
+    std::string file = encodePng(picture);
+    file[16 + offset] = value;  // within IHDR's data, its CRC mended
+    const std::string typed = file.substr(12, 17);
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+    std::string mended;
+    appendBigEndian(mended, crc);
+    return file.replace(29, 4, mended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, BrokenPictureTest,
+    testing::Values(
+        BrokenCase{"Empty", [] { return std::string(); }},
+        BrokenCase{"SignatureOnly", [] { return goodPng().substr(0, 8); }},
+        BrokenCase{"CutInTheHeader", [] { return goodPng().substr(0, 20); }},
+        BrokenCase{"CutInTheData",
+                   [] {
+                       const std::string file = goodPng();
+                       return file.substr(0, file.find("IDAT") + 14);
+                   }},
+        BrokenCase{"CutInTheSecondDataChunk",
+                   [] {
+                       const std::string file = goodPng();
+                       return file.substr(0, file.rfind("IDAT") + 10);
+                   }},
+        BrokenCase{"NoData", [] { return cutBefore("IDAT") + goodPng().substr(goodPng().find("IEND") - 4); }},
+        BrokenCase{"ADataByteChanged",
+                   [] {
+                       std::string file = goodPng();
+                       file[file.find("IDAT") + 10] ^= 0x10;  // the chunk's CRC fails
+                       return file;
+                   }},
+        BrokenCase{"NoEnd", [] { return goodPng(withoutEnd()); }},
+        BrokenCase{"AChunkLongerThanTheFile",
+                   [] {
+                       std::string file = goodPng();
+                       file[file.size() - 12 + 3] = 100;  // IEND's length
+                       return file;
+                   }},
+        BrokenCase{"AChunkBetweenTheDataChunks", [] { return goodPng(withChunkAmongTheData(textChunk())); }},
+        BrokenCase{"AnUnknownCriticalChunk", [] { return goodPng(withChunkBeforeTheData(chunk("CRIT", "?"))); }},
+        BrokenCase{"ASecondHeader", [] { return goodPng(withChunkBeforeTheData(goodPng().substr(8, 25))); }},
+        BrokenCase{"AnUnknownFilterType", [] { return goodPng(filteredWith(5)); }},
+        BrokenCase{"TallerThanItsData", [] { return withHeaderField(7, 5); }},
+        BrokenCase{"ADataChunksCrcWrong",
+                   [] {
+                       std::string file = goodPng();
+                       const std::size_t type = file.find("IDAT");
+                       const std::size_t length = static_cast<std::uint8_t>(file[type - 1]);  // under 256
+                       file[type + 4 + length] ^= 0x01;  // the data as it was, its CRC not
+                       return file;
+                   }},
+        BrokenCase{"ZeroWidth", [] { return withHeaderField(3, 0); }},
+        BrokenCase{"WiderThanAnyTexture", [] { return encodePng(opaqueRgba(16385, 1)); }},
+        BrokenCase{"RgbaOfFourBits", [] { return withHeaderField(8, 4); }},
+        BrokenCase{"TextThatIsNoPicture", [] { return std::string("no picture in here, just words"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MapAssets final : engine::AssetFiles {
+    std::map<std::string, std::string> files;
+    std::optional<std::string> read(const std::string& file) const override {
+        const auto found = files.find(file);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+};
+
+TEST(PictureDecoding, LoadPictureDecodesTheAssetPremultiplied) {
+    MapAssets assets;
+    const Encoded encoded = png(varied(19, 6, 8, kRgbAlpha));
+    assets.files["Sprite.png"] = encoded.bytes;
+    assets.files["Broken.png"] = encoded.bytes.substr(0, 60);
+    const auto loaded = engine::gl::loadPicture(assets, "Sprite.png");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->pixels, referencePremultiplied(encoded.straight));
+    EXPECT_FALSE(loaded->opaque);
+    EXPECT_FALSE(engine::gl::loadPicture(assets, "Broken.png").has_value());
+    EXPECT_FALSE(engine::gl::loadPicture(assets, "Missing.png").has_value());
+}
+
+// stb_image, which decoded the pack before, as a second opinion on every picture in it: the
+// pack's backgrounds are opaque, its sprites mostly translucent, all large beside the fixtures.
+TEST(PictureDecoding, EveryPackPictureDecodesAsStbImageDecodesIt) {
+    int pictures = 0, opaque = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(CASEBOOK_ASSETS_DIR)) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+        ASSERT_NE(data, nullptr);
+        const Rgba expected(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+        stbi_image_free(data);
+
+        const auto decoded = engine::gl::decodePremultiplied(bytes);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->width, width);
+        EXPECT_EQ(decoded->height, height);
+        EXPECT_TRUE(decoded->pixels == referencePremultiplied(expected)) << "the pixels differ";
+        EXPECT_EQ(decoded->opaque, everyAlphaIs255(expected));
+        ++pictures;
+        opaque += decoded->opaque ? 1 : 0;
+    }
+    EXPECT_GT(pictures, 600);
+    EXPECT_GT(opaque, 0) << "the pack has opaque pictures";
+    EXPECT_LT(opaque, pictures) << "and translucent ones";
+}
+
+}  // namespace
+}  // namespace tests
