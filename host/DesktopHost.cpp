@@ -56,8 +56,9 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       assets_(options.assets),
       pictures_(options.assets),
       text_(assets_),
-      audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels}),
-      store_(options.dataFolder) {
+      audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels, options.processEndsWithHost}),
+      store_(options.dataFolder, "save.txt", engine::posix::Writing::OnItsOwnThread,
+             options.replaceFile ? options.replaceFile : engine::posix::ReplaceFile(engine::posix::replaceAtomically)) {
     game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
                                                       .hostCalls = &hostCalls_,
                                                       .pictures = &pictures_,
@@ -69,20 +70,26 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
                                                       .seed = options.seed,
                                                       .methods = hostMethods()},
                                          options.libraryEntry);
-    // From here on the engine routes the log; the video, the sound device and the save may each
-    // have a line to write as they start.
+    // From here on the engine routes the log; the video and the save may each have a line to
+    // write as they start. The sound device opens once the first frame is shown.
     if (!video_.ok()) {
         engine::log("host: SDL video does not start (%s)", video_.error().c_str());
     }
-    audio_.open();
     store_.load();
 }
 
 DesktopHost::~DesktopHost() {
-    // GL objects go while their context lives; the game's scenes before the services they use.
+    leave();
+    // The game's scenes go before the services they use, once the last save is on disk.
+    game_.reset();
+}
+
+void DesktopHost::leave() {
+    // What the player sees and hears of the game ends here, before anything is waited for. GL
+    // objects go while their context lives; the game holds none.
+    audio_.silence();
     fence_.reset();
     renderer_.reset();
-    game_.reset();
     window_.reset();
 }
 
@@ -185,7 +192,7 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
             return;
         default: break;
     }
-    if (playerInput && game_->booted() && !background_) {
+    if (playerInput && game_->booted() && !background_ && window_ != nullptr) {
         input_.handle(event, engine(), metrics());
     }
 }
@@ -209,6 +216,16 @@ void DesktopHost::step(std::int64_t frames) {
         game_->step();
     }
     timer_.enter(before);
+}
+
+void DesktopHost::onFirstFrameShown() {
+    engine::log("host: first frame shown");
+    // Nothing of the sound is needed for the first frame: SDL's audio, SDL_mixer and its codecs
+    // load, and the device opens, on the sound's own thread while the game plays on.
+    audio_.openInBackground();
+    if (options_.firstFrameShown) {
+        options_.firstFrameShown();
+    }
 }
 
 bool DesktopHost::draw(bool force) {
@@ -235,7 +252,7 @@ bool DesktopHost::draw(bool force) {
     shownSignature_ = signature;
     dirty_ = false;
     if (++presented_ == 1) {
-        engine::log("host: first frame shown");
+        onFirstFrameShown();
     }
     return true;
 }
@@ -336,6 +353,9 @@ void DesktopHost::resize(int width, int height) {
 int DesktopHost::run(std::optional<double> seconds) {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
+    if (window_ == nullptr) {
+        return 0;  // left, or never booted: nothing to play in
+    }
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     double owed = 0.0;  // seconds of game time due and not yet stepped

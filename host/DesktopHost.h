@@ -46,6 +46,13 @@ struct DesktopOptions {
     int audioChannels = 16;
     // Where every timed turn that draws is written; none when null. Not owned.
     FrameLog* frameLog = nullptr;
+    // Called once the first frame has been presented, on the game's thread; nothing when empty.
+    std::function<void()> firstFrameShown;
+    // The process ends when the host goes (the casebook program): the sound device is then
+    // silenced and left for the system to close (engine::sdl::AudioSettings).
+    bool processEndsWithHost = false;
+    // What writes the save file; engine::posix::replaceAtomically when empty.
+    engine::posix::ReplaceFile replaceFile;
     LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 
@@ -57,6 +64,7 @@ struct DesktopOptions {
 class DesktopHost {
 public:
     explicit DesktopHost(const DesktopOptions& options);
+    // Leaves (leave()), then ends the game once its last save is on disk.
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -99,6 +107,10 @@ public:
 
     void background();
     void foreground();
+    // The first step of leaving, taken at once when the host goes: the sound stops and the
+    // window closes. Nothing is drawn after it; the game itself ends with the host, which waits
+    // for its last save. A second call does nothing more.
+    void leave();
     void toggleFullscreen();
     // Resizes the window and takes on the new frame size.
     void resize(int width, int height);
@@ -108,6 +120,7 @@ public:
     engine::gl::Renderer& renderer() { return *renderer_; }
     engine::sdl::SdlAudio& audio() { return audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
+    bool hasWindow() const { return window_ != nullptr; }
     engine::posix::FileStore& store() { return store_; }
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
@@ -123,6 +136,7 @@ private:
     void takeFrameSize();
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
+    void onFirstFrameShown();
 
     DesktopOptions options_;
     engine::sdl::SdlVideo video_;

@@ -109,6 +109,8 @@ struct GameOptions {
     const char* audioDriver = "dummy";
     // Where timed turns are written; none when null. Must outlive the game.
     host::FrameLog* frameLog = nullptr;
+    // What writes the save file (a tests::SlowDisk's, say); the real disk when empty.
+    engine::posix::ReplaceFile replaceFile;
 };
 
 inline GameOptions sized(int width, int height) {
@@ -201,6 +203,7 @@ private:
         made.rateUrl = options.rateUrl;
         made.moreAppsUrl = options.moreAppsUrl;
         made.frameLog = options.frameLog;
+        made.replaceFile = options.replaceFile;
         return made;
     }
 
