@@ -6,9 +6,10 @@
 // first swap; the time to that line (read from the child's standard error) is the figure, and
 // the time from it to the process's exit (for casebook: the quit, the teardown and the wait
 // for the save) is printed beside it. The two programs take turns, run after run, so that both
-// see the same machine; medians over all runs.
+// see the same machine; medians over all runs. PROGRAM, when given, is timed in the place of
+// the casebook of this build (another build's, to compare the two).
 //
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c 0,1 ./build/default/bench/startup_time [RUNS]
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c 0,1 ./build/default/bench/startup_time [RUNS [PROGRAM]]
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -104,6 +105,7 @@ void report(const char* name, const std::vector<Run>& runs) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const std::string program = argc > 2 ? argv[2] : CASEBOOK_PROGRAM;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     tests::TempFolder folder;
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     const std::string data = (folder.path() / "data").string();
     std::vector<Run> game, minimal;
     for (int i = 0; i < runs; ++i) {
-        const auto ours = timeRun({CASEBOOK_PROGRAM, "--script", script, "--data-dir", data});
+        const auto ours = timeRun({program, "--script", script, "--data-dir", data});
         const auto least = timeRun({CASEBOOK_MINIMAL_WINDOW});
         if (!ours || !least) {
             return 1;
