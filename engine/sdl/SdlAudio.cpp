@@ -36,12 +36,20 @@ void SdlAudio::openInBackground() {
         assert(!started_ && "SdlAudio::openInBackground: the device is opened once");
         started_ = true;
     }
-    opener_ = std::thread([this] { openDevice(); });
+    auto run = [](void* audio) {
+        static_cast<SdlAudio*>(audio)->openDevice();
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "casebook:sound", this);
+    if (opener_ == nullptr) {
+        openDevice();  // no thread to be had: in the call, then
+    }
 }
 
 void SdlAudio::finishOpening() {
-    if (opener_.joinable()) {
-        opener_.join();
+    if (opener_ != nullptr) {
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
     }
 }
 

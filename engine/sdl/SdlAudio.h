@@ -5,13 +5,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Audio.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
 
 namespace engine::sdl {
 
@@ -118,8 +118,9 @@ private:
     };
     std::vector<Channel> channels_;
 
-    // The background opening, joined by finishOpening(); touched by the owner's thread only.
-    std::thread opener_;
+    // The background opening, joined by finishOpening(); touched by the owner's thread only. An
+    // SDL thread, so that SDL frees what it keeps for the thread when the thread ends.
+    SDL_Thread* opener_ = nullptr;
 };
 
 }  // namespace engine::sdl
