@@ -113,28 +113,39 @@ bool DesktopHost::boot(std::string& error) {
         error = "SDL video does not start: " + video_.error();
         return false;
     }
-    return game_->boot(std::bind_front(&DesktopHost::openWindow, this), error);
+    return game_->boot(std::bind_front(&DesktopHost::planWindow, this), error) && openWindow(error);
 }
 
-std::optional<engine::Size> DesktopHost::openWindow(const engine::SurfaceAttributes& surface, std::string& error) {
-    engine::sdl::WindowSettings settings = options_.window;
-    settings.surface = surface;
-    window_ = engine::sdl::SdlWindow::open(settings, error);
-    if (!window_) {
-        return std::nullopt;
-    }
+std::optional<engine::Size> DesktopHost::planWindow(const engine::SurfaceAttributes& surface, std::string&) {
+    // The window opens once the game has launched (openWindow): its first scene's pictures then
+    // decode on worker threads while SDL loads the GL driver and makes the window and its
+    // context, the longest step on the way to the first frame. Until then the view has the size
+    // the window is to be asked for.
+    plannedWindow_ = options_.window;
+    plannedWindow_.surface = surface;
+    return engine::sdl::SdlWindow::plannedSize(plannedWindow_);
+}
+
+bool DesktopHost::openWindow(std::string& error) {
+    // The renderer is made without GL; only its start needs the context.
     renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
+    renderer_->requestPictures(engine());
+    window_ = engine::sdl::SdlWindow::open(plannedWindow_, error);
+    if (!window_) {
+        return false;
+    }
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;
-        return std::nullopt;
+        return false;
     }
     renderer_->setPictureWait(kPictureWaitFrames);
     fence_ = std::make_unique<engine::sdl::FrameFence>();
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    // The view is made at the drawable's size: what the window was actually granted.
-    return window_->drawableSize();
+    // The view takes the drawable's size: what the window was actually granted.
+    takeFrameSize();
+    return true;
 }
 
 engine::sdl::WindowMetrics DesktopHost::metrics() const { return {window_->pointSize(), window_->drawableSize()}; }

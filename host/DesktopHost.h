@@ -69,8 +69,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Loads and launches the game in a new window; false with the reason when there is no window
-    // or the library entry made no application.
+    // Loads and launches the game, then opens its window; false with the reason when the library
+    // entry made no application (no window opens then) or there is no window.
     bool boot(std::string& error);
 
     // Plays in real time until the game ends itself or the window is closed (or `seconds` of
@@ -132,7 +132,8 @@ public:
 
 private:
     HostMethods hostMethods();
-    std::optional<engine::Size> openWindow(const engine::SurfaceAttributes& surface, std::string& error);
+    std::optional<engine::Size> planWindow(const engine::SurfaceAttributes& surface, std::string& error);
+    bool openWindow(std::string& error);
     void takeFrameSize();
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
@@ -150,6 +151,7 @@ private:
     engine::posix::FileStore store_;
     ads::NoAdsPlugin ads_;
     std::unique_ptr<HostedGame> game_;
+    engine::sdl::WindowSettings plannedWindow_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
     std::unique_ptr<engine::gl::Renderer> renderer_;
     std::unique_ptr<engine::sdl::FrameFence> fence_;

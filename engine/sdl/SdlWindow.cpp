@@ -52,16 +52,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 
-    int width = settings.width, height = settings.height;
-    if (!settings.sizeGiven) {
-        SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            const Size fitted = fitWindow({static_cast<float>(width), static_cast<float>(height)},
-                                          {static_cast<float>(usable.w), static_cast<float>(usable.h)});
-            width = static_cast<int>(fitted.width);
-            height = static_cast<int>(fitted.height);
-        }
-    }
+    const Size size = plannedSize(settings);
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -88,6 +80,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
         SDL_GL_SetSwapInterval(0);
     }
     return window;
+}
+
+Size SdlWindow::plannedSize(const WindowSettings& settings) {
+    const Size asked{static_cast<float>(settings.width), static_cast<float>(settings.height)};
+    SDL_Rect usable{};
+    if (settings.sizeGiven || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return asked;
+    }
+    return fitWindow(asked, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
 }
 
 SdlWindow::~SdlWindow() {

@@ -47,6 +47,10 @@ class SdlWindow {
 public:
     // Null (and the reason in `error`) when SDL cannot make the window or the context.
     static std::unique_ptr<SdlWindow> open(const WindowSettings& settings, std::string& error);
+    // The size open() asks for, before any window exists: the settings' when given, else the
+    // default shrunk to fit the screen. Needs SDL's video. What the window is granted may differ
+    // (fullscreen, a high-density screen, a window manager's say).
+    static Size plannedSize(const WindowSettings& settings);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
