@@ -75,6 +75,9 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
     if (!video_.ok()) {
         engine::log("host: SDL video does not start (%s)", video_.error().c_str());
     }
+    if (options.processEndsWithHost) {
+        video_.leaveToProcessEnd();
+    }
     store_.load();
 }
 
@@ -87,9 +90,16 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::leave() {
     // What the player sees and hears of the game ends here, before anything is waited for. GL
     // objects go while their context lives; the game holds none.
+    if (!left_) {
+        left_ = true;
+        engine::log("host: leaving");
+    }
     audio_.silence();
     fence_.reset();
     renderer_.reset();
+    if (window_ != nullptr && options_.processEndsWithHost) {
+        window_->leaveToProcessEnd();
+    }
     window_.reset();
 }
 

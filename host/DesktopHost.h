@@ -48,8 +48,10 @@ struct DesktopOptions {
     FrameLog* frameLog = nullptr;
     // Called once the first frame has been presented, on the game's thread; nothing when empty.
     std::function<void()> firstFrameShown;
-    // The process ends when the host goes (the casebook program): the sound device is then
-    // silenced and left for the system to close (engine::sdl::AudioSettings).
+    // The process ends when the host goes (the casebook program): the sound device, the window
+    // and SDL itself are then silenced or hidden and left for the system to take down with the
+    // process (engine::sdl::AudioSettings, SdlWindow::leaveToProcessEnd), so that leaving waits
+    // for nothing but the save. One such host a process, and no SDL after it.
     bool processEndsWithHost = false;
     // What writes the save file; engine::posix::replaceAtomically when empty.
     engine::posix::ReplaceFile replaceFile;
@@ -158,6 +160,7 @@ private:
     engine::sdl::SdlInput input_;
 
     bool quit_ = false;
+    bool left_ = false;
     bool background_ = false;
     bool dirty_ = true;
     std::optional<std::uint64_t> shownSignature_;

@@ -18,6 +18,9 @@ SdlVideo::SdlVideo() {
 }
 
 SdlVideo::~SdlVideo() {
+    if (left_) {
+        return;
+    }
     if (ok_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -91,7 +94,15 @@ Size SdlWindow::plannedSize(const WindowSettings& settings) {
     return fitWindow(asked, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
 }
 
+void SdlWindow::leaveToProcessEnd() {
+    SDL_HideWindow(window_);
+    left_ = true;
+}
+
 SdlWindow::~SdlWindow() {
+    if (left_) {
+        return;
+    }
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }

@@ -14,15 +14,21 @@ namespace engine::sdl {
 class SdlVideo {
 public:
     SdlVideo();
+    // Quits them, unless left to the process's end.
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
+    // For a process that ends with its video: SDL's video stays up for the system to take down
+    // with the process, so that a window left to it (SdlWindow::leaveToProcessEnd) is not
+    // destroyed on the way out.
+    void leaveToProcessEnd() { left_ = true; }
 
 private:
     bool ok_ = false;
+    bool left_ = false;
     std::string error_;
 };
 
@@ -67,10 +73,17 @@ public:
     // What the context actually has, read back after creation.
     SurfaceAttributes actualAttributes() const;
 
+    // For a process about to end: hides the window at once and leaves it and its context for
+    // the system to take down with the process. Taking down a GL context and the driver behind
+    // it costs milliseconds (a software GL's compiled shaders, the driver's unloading) that
+    // leaving need not wait for. Nothing may be drawn afterwards; the destructor does nothing.
+    void leaveToProcessEnd();
+
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    bool left_ = false;
 };
 
 }  // namespace engine::sdl
