@@ -1,7 +1,7 @@
 // The least a program does to show a first frame through SDL and OpenGL ES 2: start SDL's video,
 // open a window with an ES 2 context, clear, swap. startup_time runs it beside casebook as the
 // yardstick for the game's own start; it writes one line right after its swap, as the game's
-// host does, and leaves.
+// host does ("minimal_window: first frame shown"), and leaves.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>

@@ -1,13 +1,15 @@
-// Process start to first frame, timed from outside, beside the least program that shows one.
+// Process start to first frame, and leaving, timed from outside, beside the least program that
+// shows a frame.
 //
 // `casebook --script` with a script of one `quit` boots the game, draws and presents its first
 // frame, and exits; minimal_window starts SDL's video, opens a window with an ES 2 context,
 // clears, swaps and exits. Each writes a line ending in "first frame shown" right after its
 // first swap; the time to that line (read from the child's standard error) is the figure, and
-// the time from it to the process's exit (for casebook: the quit, the teardown and the wait
-// for the save) is printed beside it. The two programs take turns, run after run, so that both
-// see the same machine; medians over all runs. PROGRAM, when given, is timed in the place of
-// the casebook of this build (another build's, to compare the two).
+// the time from it to the process's exit is printed beside it. Leaving is timed on a third run,
+// `casebook --script` of `wait 1` then `quit` (the menu up, its music playing): from the host's
+// "host: leaving" line to the process's exit. The runs take turns, round after round, so that
+// all see the same machine; medians over all rounds. PROGRAM, when given, is timed in the place
+// of the casebook of this build (another build's, to compare the two).
 //
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c 0,1 ./build/default/bench/startup_time [RUNS [PROGRAM]]
 
@@ -32,12 +34,13 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double toFrame = 0.0;  // milliseconds from the spawn to the first-frame line
-    double toExit = 0.0;   // milliseconds from the spawn to the exit
+    double marked = 0.0;  // milliseconds from the spawn to the marker line
+    double exited = 0.0;  // milliseconds from the spawn to the exit
 };
 
-// Runs `args` (the program first) to its end; nothing when it fails or never shows a frame.
-std::optional<Run> timeRun(std::vector<std::string> args) {
+// Runs `args` (the program first) to its end; nothing when it fails or never writes `marker`,
+// a whole line of its standard error.
+std::optional<Run> timeRun(std::vector<std::string> args, const std::string& marker) {
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -65,24 +68,24 @@ std::optional<Run> timeRun(std::vector<std::string> args) {
         ::close(pipeEnds[0]);
         return std::nullopt;
     }
-    std::string seen;
-    double frameAt = -1.0;
+    std::string seen = "\n";
+    double markedAt = -1.0;
     char buffer[4096];
     for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) {
         seen.append(buffer, static_cast<std::size_t>(got));
-        if (frameAt < 0.0 && seen.find("first frame shown\n") != std::string::npos) {
-            frameAt = since();
+        if (markedAt < 0.0 && seen.find("\n" + marker + "\n") != std::string::npos) {
+            markedAt = since();
         }
     }
     ::close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
     const double exitAt = since();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || frameAt < 0.0) {
-        std::fprintf(stderr, "startup_time: %s failed (status %d):\n%s", argv[0], status, seen.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || markedAt < 0.0) {
+        std::fprintf(stderr, "startup_time: %s failed (status %d):%s", argv[0], status, seen.c_str());
         return std::nullopt;
     }
-    return Run{frameAt, exitAt};
+    return Run{markedAt, exitAt};
 }
 
 double median(std::vector<double> v) {
@@ -90,16 +93,13 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void report(const char* name, const std::vector<Run>& runs) {
-    std::vector<double> toFrame, afterFrame;
-    for (const Run& run : runs) {
-        toFrame.push_back(run.toFrame);
-        afterFrame.push_back(run.toExit - run.toFrame);
+struct Figures {
+    std::vector<double> toMark, markToExit;
+    void add(const Run& run) {
+        toMark.push_back(run.marked);
+        markToExit.push_back(run.exited - run.marked);
     }
-    std::printf("%-15s first frame: median %6.1f ms (min %6.1f, max %6.1f); first frame to exit: median %6.1f ms\n",
-                name, median(toFrame), *std::min_element(toFrame.begin(), toFrame.end()),
-                *std::max_element(toFrame.begin(), toFrame.end()), median(afterFrame));
-}
+};
 
 }  // namespace
 
@@ -109,27 +109,34 @@ int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     tests::TempFolder folder;
-    const std::string script = (folder.path() / "first-frame.script").string();
-    std::ofstream(script) << "quit\n";
+    const std::string quitAtOnce = (folder.path() / "first-frame.script").string();
+    std::ofstream(quitAtOnce) << "quit\n";
+    const std::string quitLater = (folder.path() / "leave.script").string();
+    std::ofstream(quitLater) << "wait 1\nquit\n";
     const std::string data = (folder.path() / "data").string();
-    std::vector<Run> game, minimal;
+    Figures game, leaving, minimal;
     for (int i = 0; i < runs; ++i) {
-        const auto ours = timeRun({program, "--script", script, "--data-dir", data});
-        const auto least = timeRun({CASEBOOK_MINIMAL_WINDOW});
-        if (!ours || !least) {
+        const auto first = timeRun({program, "--script", quitAtOnce, "--data-dir", data}, "host: first frame shown");
+        const auto least = timeRun({CASEBOOK_MINIMAL_WINDOW}, "minimal_window: first frame shown");
+        const auto left = timeRun({program, "--script", quitLater, "--data-dir", data}, "host: leaving");
+        if (!first || !least || !left) {
             return 1;
         }
-        game.push_back(*ours);
-        minimal.push_back(*least);
+        game.add(*first);
+        minimal.add(*least);
+        leaving.add(*left);
     }
-    report("casebook", game);
-    report("minimal_window", minimal);
-    std::vector<double> toFrame, least;
-    for (int i = 0; i < runs; ++i) {
-        toFrame.push_back(game[static_cast<std::size_t>(i)].toFrame);
-        least.push_back(minimal[static_cast<std::size_t>(i)].toFrame);
-    }
-    std::printf("casebook / minimal_window, first frame medians: %.2f; %d runs each\n", median(toFrame) / median(least),
-                runs);
+    auto range = [](const std::vector<double>& v) {
+        return std::to_string(*std::min_element(v.begin(), v.end())).substr(0, 5) + ".." +
+               std::to_string(*std::max_element(v.begin(), v.end())).substr(0, 5);
+    };
+    std::printf("casebook        first frame: median %6.1f ms (%s); first frame to exit: median %6.1f ms\n",
+                median(game.toMark), range(game.toMark).c_str(), median(game.markToExit));
+    std::printf("minimal_window  first frame: median %6.1f ms (%s); first frame to exit: median %6.1f ms\n",
+                median(minimal.toMark), range(minimal.toMark).c_str(), median(minimal.markToExit));
+    std::printf("casebook / minimal_window, first frame medians: %.2f\n", median(game.toMark) / median(minimal.toMark));
+    std::printf("casebook leaving after a second of play: median %.1f ms (%s) from \"host: leaving\" to the exit\n",
+                median(leaving.markToExit), range(leaving.markToExit).c_str());
+    std::printf("%d runs each\n", runs);
     return 0;
 }
