@@ -111,6 +111,8 @@ struct GameOptions {
     host::FrameLog* frameLog = nullptr;
     // What writes the save file (a tests::SlowDisk's, say); the real disk when empty.
     engine::posix::ReplaceFile replaceFile;
+    // Whether the host is the last of its process, as the program's is (DesktopOptions).
+    bool processEndsWithHost = false;
 };
 
 inline GameOptions sized(int width, int height) {
@@ -204,6 +206,7 @@ private:
         made.moreAppsUrl = options.moreAppsUrl;
         made.frameLog = options.frameLog;
         made.replaceFile = options.replaceFile;
+        made.processEndsWithHost = options.processEndsWithHost;
         return made;
     }
 

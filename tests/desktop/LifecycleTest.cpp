@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 
 #include "app/Progress.h"
 #include "engine/sdl/SdlWindow.h"
@@ -156,6 +157,44 @@ TEST(Leaving, TheSoundStopsAndTheWindowClosesWhileTheLastSaveIsStillBeingWritten
     EXPECT_EQ(fileText(save), "CompleteLevel=1\n");
     EXPECT_FALSE(disk.wroteOnTheTestThread());
 }
+
+struct LeavingCase {
+    const char* name;
+    bool processEndsWithHost;
+};
+void PrintTo(const LeavingCase& row, std::ostream* out) { *out << row.name; }
+
+class LeavingTest : public testing::TestWithParam<LeavingCase> {};
+
+TEST_P(LeavingTest, TheWindowIsGoneAtOnceAndOnlyTheProgramsHostLeavesItAndSdlToTheProcessEnd) {
+    const bool left = GetParam().processEndsWithHost;
+    GameOptions options;
+    options.processEndsWithHost = left;
+    std::optional<DesktopGame> game(std::in_place, options);
+    ASSERT_TRUE(game->booted());
+    game->advance(0.1);
+    const Uint32 id = game->host().window().id();
+    game->host().leave();
+    EXPECT_EQ(game->log().count("host: leaving"), 1);
+    game->host().leave();
+    EXPECT_EQ(game->log().count("host: leaving"), 1) << "leaving is told once";
+    EXPECT_FALSE(game->host().hasWindow());
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (left) {
+        ASSERT_NE(window, nullptr) << "the window is left to the process's end";
+        EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN, 0u) << "and no longer seen";
+    } else {
+        EXPECT_EQ(window, nullptr);
+    }
+    game.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, left);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, left) << "the sound device is left open with SDL's audio";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, LeavingTest,
+                         testing::Values(LeavingCase{"AmongOthersInItsProcess", false},
+                                         LeavingCase{"TheLastOfItsProcess", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Surface, TheContextHasExactlyTheAttributesTheGameAskedFor) {
     DesktopGame game;
