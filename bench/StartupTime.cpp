@@ -5,7 +5,9 @@
 // frame, and exits; minimal_window starts SDL's video, opens a window with an ES 2 context,
 // clears, swaps and exits. Each writes a line ending in "first frame shown" right after its
 // first swap; the time to that line (read from the child's standard error) is the figure, and
-// the time from it to the process's exit is printed beside it. Leaving is timed on a third run,
+// the time from it to the process's exit is printed beside it. `minimal_window --picture`, timed
+// the same way, shows one window-sized picture instead of the clear: the least any program that
+// starts on a picture does through GLES 2 on this GL. Leaving is timed on a fourth run,
 // `casebook --script` of `wait 1` then `quit` (the menu up, its music playing): from the host's
 // "host: leaving" line to the process's exit. The runs take turns, round after round, so that
 // all see the same machine; medians over all rounds. PROGRAM, when given, is timed in the place
@@ -114,27 +116,37 @@ int main(int argc, char** argv) {
     const std::string quitLater = (folder.path() / "leave.script").string();
     std::ofstream(quitLater) << "wait 1\nquit\n";
     const std::string data = (folder.path() / "data").string();
-    Figures game, leaving, minimal;
+    Figures game, leaving, minimal, minimalPicture;
     for (int i = 0; i < runs; ++i) {
         const auto first = timeRun({program, "--script", quitAtOnce, "--data-dir", data}, "host: first frame shown");
         const auto least = timeRun({CASEBOOK_MINIMAL_WINDOW}, "minimal_window: first frame shown");
+        const auto leastPicture = timeRun({CASEBOOK_MINIMAL_WINDOW, "--picture"}, "minimal_window: first frame shown");
         const auto left = timeRun({program, "--script", quitLater, "--data-dir", data}, "host: leaving");
-        if (!first || !least || !left) {
+        if (!first || !least || !leastPicture || !left) {
             return 1;
         }
         game.add(*first);
         minimal.add(*least);
+        minimalPicture.add(*leastPicture);
         leaving.add(*left);
     }
     auto range = [](const std::vector<double>& v) {
         return std::to_string(*std::min_element(v.begin(), v.end())).substr(0, 5) + ".." +
                std::to_string(*std::max_element(v.begin(), v.end())).substr(0, 5);
     };
-    std::printf("casebook        first frame: median %6.1f ms (%s); first frame to exit: median %6.1f ms\n",
-                median(game.toMark), range(game.toMark).c_str(), median(game.markToExit));
-    std::printf("minimal_window  first frame: median %6.1f ms (%s); first frame to exit: median %6.1f ms\n",
-                median(minimal.toMark), range(minimal.toMark).c_str(), median(minimal.markToExit));
-    std::printf("casebook / minimal_window, first frame medians: %.2f\n", median(game.toMark) / median(minimal.toMark));
+    auto line = [&](const char* name, const Figures& figures, bool toExit) {
+        std::printf("%-26s first frame: median %6.1f ms (%s)", name, median(figures.toMark),
+                    range(figures.toMark).c_str());
+        if (toExit) {
+            std::printf("; first frame to exit: median %5.1f ms", median(figures.markToExit));
+        }
+        std::printf("\n");
+    };
+    line("casebook", game, true);
+    line("minimal_window", minimal, true);
+    line("minimal_window --picture", minimalPicture, false);
+    std::printf("first frame medians: casebook / minimal_window %.2f, casebook / minimal_window --picture %.2f\n",
+                median(game.toMark) / median(minimal.toMark), median(game.toMark) / median(minimalPicture.toMark));
     std::printf("casebook leaving after a second of play: median %.1f ms (%s) from \"host: leaving\" to the exit\n",
                 median(leaving.markToExit), range(leaving.markToExit).c_str());
     std::printf("%d runs each\n", runs);
