@@ -60,7 +60,10 @@ struct DesktopOptions {
 
 // Hosts the game in a desktop window: SDL for the window, input and sound, the GL renderer for
 // the picture. Boots the game the way every host does (HostedGame: library entry, surface
-// attributes, then the window and renderer made with them, view, launch hook).
+// attributes, view, launch hook), with the view at the size the window is to have; then opens
+// the window with those attributes while the first scene's pictures decode, and the sound once
+// the first frame is shown. Leaving stops the sound and closes the window first, then waits for
+// the save.
 //
 // Frames are stepped by the caller (tests, the script target) or by run(), the real-time loop.
 class DesktopHost {
