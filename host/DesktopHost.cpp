@@ -57,8 +57,9 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       assets_(options.assets),
       pictures_(options.assets),
       text_(assets_),
-      audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels}),
-      store_(options.dataFolder) {
+      audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels, options.processEndsWithHost}),
+      store_(options.dataFolder, "save.txt", engine::posix::Writing::OnItsOwnThread,
+             options.replaceFile ? options.replaceFile : engine::posix::ReplaceFile(engine::posix::replaceAtomically)) {
     game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
                                                       .hostCalls = &hostCalls_,
                                                       .pictures = &pictures_,
@@ -70,20 +71,36 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
                                                       .seed = options.seed,
                                                       .methods = hostMethods()},
                                          options.libraryEntry);
-    // From here on the engine routes the log; the video, the sound device and the save may each
-    // have a line to write as they start.
+    // From here on the engine routes the log; the video and the save may each have a line to
+    // write as they start. The sound device opens once the first frame is shown.
     if (!video_.ok()) {
         engine::log("host: SDL video does not start (%s)", video_.error().c_str());
     }
-    audio_.open();
+    if (options.processEndsWithHost) {
+        video_.leaveToProcessEnd();
+    }
     store_.load();
 }
 
 DesktopHost::~DesktopHost() {
-    // GL objects go while their context lives; the game's scenes before the services they use.
+    leave();
+    // The game's scenes go before the services they use, once the last save is on disk.
+    game_.reset();
+}
+
+void DesktopHost::leave() {
+    // What the player sees and hears of the game ends here, before anything is waited for. GL
+    // objects go while their context lives; the game holds none.
+    if (!left_) {
+        left_ = true;
+        engine::log("host: leaving");
+    }
+    audio_.silence();
     fence_.reset();
     renderer_.reset();
-    game_.reset();
+    if (window_ != nullptr && options_.processEndsWithHost) {
+        window_->leaveToProcessEnd();
+    }
     window_.reset();
 }
 
@@ -107,28 +124,39 @@ bool DesktopHost::boot(std::string& error) {
         error = "SDL video does not start: " + video_.error();
         return false;
     }
-    return game_->boot(std::bind_front(&DesktopHost::openWindow, this), error);
+    return game_->boot(std::bind_front(&DesktopHost::planWindow, this), error) && openWindow(error);
 }
 
-std::optional<engine::Size> DesktopHost::openWindow(const engine::SurfaceAttributes& surface, std::string& error) {
-    engine::sdl::WindowSettings settings = options_.window;
-    settings.surface = surface;
-    window_ = engine::sdl::SdlWindow::open(settings, error);
-    if (!window_) {
-        return std::nullopt;
-    }
+std::optional<engine::Size> DesktopHost::planWindow(const engine::SurfaceAttributes& surface, std::string&) {
+    // The window opens once the game has launched (openWindow): its first scene's pictures then
+    // decode on worker threads while SDL loads the GL driver and makes the window and its
+    // context, the longest step on the way to the first frame. Until then the view has the size
+    // the window is to be asked for.
+    plannedWindow_ = options_.window;
+    plannedWindow_.surface = surface;
+    return engine::sdl::SdlWindow::plannedSize(plannedWindow_);
+}
+
+bool DesktopHost::openWindow(std::string& error) {
+    // The renderer is made without GL; only its start needs the context.
     renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
+    renderer_->requestPictures(engine());
+    window_ = engine::sdl::SdlWindow::open(plannedWindow_, error);
+    if (!window_) {
+        return false;
+    }
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;
-        return std::nullopt;
+        return false;
     }
     renderer_->setPictureWait(kPictureWaitFrames);
     fence_ = std::make_unique<engine::sdl::FrameFence>();
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    // The view is made at the drawable's size: what the window was actually granted.
-    return window_->drawableSize();
+    // The view takes the drawable's size: what the window was actually granted.
+    takeFrameSize();
+    return true;
 }
 
 engine::sdl::WindowMetrics DesktopHost::metrics() const { return {window_->pointSize(), window_->drawableSize()}; }
@@ -186,7 +214,7 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
             return;
         default: break;
     }
-    if (playerInput && game_->booted() && !background_) {
+    if (playerInput && game_->booted() && !background_ && window_ != nullptr) {
         input_.handle(event, engine(), metrics());
     }
 }
@@ -210,6 +238,16 @@ void DesktopHost::step(std::int64_t frames) {
         game_->step();
     }
     timer_.enter(before);
+}
+
+void DesktopHost::onFirstFrameShown() {
+    engine::log("host: first frame shown");
+    // Nothing of the sound is needed for the first frame: SDL's audio, SDL_mixer and its codecs
+    // load, and the device opens, on the sound's own thread while the game plays on.
+    audio_.openInBackground();
+    if (options_.firstFrameShown) {
+        options_.firstFrameShown();
+    }
 }
 
 bool DesktopHost::draw(bool force) {
@@ -241,7 +279,7 @@ bool DesktopHost::draw(bool force) {
     shownSignature_ = signature;
     dirty_ = false;
     if (++presented_ == 1) {
-        engine::log("host: first frame shown");
+        onFirstFrameShown();
     }
     return true;
 }
@@ -342,6 +380,9 @@ void DesktopHost::resize(int width, int height) {
 int DesktopHost::run(std::optional<double> seconds) {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
+    if (window_ == nullptr) {
+        return 0;  // left, or never booted: nothing to play in
+    }
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     double owed = 0.0;  // seconds of game time due and not yet stepped

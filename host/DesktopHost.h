@@ -46,23 +46,36 @@ struct DesktopOptions {
     int audioChannels = 16;
     // Where every timed turn that draws is written; none when null. Not owned.
     FrameLog* frameLog = nullptr;
+    // Called once the first frame has been presented, on the game's thread; nothing when empty.
+    std::function<void()> firstFrameShown;
+    // The process ends when the host goes (the casebook program): the sound device, the window
+    // and SDL itself are then silenced or hidden and left for the system to take down with the
+    // process (engine::sdl::AudioSettings, SdlWindow::leaveToProcessEnd), so that leaving waits
+    // for nothing but the save. One such host a process, and no SDL after it.
+    bool processEndsWithHost = false;
+    // What writes the save file; engine::posix::replaceAtomically when empty.
+    engine::posix::ReplaceFile replaceFile;
     LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 
 // Hosts the game in a desktop window: SDL for the window, input and sound, the GL renderer for
 // the picture. Boots the game the way every host does (HostedGame: library entry, surface
-// attributes, then the window and renderer made with them, view, launch hook).
+// attributes, view, launch hook), with the view at the size the window is to have; then opens
+// the window with those attributes while the first scene's pictures decode, and the sound once
+// the first frame is shown. Leaving stops the sound and closes the window first, then waits for
+// the save.
 //
 // Frames are stepped by the caller (tests, the script target) or by run(), the real-time loop.
 class DesktopHost {
 public:
     explicit DesktopHost(const DesktopOptions& options);
+    // Leaves (leave()), then ends the game once its last save is on disk.
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Loads and launches the game in a new window; false with the reason when there is no window
-    // or the library entry made no application.
+    // Loads and launches the game, then opens its window; false with the reason when the library
+    // entry made no application (no window opens then) or there is no window.
     bool boot(std::string& error);
 
     // Plays in real time until the game ends itself or the window is closed (or `seconds` of
@@ -99,6 +112,10 @@ public:
 
     void background();
     void foreground();
+    // The first step of leaving, taken at once when the host goes: the sound stops and the
+    // window closes. Nothing is drawn after it; the game itself ends with the host, which waits
+    // for its last save. A second call does nothing more.
+    void leave();
     void toggleFullscreen();
     // Resizes the window and takes on the new frame size.
     void resize(int width, int height);
@@ -112,6 +129,7 @@ public:
     bool drawsOnlyChanges() const { return window_ != nullptr && window_->keepsPicture() && partialRedraw_; }
     engine::sdl::SdlAudio& audio() { return audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
+    bool hasWindow() const { return window_ != nullptr; }
     engine::posix::FileStore& store() { return store_; }
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
@@ -123,10 +141,12 @@ public:
 
 private:
     HostMethods hostMethods();
-    std::optional<engine::Size> openWindow(const engine::SurfaceAttributes& surface, std::string& error);
+    std::optional<engine::Size> planWindow(const engine::SurfaceAttributes& surface, std::string& error);
+    bool openWindow(std::string& error);
     void takeFrameSize();
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
+    void onFirstFrameShown();
 
     DesktopOptions options_;
     engine::sdl::SdlVideo video_;
@@ -140,12 +160,14 @@ private:
     engine::posix::FileStore store_;
     ads::NoAdsPlugin ads_;
     std::unique_ptr<HostedGame> game_;
+    engine::sdl::WindowSettings plannedWindow_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
     std::unique_ptr<engine::gl::Renderer> renderer_;
     std::unique_ptr<engine::sdl::FrameFence> fence_;
     engine::sdl::SdlInput input_;
 
     bool quit_ = false;
+    bool left_ = false;
     bool background_ = false;
     bool dirty_ = true;
     bool partialRedraw_ = true;

@@ -65,7 +65,9 @@ struct HostBackends {
 class HostedGame {
 public:
     // Makes the host's drawing surface with the attributes the game asked for and gives the size
-    // in pixels actually granted, or nothing with the reason in `error`.
+    // in pixels actually granted, or nothing with the reason in `error`. A host may make it once
+    // the game has launched instead, giving here the size it will ask for and setting the
+    // engine's frame size to what it is granted before the first frame (the desktop host does).
     using SurfaceMaker =
         std::function<std::optional<engine::Size>(const engine::SurfaceAttributes& attributes, std::string& error)>;
 

@@ -38,6 +38,13 @@ std::filesystem::path defaultAssets(const char* argv0) {
 // The game could not start: no window, or no application from the library entry.
 constexpr int kCannotStart = 1;
 
+// Decoded pictures (up to megabytes each) come and go with every scene. glibc raises its mmap
+// threshold after the first such buffer is freed and then keeps later ones in the heap,
+// resident after they are freed; a fixed threshold hands each back to the system. In a window
+// it is fixed once the first frame is shown: on the way there the GL driver allocates and frees
+// many large buffers, and each would be a mapping of its own, faulted in page by page.
+void handLargeBuffersBack() { mallopt(M_MMAP_THRESHOLD, 64 * 1024); }
+
 // The script's commands, or nothing after one line on standard error.
 std::optional<std::vector<host::ScriptCommand>> readScript(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -56,6 +63,7 @@ std::optional<std::vector<host::ScriptCommand>> readScript(const std::filesystem
 }
 
 int runHeadless(const host::Options& options, const char* argv0) {
+    handLargeBuffersBack();
     const auto commands = readScript(*options.script);
     if (!commands) {
         return kBadUsage;
@@ -108,6 +116,8 @@ int runWindow(const host::Options& options, const char* argv0) {
     desktop.rateUrl = options.rateUrl;
     desktop.moreAppsUrl = options.moreAppsUrl;
     desktop.frameLog = frameLog.get();
+    desktop.firstFrameShown = handLargeBuffersBack;
+    desktop.processEndsWithHost = true;
     host::DesktopHost game(desktop);
     std::string error;
     if (!game.boot(error)) {
@@ -125,10 +135,6 @@ int runWindow(const host::Options& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Decoded pictures (up to megabytes each) come and go with every scene. glibc raises its
-    // mmap threshold after the first such buffer is freed and then keeps later ones in the heap,
-    // resident after they are freed; a fixed threshold hands each back to the system.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     // Pictures are decoded on short-lived worker threads; each would otherwise leave its freed
     // buffers resident in an arena of its own, and the arenas add up scene after scene.
     mallopt(M_ARENA_MAX, 2);

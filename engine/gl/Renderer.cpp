@@ -184,6 +184,15 @@ std::set<std::string> Renderer::picturesOf(const Scene* scene, std::set<const La
     return pictures;
 }
 
+void Renderer::requestPictures(const Engine& engine) {
+    const Fade* fade = engine.fade();
+    std::set<const Label*> labels;
+    for (const Scene* scene :
+         {engine.runningScene(), fade ? fade->from.get() : nullptr, fade ? fade->to.get() : nullptr}) {
+        textures_.request(picturesOf(scene, labels));
+    }
+}
+
 void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
     // Whatever the scenes on show hold, drawn yet or not (hidden popups, buttons at scale 0),
     // is kept; the rest of the cache stays while it fits the budget. During a fade's first

@@ -56,7 +56,8 @@ struct Batch {
 //
 // Drawing is two steps, so a host can skip frames that would look the same: prepare() builds the
 // draw list on the CPU and gives its signature; submit() sends it to GL. Both need the context
-// current. Every colour is premultiplied: pictures at upload, vertex colours here.
+// current, as does everything else but the constructor and requestPictures(). Every colour is
+// premultiplied: pictures at upload, vertex colours here.
 class Renderer {
 public:
     explicit Renderer(const AssetFiles& assets);
@@ -66,6 +67,11 @@ public:
 
     // Compiles the shaders and makes the buffers; false (with the reason) when GL refuses.
     bool init(std::string& error);
+
+    // Has the pictures of the scenes on show decoded on worker threads, ahead of the frame that
+    // draws them: a host calls it before its window and context exist, so that the first frame
+    // finds its pictures decoded. Needs no context.
+    void requestPictures(const Engine& engine);
 
     // Whether a scene change may keep the last picture a few frames while the new one's
     // pictures are decoded (MayWait), or must draw the present picture whatever it costs (Now).

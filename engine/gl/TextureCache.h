@@ -38,7 +38,8 @@ struct Texture {
 inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 
 // Textures of asset pictures by file name, with premultiplied alpha. Needs a current context
-// for every call but the constructor, and for its destruction.
+// for every call but the constructor and request(), and for its destruction once it holds a
+// texture.
 //
 // Textures stay after their scene has gone, so that a scene shown again costs no decode, up to
 // a budget of texture bytes (four a pixel); past it the least recently used go first. Pictures

@@ -1,58 +1,121 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/sdl/MixerLibrary.h"
 
 namespace engine::sdl {
 namespace {
 
 int mixerVolume(float unit) { return static_cast<int>(std::lround(std::clamp(unit, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// Sample frames a mixing buffer holds: 46 ms at SDL_mixer's 44.1 kHz.
+constexpr int kBufferFrames = 2048;
+
 }  // namespace
 
 SdlAudio::SdlAudio(AudioSettings settings) : settings_(std::move(settings)) {}
 
 void SdlAudio::open() {
-    assert(!started_ && "SdlAudio::open: the device is opened once");
-    started_ = true;
+    {
+        const std::lock_guard lock(mutex_);
+        assert(!started_ && "SdlAudio::open: the device is opened once");
+        started_ = true;
+    }
+    openDevice();
+}
+
+void SdlAudio::openInBackground() {
+    {
+        const std::lock_guard lock(mutex_);
+        assert(!started_ && "SdlAudio::openInBackground: the device is opened once");
+        started_ = true;
+    }
+    auto run = [](void* audio) {
+        static_cast<SdlAudio*>(audio)->openDevice();
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "casebook:sound", this);
+    if (opener_ == nullptr) {
+        openDevice();  // no thread to be had: in the call, then
+    }
+}
+
+void SdlAudio::finishOpening() {
+    if (opener_ != nullptr) {
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
+    }
+}
+
+void SdlAudio::openDevice() {
+    // SDL's audio start, the library's loading and the device's opening touch nothing of ours:
+    // they run unlocked, so that the owner's calls go on meanwhile.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("Audio: no sound device (%s); the game plays silently", SDL_GetError());
         return;
     }
-    subsystem_ = true;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        log("Audio: the sound device does not open (%s); the game plays silently", Mix_GetError());
+    {
+        const std::lock_guard lock(mutex_);
+        subsystem_ = true;
+    }
+    std::string error;
+    const MixerLibrary* mixer = MixerLibrary::load(error);
+    if (mixer == nullptr) {
+        log("Audio: no SDL_mixer (%s); the game plays silently", error.c_str());
         return;
     }
+    {
+        const std::lock_guard lock(mutex_);
+        mixer_ = mixer;
+    }
+    mixer->init(MIX_INIT_MP3);
+    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        log("Audio: the sound device does not open (%s); the game plays silently", SDL_GetError());
+        return;
+    }
+    const int channels = mixer->allocateChannels(std::max(1, settings_.channels));
+
+    const std::lock_guard lock(mutex_);
     open_ = true;
-    const int channels = Mix_AllocateChannels(std::max(1, settings_.channels));
     channels_.assign(static_cast<std::size_t>(std::max(0, channels)), Channel{});
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    mixer_->volumeMusic(mixerVolume(musicVolume_));
+    for (std::size_t c = 0; c < channels_.size(); ++c) {
+        applyChannelVolume(static_cast<int>(c));
+    }
+    if (music_ && !silenced_) {
+        startMusic();
+    }
 }
 
 SdlAudio::~SdlAudio() {
+    finishOpening();
+    silence();
+    const std::lock_guard lock(mutex_);
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_ != nullptr) {
-            Mix_FreeMusic(music_);
+        if (loadedMusic_ != nullptr) {
+            mixer_->freeMusic(loadedMusic_);
         }
         for (auto& [file, chunk] : chunks_) {
             if (chunk != nullptr) {
-                Mix_FreeChunk(chunk);
+                mixer_->freeChunk(chunk);
             }
         }
-        Mix_CloseAudio();
+        if (settings_.leaveDeviceToProcessEnd) {
+            // Silent now; SDL's audio and the device stay up until the process ends.
+            return;
+        }
+        mixer_->closeAudio();
     }
     if (subsystem_) {
-        Mix_Quit();
+        if (mixer_ != nullptr) {
+            mixer_->quit();
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (SDL_WasInit(0) == 0) {
             SDL_Quit();
@@ -60,40 +123,70 @@ SdlAudio::~SdlAudio() {
     }
 }
 
+void SdlAudio::silence() {
+    const std::lock_guard lock(mutex_);
+    silenced_ = true;
+    music_.reset();
+    if (open_) {
+        mixer_->haltChannel(-1);
+        mixer_->haltMusic();
+        for (Channel& channel : channels_) {
+            channel.id = 0;
+        }
+    }
+}
+
 void SdlAudio::playMusic(const std::string& file, bool loop) {
-    if (!open_) {
+    const std::lock_guard lock(mutex_);
+    if (silenced_) {
         return;
     }
-    Mix_HaltMusic();
-    if (music_ != nullptr) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+    music_ = MusicRequest{file, loop};
+    if (open_) {
+        startMusic();
     }
-    music_ = Mix_LoadMUS((settings_.folder / file).c_str());
-    if (music_ == nullptr) {
-        log("Audio: cannot read the music \"%s\" (%s)", file.c_str(), Mix_GetError());
+}
+
+void SdlAudio::startMusic() {
+    mixer_->haltMusic();
+    if (loadedMusic_ != nullptr) {
+        mixer_->freeMusic(loadedMusic_);
+        loadedMusic_ = nullptr;
+    }
+    const MusicRequest& asked = *music_;
+    loadedMusic_ = mixer_->loadMusic((settings_.folder / asked.file).c_str());
+    if (loadedMusic_ == nullptr) {
+        log("Audio: cannot read the music \"%s\" (%s)", asked.file.c_str(), SDL_GetError());
+        music_.reset();
         return;
     }
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        log("Audio: cannot play the music \"%s\" (%s)", file.c_str(), Mix_GetError());
+    mixer_->volumeMusic(mixerVolume(musicVolume_));
+    if (mixer_->playMusic(loadedMusic_, asked.loop ? -1 : 1) != 0) {
+        log("Audio: cannot play the music \"%s\" (%s)", asked.file.c_str(), SDL_GetError());
+        music_.reset();
     }
 }
 
 void SdlAudio::setMusicVolume(float volume) {
+    const std::lock_guard lock(mutex_);
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (open_) {
-        Mix_VolumeMusic(mixerVolume(musicVolume_));
+        mixer_->volumeMusic(mixerVolume(musicVolume_));
     }
+}
+
+float SdlAudio::musicVolume() const {
+    const std::lock_guard lock(mutex_);
+    return musicVolume_;
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (const auto found = chunks_.find(file); found != chunks_.end()) {
         return found->second;
     }
-    Mix_Chunk* loaded = Mix_LoadWAV((settings_.folder / file).c_str());
+    Mix_Chunk* loaded = mixer_->loadWav((settings_.folder / file).c_str());
     if (loaded == nullptr) {
-        log("Audio: cannot read the sound \"%s\" (%s)", file.c_str(), Mix_GetError());
+        log("Audio: cannot read the sound \"%s\" (%s)", file.c_str(), SDL_GetError());
     }
     chunks_.emplace(file, loaded);
     return loaded;
@@ -102,18 +195,19 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
 EffectId SdlAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     // SDL_mixer has no pitch control: every effect plays at its own pitch.
     (void)pitch;
+    const std::lock_guard lock(mutex_);
     const EffectId id = nextId_++;
     if (nextId_ == 0) {
         nextId_ = 1;
     }
-    if (!open_) {
+    if (!open_ || silenced_) {
         return id;
     }
     Mix_Chunk* sound = chunk(file);
     if (sound == nullptr) {
         return id;
     }
-    const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    const int channel = mixer_->playChannel(-1, sound, loop ? -1 : 0);
     if (channel < 0 || static_cast<std::size_t>(channel) >= channels_.size()) {
         // Every channel busy: this effect is not heard, and its id names nothing.
         return id;
@@ -126,11 +220,11 @@ EffectId SdlAudio::playEffect(const std::string& file, bool loop, float pitch, f
     const float p = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
     const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
-    Mix_SetPanning(channel, left, right);
+    mixer_->setPanning(channel, left, right);
     return id;
 }
 
-int SdlAudio::channelOf(EffectId id) const {
+int SdlAudio::channelOfLocked(EffectId id) const {
     if (id == 0) {
         return -1;
     }
@@ -142,32 +236,55 @@ int SdlAudio::channelOf(EffectId id) const {
     return -1;
 }
 
+int SdlAudio::channelOf(EffectId id) const {
+    const std::lock_guard lock(mutex_);
+    return channelOfLocked(id);
+}
+
 bool SdlAudio::isPlaying(EffectId id) const {
-    const int channel = channelOf(id);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    const std::lock_guard lock(mutex_);
+    const int channel = channelOfLocked(id);
+    return channel >= 0 && mixer_->playing(channel) != 0;
+}
+
+bool SdlAudio::hasDevice() const {
+    const std::lock_guard lock(mutex_);
+    return open_;
+}
+
+std::string SdlAudio::musicPlaying() const {
+    const std::lock_guard lock(mutex_);
+    return open_ && music_ && mixer_->playingMusic() != 0 ? music_->file : std::string();
 }
 
 void SdlAudio::stopEffect(EffectId id) {
     // The channel's id moved on when it was given to another sound: then channelOf finds
     // nothing and the newer sound plays on.
-    const int channel = channelOf(id);
+    const std::lock_guard lock(mutex_);
+    const int channel = channelOfLocked(id);
     if (channel < 0) {
         return;
     }
     channels_[static_cast<std::size_t>(channel)].id = 0;
-    Mix_HaltChannel(channel);
+    mixer_->haltChannel(channel);
 }
 
 void SdlAudio::setEffectsVolume(float volume) {
+    const std::lock_guard lock(mutex_);
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     for (std::size_t c = 0; c < channels_.size(); ++c) {
         applyChannelVolume(static_cast<int>(c));
     }
 }
 
+float SdlAudio::effectsVolume() const {
+    const std::lock_guard lock(mutex_);
+    return effectsVolume_;
+}
+
 void SdlAudio::applyChannelVolume(int channel) {
     if (open_) {
-        Mix_Volume(channel, mixerVolume(effectsVolume_ * channels_[static_cast<std::size_t>(channel)].gain));
+        mixer_->volume(channel, mixerVolume(effectsVolume_ * channels_[static_cast<std::size_t>(channel)].gain));
     }
 }
 

@@ -65,6 +65,9 @@ SdlVideo::SdlVideo() {
 }
 
 SdlVideo::~SdlVideo() {
+    if (left_) {
+        return;
+    }
     if (ok_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -99,16 +102,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 
-    int width = settings.width, height = settings.height;
-    if (!settings.sizeGiven) {
-        SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            const Size fitted = fitWindow({static_cast<float>(width), static_cast<float>(height)},
-                                          {static_cast<float>(usable.w), static_cast<float>(usable.h)});
-            width = static_cast<int>(fitted.width);
-            height = static_cast<int>(fitted.height);
-        }
-    }
+    const Size size = plannedSize(settings);
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -138,7 +133,24 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     return window;
 }
 
+Size SdlWindow::plannedSize(const WindowSettings& settings) {
+    const Size asked{static_cast<float>(settings.width), static_cast<float>(settings.height)};
+    SDL_Rect usable{};
+    if (settings.sizeGiven || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return asked;
+    }
+    return fitWindow(asked, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+}
+
+void SdlWindow::leaveToProcessEnd() {
+    SDL_HideWindow(window_);
+    left_ = true;
+}
+
 SdlWindow::~SdlWindow() {
+    if (left_) {
+        return;
+    }
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }

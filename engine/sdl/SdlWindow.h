@@ -14,15 +14,21 @@ namespace engine::sdl {
 class SdlVideo {
 public:
     SdlVideo();
+    // Quits them, unless left to the process's end.
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
+    // For a process that ends with its video: SDL's video stays up for the system to take down
+    // with the process, so that a window left to it (SdlWindow::leaveToProcessEnd) is not
+    // destroyed on the way out.
+    void leaveToProcessEnd() { left_ = true; }
 
 private:
     bool ok_ = false;
+    bool left_ = false;
     std::string error_;
 };
 
@@ -47,6 +53,10 @@ class SdlWindow {
 public:
     // Null (and the reason in `error`) when SDL cannot make the window or the context.
     static std::unique_ptr<SdlWindow> open(const WindowSettings& settings, std::string& error);
+    // The size open() asks for, before any window exists: the settings' when given, else the
+    // default shrunk to fit the screen. Needs SDL's video. What the window is granted may differ
+    // (fullscreen, a high-density screen, a window manager's say).
+    static Size plannedSize(const WindowSettings& settings);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -67,11 +77,18 @@ public:
     // What the context actually has, read back after creation.
     SurfaceAttributes actualAttributes() const;
 
+    // For a process about to end: hides the window at once and leaves it and its context for
+    // the system to take down with the process. Taking down a GL context and the driver behind
+    // it costs milliseconds (a software GL's compiled shaders, the driver's unloading) that
+    // leaving need not wait for. Nothing may be drawn afterwards; the destructor does nothing.
+    void leaveToProcessEnd();
+
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool keepsPicture_ = false;
+    bool left_ = false;
 };
 
 }  // namespace engine::sdl

@@ -1,12 +1,15 @@
 // Sound through SDL_mixer on SDL's dummy device (it mixes in real time and outputs nothing), and
-// with no device at all.
+// with no device at all; opened in the call, in the background, and by the host once its first
+// frame is shown; closed when the sound goes, or left to the process's end.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "engine/sdl/SdlAudio.h"
+#include "scenes/menu/MainScreen.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -129,6 +132,101 @@ TEST(SdlAudio, AMissingSoundFileIsLoggedAndPlaysNothing) {
     }
     EXPECT_EQ(lines, 1) << "one line for the file, not one per play";
 }
+
+struct OpeningCase {
+    const char* name;
+    bool inTheBackground;
+};
+void PrintTo(const OpeningCase& row, std::ostream* out) { *out << row.name; }
+
+class SdlAudioOpeningTest : public testing::TestWithParam<OpeningCase> {};
+
+TEST_P(SdlAudioOpeningTest, TheLastMusicAskedForBeforeTheDeviceOpensStartsWhenItOpensAtTheVolumeSetLast) {
+    AudioDriver driver("dummy");
+    engine::sdl::SdlAudio audio({CASEBOOK_ASSETS_DIR, 4});
+    audio.playMusic("Tap Button.mp3", true);
+    audio.playMusic("BackGroundMusic.mp3", true);
+    audio.setMusicVolume(0.5f);
+    const engine::EffectId early = audio.playEffect("wrong.mp3", true, 1.0f, 0.0f, 1.0f);
+    EXPECT_FALSE(audio.hasDevice());
+    EXPECT_EQ(audio.musicPlaying(), "");
+    if (GetParam().inTheBackground) {
+        audio.openInBackground();
+        audio.finishOpening();
+    } else {
+        audio.open();
+    }
+    ASSERT_TRUE(audio.hasDevice());
+    EXPECT_EQ(audio.musicPlaying(), "BackGroundMusic.mp3");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_FALSE(audio.isPlaying(early)) << "an effect is heard when asked for, or not at all";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    const engine::EffectId later = audio.playEffect("wrong.mp3", true, 1.0f, 0.0f, 1.0f);
+    EXPECT_TRUE(audio.isPlaying(later));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, SdlAudioOpeningTest,
+                         testing::Values(OpeningCase{"InTheCall", false}, OpeningCase{"InTheBackground", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesktopSound, TheMenuMusicAskedForBeforeTheDeviceOpensPlaysOnceTheFirstFrameIsShown) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    engine::sdl::SdlAudio& audio = game.host().audio();
+    // The splash and the menu, stepped without a frame drawn: the menu asks for its music
+    // while no device is open.
+    game.host().step(36);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    EXPECT_FALSE(audio.hasDevice()) << "the device opens once the first frame is shown";
+    EXPECT_EQ(game.host().presented(), 0u);
+
+    game.frames(1);
+    audio.finishOpening();
+    ASSERT_TRUE(audio.hasDevice());
+    EXPECT_EQ(audio.musicPlaying(), "BackGroundMusic.mp3");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+}
+
+struct ClosingCase {
+    const char* name;
+    bool leaveDeviceToProcessEnd;
+};
+void PrintTo(const ClosingCase& row, std::ostream* out) { *out << row.name; }
+
+class SdlAudioClosingTest : public testing::TestWithParam<ClosingCase> {};
+
+TEST_P(SdlAudioClosingTest, TheSoundGoesSilentAndItsDeviceIsClosedUnlessLeftToTheProcessEnd) {
+    AudioDriver driver("dummy");
+    const bool left = GetParam().leaveDeviceToProcessEnd;
+    {
+        engine::sdl::SdlAudio audio({CASEBOOK_ASSETS_DIR, 2, left});
+        audio.open();
+        audio.playMusic("BackGroundMusic.mp3", true);
+        audio.playEffect("wrong.mp3", true, 1.0f, 0.0f, 1.0f);
+        ASSERT_EQ(Mix_PlayingMusic(), 1);
+        ASSERT_EQ(Mix_Playing(-1), 1);
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    const bool open = Mix_QuerySpec(&frequency, &format, &channels) != 0;
+    EXPECT_EQ(open, left);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, left);
+    if (open) {
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        // What the process's end does.
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, SdlAudioClosingTest,
+                         testing::Values(ClosingCase{"ClosedWhenTheSoundGoes", false},
+                                         ClosingCase{"LeftToTheProcessEnd", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tests

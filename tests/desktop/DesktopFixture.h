@@ -109,6 +109,10 @@ struct GameOptions {
     const char* audioDriver = "dummy";
     // Where timed turns are written; none when null. Must outlive the game.
     host::FrameLog* frameLog = nullptr;
+    // What writes the save file (a tests::SlowDisk's, say); the real disk when empty.
+    engine::posix::ReplaceFile replaceFile;
+    // Whether the host is the last of its process, as the program's is (DesktopOptions).
+    bool processEndsWithHost = false;
 };
 
 inline GameOptions sized(int width, int height) {
@@ -208,6 +212,8 @@ private:
         made.rateUrl = options.rateUrl;
         made.moreAppsUrl = options.moreAppsUrl;
         made.frameLog = options.frameLog;
+        made.replaceFile = options.replaceFile;
+        made.processEndsWithHost = options.processEndsWithHost;
         return made;
     }
 

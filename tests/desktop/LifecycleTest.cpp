@@ -1,11 +1,22 @@
-// The window going away and coming back, the surface the game asked for, and the window size.
+// The window going away and coming back, leaving, the surface the game asked for, and the
+// window size.
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+#include "app/Progress.h"
 #include "engine/sdl/SdlWindow.h"
 #include "scenes/menu/MainScreen.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/FailingLibraryEntry.h"
+#include "tests/support/SlowDisk.h"
 
 namespace tests {
 namespace {
@@ -18,17 +29,29 @@ SDL_Event windowEvent(const DesktopGame& game, Uint8 what) {
     return e;
 }
 
-TEST(DesktopStart, TheSoundDeviceAndTheSaveReportIntoTheGamesLogBeforeTheGameLoads) {
+bool isSoundLine(const std::string& line) { return line.starts_with("Audio: "); }
+
+TEST(DesktopStart, TheSaveReportsBeforeTheGameLoadsAndTheSoundDeviceAfterTheFirstFrameBothIntoTheGamesLog) {
     GameOptions options;
     options.audioDriver = "no-such-driver";
     options.saveFile = "not a save";
     DesktopGame game(options);
     ASSERT_TRUE(game.booted());
+    EXPECT_FALSE(game.host().audio().hasDevice());
+    const std::vector<std::string> booted = game.log().texts();
+    ASSERT_GE(booted.size(), 2u);
+    EXPECT_EQ(booted[0].rfind("FileStore: ignoring unusable save file", 0), 0u) << booted[0];
+    EXPECT_EQ(booted[1], "casebookLibraryEntry: creating the game");
+    EXPECT_EQ(std::count_if(booted.begin(), booted.end(), isSoundLine), 0) << "the sound opens after the first frame";
+
+    game.frames(1);
+    game.host().audio().finishOpening();
     const std::vector<std::string> lines = game.log().texts();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("Audio: no sound device", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1].rfind("FileStore: ignoring unusable save file", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2], "casebookLibraryEntry: creating the game");
+    const auto shown = std::find(lines.begin(), lines.end(), "host: first frame shown");
+    ASSERT_NE(shown, lines.end());
+    ASSERT_NE(shown + 1, lines.end());
+    EXPECT_EQ(shown[1].rfind("Audio: no sound device", 0), 0u) << shown[1];
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isSoundLine), 1);
 }
 
 TEST(DesktopStart, AnEntryThatLeavesNoApplicationIsAnErrorTheHostReportsAndNoWindowOpens) {
@@ -93,6 +116,85 @@ TEST(Lifecycle, TheBackKeyOnTheMenuEndsTheGame) {
     EXPECT_TRUE(game.engine().ended());
     EXPECT_EQ(game.host().run(), 0) << "the loop returns at once with status 0";
 }
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Leaving, TheSoundStopsAndTheWindowClosesWhileTheLastSaveIsStillBeingWritten) {
+    SlowDisk disk;  // holds every write until opened
+    GameOptions options;
+    options.replaceFile = disk.replaceFile();
+    DesktopGame game(options);
+    ASSERT_TRUE(game.booted());
+    game.advance(0.6);
+    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
+    engine::sdl::SdlAudio& audio = game.host().audio();
+    audio.finishOpening();
+    ASSERT_TRUE(audio.hasDevice());
+    ASSERT_EQ(audio.musicPlaying(), "BackGroundMusic.mp3");
+    const engine::EffectId tap = audio.playEffect("Tap Button.mp3", true, 1.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(audio.isPlaying(tap));
+
+    app::recordSolvedCase(1);
+    disk.waitUntilWriting(1);
+    game.host().leave();
+    EXPECT_FALSE(game.host().hasWindow());
+    EXPECT_FALSE(game.host().draw(true)) << "nothing is drawn once the window has gone";
+    EXPECT_EQ(audio.musicPlaying(), "");
+    EXPECT_FALSE(audio.isPlaying(tap));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio.isPlaying(audio.playEffect("Tap Button.mp3", true, 1.0f, 0.0f, 1.0f)))
+        << "nothing sounds after leaving";
+    EXPECT_EQ(disk.inProgress(), 1) << "leaving waited for the save before the window went";
+    const std::filesystem::path save = game.host().store().path();
+    EXPECT_FALSE(std::filesystem::exists(save));
+
+    disk.open();
+    EXPECT_TRUE(game.host().store().waitUntilWritten());
+    EXPECT_EQ(fileText(save), "CompleteLevel=1\n");
+    EXPECT_FALSE(disk.wroteOnTheTestThread());
+}
+
+struct LeavingCase {
+    const char* name;
+    bool processEndsWithHost;
+};
+void PrintTo(const LeavingCase& row, std::ostream* out) { *out << row.name; }
+
+class LeavingTest : public testing::TestWithParam<LeavingCase> {};
+
+TEST_P(LeavingTest, TheWindowIsGoneAtOnceAndOnlyTheProgramsHostLeavesItAndSdlToTheProcessEnd) {
+    const bool left = GetParam().processEndsWithHost;
+    GameOptions options;
+    options.processEndsWithHost = left;
+    std::optional<DesktopGame> game(std::in_place, options);
+    ASSERT_TRUE(game->booted());
+    game->advance(0.1);
+    const Uint32 id = game->host().window().id();
+    game->host().leave();
+    EXPECT_EQ(game->log().count("host: leaving"), 1);
+    game->host().leave();
+    EXPECT_EQ(game->log().count("host: leaving"), 1) << "leaving is told once";
+    EXPECT_FALSE(game->host().hasWindow());
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (left) {
+        ASSERT_NE(window, nullptr) << "the window is left to the process's end";
+        EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN, 0u) << "and no longer seen";
+    } else {
+        EXPECT_EQ(window, nullptr);
+    }
+    game.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO) != 0, left);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, left) << "the sound device is left open with SDL's audio";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, LeavingTest,
+                         testing::Values(LeavingCase{"AmongOthersInItsProcess", false},
+                                         LeavingCase{"TheLastOfItsProcess", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Surface, TheContextHasExactlyTheAttributesTheGameAskedFor) {
     DesktopGame game;

@@ -1,5 +1,5 @@
-// The texture cache under the real renderer: what stays across scene changes, within what
-// budget, and what a scene shown again costs.
+// The texture cache under the real renderer: the first scene's pictures decoded as the window
+// opens, what stays across scene changes, within what budget, and what a scene shown again costs.
 
 #include <GLES2/gl2.h>
 
@@ -23,6 +23,27 @@
 
 namespace tests {
 namespace {
+
+TEST(FirstFrame, TheFirstScenesPicturesAreDecodingWhenTheWindowHasOpenedAndShowInTheFirstFrame) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    EXPECT_EQ(cache.outstanding(), 1u) << "the splash picture was asked for before the window opened";
+    EXPECT_EQ(cache.loads(), 0u);
+    EXPECT_FALSE(cache.holds("SplashScreen.png"));
+    EXPECT_EQ(game.engine().frameSize(), game.host().window().drawableSize());
+
+    const Image shown = game.picture();
+    EXPECT_EQ(cache.outstanding(), 0u);
+    EXPECT_EQ(cache.loads(), 1u);
+    EXPECT_TRUE(cache.holds("SplashScreen.png"));
+    const Image splash = assetPicture("SplashScreen.png");
+    ASSERT_EQ(splash.width, shown.width);
+    ASSERT_EQ(splash.height, shown.height);
+    for (const auto& [x, y] : {std::pair{10, 10}, std::pair{512, 384}, std::pair{1000, 700}}) {
+        EXPECT_LE(shown.at(x, y).distance(splash.at(x, y)), 2) << x << "," << y;
+    }
+}
 
 struct BudgetCase {
     const char* name;
