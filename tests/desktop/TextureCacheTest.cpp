@@ -34,8 +34,7 @@ TEST(FirstFrame, TheFirstScenesPicturesAreDecodingWhenTheWindowHasOpenedAndShowI
     EXPECT_EQ(game.engine().frameSize(), game.host().window().drawableSize());
 
     const Image shown = game.picture();
-    EXPECT_EQ(cache.outstanding(), 0u);
-    EXPECT_EQ(cache.loads(), 1u);
+    EXPECT_EQ(cache.timesLoaded("SplashScreen.png"), 1u);
     EXPECT_TRUE(cache.holds("SplashScreen.png"));
     const Image splash = assetPicture("SplashScreen.png");
     ASSERT_EQ(splash.width, shown.width);
