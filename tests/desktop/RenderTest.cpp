@@ -464,8 +464,14 @@ TEST(PartialRedraw, TheMenuDuringItsIconFadeLooksAsIfDrawnWhole) {
     ASSERT_TRUE(game.booted());
     game.advance(0.6);
     game.settle();
-    ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
-    game.advance(3.3);  // the promotion icon fades out from 3 s after the menu starts
+    const auto* menu = game.layer<scenes::MainScreen>();
+    ASSERT_NE(menu, nullptr);
+    // The promotion icon fades out from 3 s after the menu starts: frames until it is half gone.
+    for (int frames = 0; frames < 300 && menu->moreButton->opacity() > 128; ++frames) {
+        game.frames(1);
+    }
+    ASSERT_LE(menu->moreButton->opacity(), 128);
+    ASSERT_GT(menu->moreButton->opacity(), 0);
     expectChangedFramesLookWhole(game, 0.05);
 }
 
