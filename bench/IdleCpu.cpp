@@ -1,6 +1,7 @@
 // CPU use of the real-time loop on a scene left untouched: the game is taken to the scene on the
-// virtual clock, then the host's own loop runs for ten seconds of wall time. `map` is the level
-// map at rest; `menu` the main menu, whose more-apps icon fades to its next picture every 3 s.
+// virtual clock, the host's own loop runs a second unmeasured, then SECONDS (default ten) of wall
+// time measured. `map` is the level map at rest; `menu` the main menu, whose more-apps icon fades
+// to its next picture every 3 s.
 //
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/idle_cpu [SECONDS] [map|menu]
 //
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
         game.step();
         game.draw();
     }
+    // A second of the real loop first, unmeasured: what the scene's arrival set going (pictures
+    // decoded ahead, the sound opening) is done before the rest is measured.
+    game.run(1.0);
     const std::uint64_t framesBefore = engine.frameCount();
     const std::uint64_t presentedBefore = game.presented();
     const std::uint64_t turnsBefore = game.loopTurns();
