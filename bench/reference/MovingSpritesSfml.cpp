@@ -14,23 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-void placeOf(int i, long f, float& x, float& y) {
-    const float speedX = 1.0f + static_cast<float>(i % 7);
-    const float speedY = 1.0f + static_cast<float>(i % 5);
-    const float startX = static_cast<float>((i * 97) % 1024);
-    const float startY = static_cast<float>((i * 61) % 768);
-    auto bounce = [](float at, float span) {
-        const float period = 2.0f * span;
-        const float t = std::fmod(at, period);
-        return t < span ? t : period - t;
-    };
-    x = bounce(startX + speedX * static_cast<float>(f), 1024.0f);
-    y = bounce(startY + speedY * static_cast<float>(f), 768.0f);
-}
-
-}  // namespace
+#include "bench/SpriteMotion.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -58,7 +42,7 @@ int main(int argc, char** argv) {
         }
         for (int i = 0; i < count; ++i) {
             float x = 0.0f, y = 0.0f;
-            placeOf(i, frame, x, y);
+            bench::spritePlace(i, frame, x, y);
             sprites[static_cast<std::size_t>(i)].setPosition(x, 768.0f - y);
         }
         window.clear(sf::Color::Black);

@@ -27,8 +27,10 @@ class PictureQueue {
 public:
     virtual ~PictureQueue() = default;
 
-    // Asks for the file's picture. A file is asked for once until its picture has been taken.
-    virtual void request(const std::string& file) = 0;
+    // Asks for the file's picture. A file is asked for once until its picture has been taken,
+    // but for asking urgently again for one asked for not urgently. Urgent files are decoded
+    // before any not urgent that have not started yet.
+    virtual void request(const std::string& file, bool urgent) = 0;
     // A picture asked for and decoded, without waiting for one; nothing when none is ready.
     virtual std::optional<QueuedPicture> poll() = 0;
     // A picture asked for, waiting for one when none is ready; nothing when none is outstanding.

@@ -127,22 +127,26 @@ void TextureCache::request(const std::set<std::string>& files, Need need) {
             continue;
         }
         if (const auto asked = requested_.find(file); asked != requested_.end()) {
-            asked->second = std::min(asked->second, since);
+            if (asked->second == kNotDue && need == Need::Now) {
+                asked->second = since;
+                queue_->request(file, true);  // needed now after all: decoded first
+            }
         } else {
             requested_.emplace(file, since);
-            queue_->request(file);
+            queue_->request(file, need == Need::Now);
         }
     }
 }
 
 void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
     const auto start = std::chrono::steady_clock::now();
-    int uploaded = 0;
+    int uploaded = 0;  // pictures stored this call
+    int needed = 0;    // of those, ones needed now
     while (!requested_.empty()) {
         const bool overdue = std::any_of(requested_.begin(), requested_.end(), [this](const auto& entry) {
             return entry.second != kNotDue && entry.second + kPatienceFrames <= frames_;
         });
-        const bool owed = overdue && uploaded < kOverduePicturesPerFrame;
+        const bool owed = overdue && needed < kOverduePicturesPerFrame;
         if (uploaded > 0 && !owed && std::chrono::steady_clock::now() - start >= budget) {
             return;
         }
@@ -156,6 +160,9 @@ void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
                 return;
             }
         }
+        // Only pictures needed now count towards what an overdue frame owes.
+        const auto asked = requested_.find(ready->file);
+        needed += asked != requested_.end() && asked->second != kNotDue ? 1 : 0;
         ++uploaded;
         store(ready->file, std::move(ready->picture), Use::Later);
     }

@@ -63,10 +63,11 @@ public:
     // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
     void request(const std::set<std::string>& files, Need need = Need::Now);
     // Uploads pictures decoded in the background while the time spent is under `budget` (at
-    // least one when any is ready). Once a request has waited kPatienceFrames, a frame uploads
-    // at least kOverduePicturesPerFrame, waiting for their decoding if need be: so a change N
-    // frames after its request finds at least 2 * (N - kPatienceFrames) of its pictures ready
-    // however slow the machine is.
+    // least one when any is ready). Pictures needed now are decoded before those wanted soon.
+    // Once a request has waited kPatienceFrames, a frame uploads at least
+    // kOverduePicturesPerFrame of the pictures needed now, waiting for their decoding if need
+    // be: so a change N frames after its request finds at least 2 * (N - kPatienceFrames) of its
+    // pictures ready however slow the machine is.
     void uploadReady(std::chrono::steady_clock::duration budget);
     static constexpr int kOverduePicturesPerFrame = 2;
     // Frames the workers have before the game thread starts to wait for them: long enough that

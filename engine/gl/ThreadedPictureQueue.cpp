@@ -60,10 +60,21 @@ ThreadedPictureQueue::~ThreadedPictureQueue() {
     }
 }
 
-void ThreadedPictureQueue::request(const std::string& file) {
+void ThreadedPictureQueue::request(const std::string& file, bool urgent) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back(file);
+        if (urgent) {
+            // Behind the urgent ones already waiting, ahead of the rest; moved up from among the
+            // rest when it waits there.
+            const auto rest = waiting_.begin() + static_cast<std::ptrdiff_t>(urgentWaiting_);
+            if (const auto there = std::find(rest, waiting_.end(), file); there != waiting_.end()) {
+                waiting_.erase(there);
+            }
+            waiting_.insert(waiting_.begin() + static_cast<std::ptrdiff_t>(urgentWaiting_), file);
+            ++urgentWaiting_;
+        } else {
+            waiting_.push_back(file);
+        }
     }
     if (threads_.empty()) {
         threads_.reserve(workers_);
@@ -85,6 +96,7 @@ void ThreadedPictureQueue::work() {
         }
         std::string file = std::move(waiting_.front());
         waiting_.pop_front();
+        urgentWaiting_ -= urgentWaiting_ > 0 ? 1u : 0u;
         underWay_.insert(file);
         lock.unlock();
         std::optional<DecodedPicture> picture = loadPicture(assets_, file);
@@ -124,6 +136,9 @@ std::optional<DecodedPicture> ThreadedPictureQueue::finish(const std::string& fi
     std::unique_lock lock(mutex_);
     auto isFile = [&file](const QueuedPicture& done) { return done.file == file; };
     if (const auto waiting = std::find(waiting_.begin(), waiting_.end(), file); waiting != waiting_.end()) {
+        if (waiting - waiting_.begin() < static_cast<std::ptrdiff_t>(urgentWaiting_)) {
+            --urgentWaiting_;
+        }
         waiting_.erase(waiting);
         lock.unlock();
         return loadPicture(assets_, file);

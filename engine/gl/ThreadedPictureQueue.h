@@ -25,7 +25,7 @@ public:
     ThreadedPictureQueue(const ThreadedPictureQueue&) = delete;
     ThreadedPictureQueue& operator=(const ThreadedPictureQueue&) = delete;
 
-    void request(const std::string& file) override;
+    void request(const std::string& file, bool urgent) override;
     std::optional<QueuedPicture> poll() override;
     std::optional<QueuedPicture> waitAny() override;
     std::optional<DecodedPicture> finish(const std::string& file) override;
@@ -43,6 +43,8 @@ private:
     // Guarded by mutex_: asked for and not started, in the order asked; under way on a worker;
     // decoded and not yet taken, in the order finished.
     std::deque<std::string> waiting_;
+    // How many of waiting_, from its front, were asked for urgently.
+    std::size_t urgentWaiting_ = 0;
     std::set<std::string> underWay_;
     std::deque<QueuedPicture> decoded_;
     bool stopping_ = false;

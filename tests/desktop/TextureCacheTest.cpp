@@ -4,16 +4,21 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/gl/Screenshot.h"
 #include "engine/gl/TextureCache.h"
+#include "engine/gl/ThreadedPictureQueue.h"
 #include "engine/pack/FolderAssets.h"
 #include "scenes/levelmap/LevelMapLayout.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -396,6 +401,86 @@ protected:
     engine::pack::FolderAssets assets{folder.path()};
     engine::gl::TextureCache cache{assets, 3 * kPicture};
 };
+
+struct OrderCase {
+    const char* name;
+    // Asked for in turn while one worker holds a decoded picture nobody has taken.
+    std::vector<std::pair<const char*, bool>> requests;  // file, urgent
+    std::vector<std::string> decoded;                    // in the order they come out after "a.png"
+};
+void PrintTo(const OrderCase& row, std::ostream* out) { *out << row.name; }
+
+class PictureQueueOrder : public testing::TestWithParam<OrderCase> {};
+
+// Assets whose "a.png" is read only once the test lets it, so that the one worker is known to
+// be busy with it while the rest are asked for.
+class GatedAssets final : public engine::AssetFiles {
+public:
+    explicit GatedAssets(const engine::AssetFiles& inner) : inner_(inner) {}
+    std::optional<std::string> read(const std::string& file) const override {
+        if (file == "a.png") {
+            std::unique_lock lock(mutex_);
+            entered_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+        }
+        return inner_.read(file);
+    }
+    void waitUntilEntered() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return entered_; });
+    }
+    void open() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    const engine::AssetFiles& inner_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable bool entered_ = false;
+    bool open_ = false;
+};
+
+// One worker, one picture held: while the worker reads "a.png", the rest are asked for; then
+// they come out in the queue's own order.
+TEST_P(PictureQueueOrder, DecodesWhatIsNeededNowFirst) {
+    TempFolder folder;
+    for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
+        const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 90);
+        ASSERT_TRUE(engine::gl::writePng(folder.path() / file, 4, 4, rgba));
+    }
+    const engine::pack::FolderAssets files{folder.path()};
+    GatedAssets assets(files);
+    engine::gl::ThreadedPictureQueue queue(assets, 1, 1);
+    queue.request("a.png", false);
+    assets.waitUntilEntered();
+    for (const auto& [file, urgent] : GetParam().requests) {
+        queue.request(file, urgent);
+    }
+    assets.open();
+    std::vector<std::string> order;
+    while (std::optional<engine::gl::QueuedPicture> next = queue.waitAny()) {
+        EXPECT_TRUE(next->picture) << next->file;
+        order.push_back(next->file);
+    }
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "a.png");
+    EXPECT_EQ(std::vector<std::string>(order.begin() + 1, order.end()), GetParam().decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, PictureQueueOrder,
+    testing::Values(OrderCase{"InTheOrderAsked", {{"b.png", false}, {"c.png", false}}, {"b.png", "c.png"}},
+                    OrderCase{"UrgentBeforeTheRest",
+                              {{"b.png", false}, {"c.png", true}, {"d.png", true}},
+                              {"c.png", "d.png", "b.png"}},
+                    OrderCase{"AskedUrgentlyAgainMovesUp",
+                              {{"b.png", false}, {"c.png", false}, {"c.png", true}},
+                              {"c.png", "b.png"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmallCache, EvictsTheLeastRecentlyUsedAndDeletesItsTexture) {
     std::vector<GLuint> ids;
