@@ -2,11 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -160,6 +162,19 @@ public:
         for (std::int64_t i = 0; i < count; ++i) {
             host_.step();
             host_.draw(true);
+        }
+    }
+    // Frames at the display's pace, a frame interval of wall time each, as the real-time loop
+    // runs them: for tests of what worker threads get done meanwhile, whatever the machine's
+    // speed.
+    void advanceInRealTime(double seconds) {
+        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(engine().frameInterval()));
+        auto next = std::chrono::steady_clock::now();
+        for (std::int64_t i = 0; i < engine::headless::VirtualClock::framesIn(seconds, engine().frameInterval()); ++i) {
+            frames(1);
+            next += interval;
+            std::this_thread::sleep_until(next);
         }
     }
     // Frames until a scene changed to has all its pictures on screen (a busy machine may take a

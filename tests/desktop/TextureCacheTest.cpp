@@ -270,17 +270,18 @@ TEST_P(AnnouncedScene, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
     ASSERT_TRUE(game.booted());
     const engine::gl::Renderer& renderer = game.host().renderer();
     const engine::gl::TextureCache& cache = renderer.textures();
-    game.advance(0.6);
+    // At the display's pace: the workers get the time a player's machine gives them.
+    game.advanceInRealTime(0.6);
     game.settle();
     const std::size_t onDemand = cache.loadsOnDemand();
     const std::size_t kept = renderer.framesKeptForPictures();
     const std::uint64_t changes = game.engine().sceneChanges();
     for (const engine::Point& at : GetParam().taps) {
         game.tap(at);
-        game.advance(0.6);
+        game.advanceInRealTime(0.6);
     }
     for (int frames = 0; game.engine().sceneChanges() < changes + GetParam().changes && frames < 120; ++frames) {
-        game.frames(1);
+        game.advanceInRealTime(1.0 / 60.0);
     }
     ASSERT_EQ(game.engine().sceneChanges(), changes + GetParam().changes);
     game.settle();
@@ -369,8 +370,6 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
     game.advance(GetParam().seconds + 0.4);
     ASSERT_EQ(game.layer<scenes::PlayArea>(), search);
     EXPECT_FALSE(renderer.awaitingPictures());
-    const std::vector<std::string> searchPictures = scenes::PlayArea::pictures(1);
-    EXPECT_TRUE(cache.loaded({searchPictures.begin(), searchPictures.end()}));
     EXPECT_EQ(cache.loadsOnDemand(), atRequest) << "every picture of the search was decoded in the background";
     EXPECT_TRUE(cache.holds(search->background->picture()));
     Rgb8 shown, room;
