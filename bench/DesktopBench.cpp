@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/GameState.h"
+#include "bench/BenchWindow.h"
 #include "host/DesktopHost.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -46,22 +47,13 @@ private:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         app::restoreStartValues();
-        host::DesktopOptions options;
-        options.assets = CASEBOOK_ASSETS_DIR;
-        options.dataFolder = data_.path();
-        options.window.sizeGiven = true;
-        options.window.vsync = false;
-        options.log = &quiet_;
-        host_ = std::make_unique<host::DesktopHost>(options);
+        host_ = std::make_unique<host::DesktopHost>(bench::windowOptions(data_.path(), quiet_, false));
         std::string error;
         ok_ = host_->boot(error);
     }
 
-    struct Quiet final : engine::LogSink {
-        void write(engine::LogPriority, const std::string&, const std::string&) override {}
-    };
     tests::TempFolder data_;
-    Quiet quiet_;
+    bench::QuietLog quiet_;
     std::unique_ptr<host::DesktopHost> host_;
     bool ok_ = false;
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "bench/BenchWindow.h"
 #include "host/DesktopHost.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
@@ -31,10 +32,6 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-struct Quiet final : engine::LogSink {
-    void write(engine::LogPriority, const std::string&, const std::string&) override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,13 +45,8 @@ int main(int argc, char** argv) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::restoreStartValues();
     tests::TempFolder data;
-    Quiet quiet;
-    host::DesktopOptions options;
-    options.assets = CASEBOOK_ASSETS_DIR;
-    options.dataFolder = data.path();
-    options.window.sizeGiven = true;
-    options.log = &quiet;
-    host::DesktopHost game(options);
+    bench::QuietLog quiet;
+    host::DesktopHost game(bench::windowOptions(data.path(), quiet, true));
     std::string error;
     if (!game.boot(error)) {
         std::fprintf(stderr, "idle_cpu: %s\n", error.c_str());

@@ -20,19 +20,14 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "bench/BenchWindow.h"
 #include "bench/SpriteMotion.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "host/DesktopHost.h"
 #include "tests/support/TempFolder.h"
 
-namespace {
-
-struct Quiet final : engine::LogSink {
-    void write(engine::LogPriority, const std::string&, const std::string&) override {}
-};
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2000L;
@@ -41,14 +36,8 @@ int main(int argc, char** argv) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::restoreStartValues();
     tests::TempFolder data;
-    Quiet quiet;
-    host::DesktopOptions options;
-    options.assets = CASEBOOK_ASSETS_DIR;
-    options.dataFolder = data.path();
-    options.window.sizeGiven = true;
-    options.window.vsync = false;
-    options.log = &quiet;
-    host::DesktopHost host(options);
+    bench::QuietLog quiet;
+    host::DesktopHost host(bench::windowOptions(data.path(), quiet, false));
     std::string error;
     if (!host.boot(error)) {
         std::fprintf(stderr, "moving_sprites: %s\n", error.c_str());

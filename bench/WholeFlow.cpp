@@ -37,6 +37,7 @@
 
 #include "app/GameState.h"
 #include "app/SceneLayer.h"
+#include "bench/BenchWindow.h"
 #include "engine/Scene.h"
 #include "engine/headless/VirtualClock.h"
 #include "host/DesktopHost.h"
@@ -50,10 +51,6 @@ namespace {
 // Frames of a scene this close to its start are part of its change, not of its steady state.
 constexpr double kSettleSeconds = 0.25;
 constexpr int kDefaultRuns = 5;
-
-struct Quiet final : engine::LogSink {
-    void write(engine::LogPriority, const std::string&, const std::string&) override {}
-};
 
 // What one turn showed and cost.
 struct Turn {
@@ -78,13 +75,7 @@ class Flow {
 public:
     explicit Flow(const std::filesystem::path& data) {
         app::restoreStartValues();
-        host::DesktopOptions options;
-        options.assets = CASEBOOK_ASSETS_DIR;
-        options.dataFolder = data;
-        options.window.sizeGiven = true;
-        options.window.vsync = false;
-        options.log = &quiet_;
-        host_ = std::make_unique<host::DesktopHost>(options);
+        host_ = std::make_unique<host::DesktopHost>(bench::windowOptions(data, quiet_, false));
     }
 
     bool boot(std::string& error) {
@@ -182,7 +173,7 @@ private:
         return name;
     }
 
-    Quiet quiet_;
+    bench::QuietLog quiet_;
     std::unique_ptr<host::DesktopHost> host_;
     std::vector<Turn> turns_;
     std::vector<Step> steps_;

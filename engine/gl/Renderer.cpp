@@ -213,42 +213,27 @@ void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
     if (fadeStillShowsTheOldScene) {
         textures_.request(coming);
     }
+    ScenesOnShow scenes{std::move(onShow), std::move(drawnNow), std::move(live)};
     const bool mayWait = pictures == Pictures::MayWait && pictureWaitFrames_ > 0 && !vertices_.empty();
-    if (mayWait && (awaiting_ || !textures_.loaded(drawnNow))) {
-        if (!awaiting_) {
-            framesWaited_ = 0;
-        }
-        awaiting_ = true;
-        std::set<std::string> kept = onShow;
+    if (mayWait && (waiting_ || !textures_.loaded(scenes.drawnNow))) {
+        std::set<std::string> kept = scenes.pictures;
         kept.insert(drawnPictures_.begin(), drawnPictures_.end());
         textures_.setOnShow(std::move(kept));
-        textures_.request(drawnNow);
-        awaited_ = std::move(drawnNow);
-        awaitedOnShow_ = std::move(onShow);
-        awaitedLabels_ = std::move(live);
+        textures_.request(scenes.drawnNow);
+        const int waited = waiting_ ? waiting_->frames : 0;
+        waiting_ = Wait{std::move(scenes), waited};
         return;
     }
-    awaiting_ = false;
-    textures_.setOnShow(onShow);
-    textures_.prefetch(drawnNow);
-    drawnPictures_ = std::move(onShow);
-    keepOnlyLabels(live);
+    show(std::move(scenes));
 }
 
-void Renderer::endWait() {
-    awaiting_ = false;
-    textures_.setOnShow(awaitedOnShow_);
-    textures_.prefetch(awaited_);
-    drawnPictures_ = std::move(awaitedOnShow_);
-    awaited_.clear();
-    awaitedOnShow_.clear();
-    keepOnlyLabels(awaitedLabels_);
-    awaitedLabels_.clear();
-}
-
-void Renderer::keepOnlyLabels(const std::set<const Label*>& live) {
+void Renderer::show(ScenesOnShow scenes) {
+    waiting_.reset();
+    textures_.setOnShow(scenes.pictures);
+    textures_.prefetch(scenes.drawnNow);
+    drawnPictures_ = std::move(scenes.pictures);
     for (auto it = labels_.begin(); it != labels_.end();) {
-        if (live.count(it->first) != 0) {
+        if (scenes.labels.count(it->first) != 0) {
             ++it;
         } else {
             it = labels_.erase(it);
@@ -276,14 +261,15 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
     if (ready_) {
         textures_.uploadReady(kUploadTimePerFrame);
     }
-    if (awaiting_) {
-        if (pictures == Pictures::MayWait && !textures_.loaded(awaited_) && framesWaited_ < pictureWaitFrames_) {
-            ++framesWaited_;
+    if (waiting_) {
+        if (pictures == Pictures::MayWait && !textures_.loaded(waiting_->scenes.drawnNow) &&
+            waiting_->frames < pictureWaitFrames_) {
+            ++waiting_->frames;
             ++framesKept_;
             changed_ = Rect{};
             return signature_;
         }
-        endWait();
+        show(std::move(waiting_->scenes));
     }
 
     // The list built last is what the window shows (or will once it is submitted): kept to

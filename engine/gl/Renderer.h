@@ -107,7 +107,7 @@ public:
     // default): never wait. Only scene changes wait, never the first picture.
     void setPictureWait(int frames) { pictureWaitFrames_ = frames; }
     // Whether the last prepare() kept the last picture, waiting for the new one's pictures.
-    bool awaitingPictures() const { return awaiting_; }
+    bool awaitingPictures() const { return waiting_.has_value(); }
     // Frames drawn with the last picture kept, since the renderer was made.
     std::size_t framesKeptForPictures() const { return framesKept_; }
 
@@ -130,9 +130,15 @@ private:
     };
 
     void onSceneChange(const Engine& engine, Pictures pictures);
-    // Ends a wait for pictures: loads whatever is still missing and lets the last picture's go.
-    void endWait();
-    void keepOnlyLabels(const std::set<const Label*>& live);
+    // What the scenes on show hold, and what of it the frame draws now.
+    struct ScenesOnShow {
+        std::set<std::string> pictures;
+        std::set<std::string> drawnNow;
+        std::set<const Label*> labels;
+    };
+    // Puts the scenes on show: their pictures kept in the cache, the ones drawn now loaded
+    // whatever it costs, the labels of scenes gone dropped.
+    void show(ScenesOnShow scenes);
     void collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const;
     std::set<std::string> picturesOf(const Scene* scene, std::set<const Label*>& labels) const;
     void visit(const Node& node, const Affine& parentToWindow);
@@ -175,17 +181,17 @@ private:
     // The pictures of the scenes on show when the list last drawn was built (kept while a new
     // scene waits for its own).
     std::set<std::string> drawnPictures_;
-    // While awaiting: the pictures of the scene to draw, and the pictures and labels of the
-    // scenes on show once they are loaded.
-    std::set<std::string> awaited_;
-    std::set<std::string> awaitedOnShow_;
-    std::set<const Label*> awaitedLabels_;
+    // While the last picture stays on screen: the scenes to show once the pictures they draw
+    // are loaded, and the frames waited so far.
+    struct Wait {
+        ScenesOnShow scenes;
+        int frames = 0;
+    };
+    std::optional<Wait> waiting_;
     bool hiddenQuadsSkipped_ = true;
     // The engine's list of pictures to show soon last asked of the cache.
     std::uint64_t soonRevision_ = 0;
     int pictureWaitFrames_ = 0;
-    int framesWaited_ = 0;
-    bool awaiting_ = false;
     std::size_t framesKept_ = 0;
 };
 

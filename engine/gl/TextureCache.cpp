@@ -59,7 +59,7 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
     }
     bytes_ += bytesOf(texture);
     // A picture uploaded ahead of need is the most recently used, yet not in use this frame.
-    const std::uint64_t frame = use == Use::ThisFrame ? frames_ : kNotDue;
+    const std::uint64_t frame = use == Use::ThisFrame ? frames_ : kNoFrame;
     const auto placed = textures_.emplace(file, Entry{std::move(texture), ++uses_, frame}).first;
     trim();
     return placed->second.texture.name ? &placed->second.texture : nullptr;

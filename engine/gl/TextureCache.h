@@ -116,8 +116,9 @@ private:
         // When it was last asked for or stored, on the uses_ count: the least recently used go
         // first.
         std::uint64_t lastUsed = 0;
-        // The frame (frames_) it was last drawn in; such an entry stays through the frame.
-        std::uint64_t usedInFrame = 0;
+        // The frame (frames_) it was last drawn in, kNoFrame for none; such an entry stays
+        // through the frame.
+        std::uint64_t usedInFrame = kNoFrame;
     };
 
     std::unique_ptr<PictureQueue> queue_;
@@ -125,6 +126,7 @@ private:
     // Files asked of the queue and not yet stored, with the frame (frames_) of the request, or
     // kNotDue for pictures wanted only soon.
     static constexpr std::uint64_t kNotDue = ~std::uint64_t{0};
+    static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
     std::map<std::string, std::uint64_t> requested_;
     std::uint64_t frames_ = 0;
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
