@@ -60,9 +60,11 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
     bytes_ += bytesOf(texture);
     // A picture uploaded ahead of need is the most recently used, yet not in use this frame.
     const std::uint64_t frame = use == Use::ThisFrame ? frames_ : kNoFrame;
-    const auto placed = textures_.emplace(file, Entry{std::move(texture), ++uses_, frame}).first;
+    textures_.emplace(file, Entry{std::move(texture), ++uses_, frame});
     trim();
-    return placed->second.texture.name ? &placed->second.texture : nullptr;
+    // A picture for later may itself be trimmed, when all else is on show or in use.
+    const auto placed = textures_.find(file);
+    return placed != textures_.end() && placed->second.texture.name ? &placed->second.texture : nullptr;
 }
 
 void TextureCache::trim() {

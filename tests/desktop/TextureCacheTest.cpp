@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -524,6 +526,30 @@ TEST_F(SmallCache, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
     EXPECT_EQ(cache.bytes(), 3 * kPicture);
     EXPECT_TRUE(cache.holds("a.png"));
     EXPECT_FALSE(cache.holds("b.png")) << "the oldest of those not on show goes";
+}
+
+// A picture decoded ahead of need that does not fit beside those on show is the one trimmed:
+// the cache must not touch its entry once it has gone.
+TEST_F(SmallCache, APictureForLaterThatDoesNotFitGoesAgainAtOnce) {
+    cache.setOnShow({"a.png", "b.png", "c.png"});
+    cache.startFrame();
+    for (const char* file : {"a.png", "b.png", "c.png"}) {
+        ASSERT_NE(cache.get(file), nullptr) << file;
+    }
+    cache.request({"d.png"}, engine::gl::TextureCache::Need::Soon);
+    for (int tries = 0; tries < 2000 && cache.outstanding() > 0; ++tries) {
+        cache.startFrame();
+        cache.uploadReady(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(cache.outstanding(), 0u);
+    EXPECT_EQ(cache.timesLoaded("d.png"), 1u);
+    EXPECT_FALSE(cache.holds("d.png"));
+    EXPECT_EQ(cache.evictions(), 1u);
+    EXPECT_EQ(cache.bytes(), 3 * kPicture);
+    for (const char* file : {"a.png", "b.png", "c.png"}) {
+        EXPECT_TRUE(cache.holds(file)) << file;
+    }
 }
 
 // More files than the decoders may hold at once, each of its own size, so that a picture
