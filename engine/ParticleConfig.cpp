@@ -1,8 +1,9 @@
 #include "engine/ParticleConfig.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,6 +86,41 @@ const NumberKey<float> kFloatKeys[] = {
     {"finishColorVarianceAlpha", [](C& c) { return &c.finishColorVariance.a; }},
 };
 
+// Whether the text is a decimal number and nothing else: an optional minus, digits with an
+// optional fraction (at least one digit in all), an optional exponent. No hexadecimal, no "inf"
+// or "nan".
+bool isDecimal(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+            ++at;
+        }
+        return at - from;
+    };
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+    }
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
 // A whole decimal number with optional surrounding white space, or nothing.
 std::optional<double> parseNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -95,9 +131,14 @@ std::optional<double> parseNumber(std::string_view text) {
     if (text.front() == '+') {
         text.remove_prefix(1);
     }
-    double value = 0.0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    if (!isDecimal(text)) {
+        return std::nullopt;
+    }
+    // Checked above to be a plain decimal, which strtod reads the same in the "C" locale the
+    // game runs in (floating-point from_chars is missing from some standard libraries).
+    const std::string copy(text);
+    const double value = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

@@ -1,8 +1,10 @@
 #include "engine/gl/PictureDecoder.h"
 
+#include <stb_image.h>
+#if CASEBOOK_FAST_PNG
 #include <libdeflate.h>
 #include <spng.h>
-#include <stb_image.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -86,6 +88,8 @@ bool premultiplyPixels(std::uint8_t* p, std::size_t count) {
 }
 
 namespace {
+
+#if CASEBOOK_FAST_PNG
 
 std::uint32_t bigEndian(const unsigned char* p) {
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
@@ -305,6 +309,8 @@ std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultip
     return picture;
 }
 
+#endif  // CASEBOOK_FAST_PNG
+
 std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
@@ -313,6 +319,10 @@ std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (data == nullptr) {
+        return std::nullopt;
+    }
+    if (static_cast<std::uint32_t>(width) > kLargestSide || static_cast<std::uint32_t>(height) > kLargestSide) {
+        stbi_image_free(data);
         return std::nullopt;
     }
     DecodedPicture picture;
@@ -324,6 +334,17 @@ std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
     stbi_image_free(data);
     return picture;
 }
+
+#if !CASEBOOK_FAST_PNG
+// Without libspng and libdeflate (the web build) a PNG is read by stb_image like any picture.
+std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
+    std::optional<DecodedPicture> picture = decodeOther(bytes);
+    if (picture && premultiply) {
+        premultiplyAlpha(*picture);
+    }
+    return picture;
+}
+#endif
 
 }  // namespace
 

@@ -1,0 +1,8 @@
+/* The stb implementations, for a build that has no prebuilt libstb: compiled once from the
+   same headers the code includes. */
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
