@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/WebAddress.h"
 #include "engine/gl/Screenshot.h"
 
 namespace host {
@@ -30,9 +31,6 @@ bool timedWaitIsNative() {
 
 namespace {
 
-// Steps one loop turn may catch up on before it lets the lost time go: after a stall (a
-// debugger, a slow disk) the game slows down instead of spiralling.
-constexpr int kMaxStepsPerTurn = 4;
 // Up to how many frames a new scene may keep the last picture on screen while its pictures are
 // decoded on worker threads and uploaded a few a frame: half a second at 60 Hz, in which the
 // texture cache's own bound has every picture of a scene uploaded, however slow the machine.
@@ -41,9 +39,6 @@ constexpr int kPictureWaitFrames = 30;
 // The longest the loop sleeps while the game rests. Events wake it sooner; this only bounds
 // how late anything outside the game and its events (a signal, an offscreen window) is seen.
 constexpr double kLongestRest = 0.5;
-// Frames one loop turn runs at most, resting ones included: a long stop (a debugger) is let go
-// rather than replayed in one burst.
-constexpr int kMaxFramesPerTurn = 600;
 
 }  // namespace
 
@@ -112,9 +107,16 @@ HostMethods DesktopHost::hostMethods() {
             options_.setClipboard ? options_.setClipboard(text) : SDL_SetClipboardText(text.c_str()) == 0;
         engine::log("host: share text %s the clipboard: %s", copied ? "put on" : "could not be put on", text.c_str());
     };
-    methods.openURL = [this] { engine::sdl::openWebAddress(options_.rateUrl, "rate address", options_.openUrl); };
-    methods.openMoreApps = [this] {
-        engine::sdl::openWebAddress(options_.moreAppsUrl, "more-apps address", options_.openUrl);
+    const auto opener = [this](const char* what) {
+        return [this, what](const std::string& address) {
+            return options_.openUrl ? options_.openUrl(address) : engine::sdl::openInBrowser(address, what);
+        };
+    };
+    methods.openURL = [this, opener] {
+        engine::openWebAddress(options_.rateUrl, "rate address", opener("rate address"));
+    };
+    methods.openMoreApps = [this, opener] {
+        engine::openWebAddress(options_.moreAppsUrl, "more-apps address", opener("more-apps address"));
     };
     return methods;
 }
@@ -378,40 +380,16 @@ void DesktopHost::resize(int width, int height) {
 }
 
 int DesktopHost::run(std::optional<double> seconds) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
     using Seconds = std::chrono::duration<double>;
     if (window_ == nullptr) {
         return 0;  // left, or never booted: nothing to play in
     }
     const Clock::time_point start = Clock::now();
-    Clock::time_point last = start;
-    double owed = 0.0;  // seconds of game time due and not yet stepped
     auto timeLeft = [&] { return seconds ? *seconds - Seconds(Clock::now() - start).count() : 1e9; };
-    const double interval = static_cast<double>(engine().frameInterval());
-
-    // Steps the frames that fell due since the last call. Frames that change nothing but the
-    // clock are cheap and all run, however long the loop slept (up to kMaxFramesPerTurn); of
-    // the others at most kMaxStepsPerTurn run and the rest of the backlog is let go. Gives the
-    // frames run.
-    auto catchUp = [&] {
-        const Clock::time_point now = Clock::now();
-        owed += Seconds(now - last).count();
-        last = now;
-        int steps = 0;
-        int busySteps = 0;
-        while (owed >= interval) {
-            const bool resting = engine().restsThroughNextFrame();
-            if ((!resting && busySteps == kMaxStepsPerTurn) || steps == kMaxFramesPerTurn) {
-                owed = 0.0;
-                break;
-            }
-            step();
-            owed -= interval;
-            ++steps;
-            busySteps += resting ? 0 : 1;
-        }
-        return steps;
-    };
+    FramePacer pacer(static_cast<double>(engine().frameInterval()));
+    pacer.restart(start);
+    const auto catchUp = [&] { return pacer.catchUp(Clock::now(), engine(), [this] { step(); }); };
 
     beginTurn();
     draw(true);
@@ -428,8 +406,7 @@ int DesktopHost::run(std::optional<double> seconds) {
             if (got) {
                 handleEvent(event);
             }
-            last = Clock::now();
-            owed = 0.0;
+            pacer.restart(Clock::now());
             continue;
         }
         pumpEvents();
@@ -441,11 +418,8 @@ int DesktopHost::run(std::optional<double> seconds) {
         }
         // Nothing new to show: sleep until the next frame falls due or an event comes. While the
         // game rests, sleep on until just before its next call falls due.
-        double wait = interval - owed;
-        const double resting = engine().restingFor();
-        if (resting > interval && !renderer_->awaitingPictures()) {
-            wait = std::max(wait, std::min(resting - owed - interval, kLongestRest));
-        }
+        double wait =
+            renderer_->awaitingPictures() ? pacer.interval() - pacer.owed() : pacer.untilNeeded(engine(), kLongestRest);
         wait = std::min(wait, timeLeft());
         const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
         if (!timedWaitIsNative()) {

@@ -13,6 +13,7 @@
 #include "ads/NoAdsPlugin.h"
 #include "engine/Engine.h"
 #include "engine/LogRouting.h"
+#include "engine/MethodTable.h"
 #include "engine/gl/Renderer.h"
 #include "engine/pack/FolderAssets.h"
 #include "engine/pack/PngHeaderPictures.h"
@@ -24,6 +25,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/text/TrueTypeMeasurer.h"
 #include "host/FrameLog.h"
+#include "host/FramePacer.h"
 #include "host/FrameTimer.h"
 #include "host/HostedGame.h"
 #include "host/Options.h"
@@ -156,7 +158,7 @@ private:
     engine::pack::PngHeaderPictures pictures_;
     engine::text::TrueTypeMeasurer text_;
     engine::sdl::SdlAudio audio_;
-    engine::sdl::SdlHostCalls hostCalls_;
+    engine::MethodTable hostCalls_;
     engine::posix::FileStore store_;
     ads::NoAdsPlugin ads_;
     std::unique_ptr<HostedGame> game_;

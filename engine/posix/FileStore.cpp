@@ -6,7 +6,6 @@
 
 #include <cassert>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -16,95 +15,15 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/SaveText.h"
 
 namespace engine::posix {
 namespace {
 
-static_assert(std::numeric_limits<int>::digits == 31, "values are stored as 32-bit signed ints");
-
 // A save file is a handful of short lines; anything this large is not ours.
 constexpr std::size_t kMaxFileBytes = 1u << 20;
 
-bool isKeyByte(unsigned char byte) { return byte >= 0x20u && byte != 0x7Fu && byte != '='; }
-
-bool isValidKey(std::string_view key) {
-    if (key.empty()) {
-        return false;
-    }
-    for (const char c : key) {
-        if (!isKeyByte(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The key with control bytes spelled out, for log lines.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20u || byte == 0x7Fu) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(byte));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string describeErrno(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-using Values = std::map<std::string, int, std::less<>>;
-
-// Parses the whole file. On success fills `values` and returns nothing; otherwise returns why
-// the text is not a save file (and `values` is to be discarded).
-std::optional<std::string> parse(std::string_view text, Values& values) {
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        // Bytes first: a file of zeros (what some file systems leave after a crash) has no line
-        // break either, and "not text" says more about it.
-        for (const char c : line) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20u || byte == 0x7Fu) {
-                return format("line %zu holds byte 0x%02x, which is not text", lineNumber, static_cast<unsigned>(byte));
-            }
-        }
-        if (end == std::string_view::npos) {
-            return format("line %zu has no line break (torn write)", lineNumber);
-        }
-        text.remove_prefix(end + 1);
-
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) {
-            return format("line %zu has no '='", lineNumber);
-        }
-        const std::string_view key = line.substr(0, equals);
-        const std::string_view digits = line.substr(equals + 1);
-        if (key.empty()) {
-            return format("line %zu has an empty key", lineNumber);
-        }
-        std::int32_t value = 0;
-        const char* first = digits.data();
-        const char* last = digits.data() + digits.size();
-        const auto [stop, error] = std::from_chars(first, last, value);
-        if (error == std::errc::result_out_of_range) {
-            return format("line %zu has a value outside the 32-bit range", lineNumber);
-        }
-        if (error != std::errc{} || stop != last || digits.empty()) {
-            return format("line %zu has a value that is not a decimal integer", lineNumber);
-        }
-        if (!values.emplace(std::string(key), static_cast<int>(value)).second) {
-            return format("line %zu repeats the key '%s'", lineNumber, std::string(key).c_str());
-        }
-    }
-    return std::nullopt;
-}
 
 enum class ReadResult { Absent, Read, Failed };
 
@@ -185,8 +104,8 @@ void FileStore::load() {
         case ReadResult::Absent: return;
         case ReadResult::Failed: break;
         case ReadResult::Read: {
-            Values parsed;
-            if (std::optional<std::string> reason = parse(text, parsed)) {
+            SaveValues parsed;
+            if (std::optional<std::string> reason = parseSaveText(text, parsed)) {
                 problem = std::move(*reason);
             } else {
                 values_ = std::move(parsed);
@@ -219,14 +138,7 @@ void FileStore::setInt(const std::string& key, int value) {
 
 void FileStore::flush() {
     assert(loaded_ && "FileStore::flush: the store is used before load()");
-    std::string content;
-    for (const auto& [key, value] : values_) {
-        content += key;
-        content += '=';
-        content += std::to_string(value);
-        content += '\n';
-    }
-    writer_->write(std::move(content));
+    writer_->write(saveText(values_));
 }
 
 bool FileStore::waitUntilWritten() { return writer_->waitUntilWritten(); }

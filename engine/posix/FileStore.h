@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/KeyValueStore.h"
+#include "engine/SaveText.h"
 #include "engine/posix/AtomicReplace.h"
 #include "engine/posix/SaveWriter.h"
 
 namespace engine::posix {
 
-// Keeps the store in one plain text file, one "key=value" line per key in byte order of the
-// keys, each line ending in '\n'; values are decimal 32-bit signed integers.
+// Keeps the store in one plain text file, in the save's text (engine/SaveText.h).
 //
 // A file that cannot be read or does not parse in full loads as no keys at all (after one log
 // line) and is left as it is until the next successful flush replaces it. A missing file is a
@@ -57,7 +57,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::string fileName_;
-    std::map<std::string, int, std::less<>> values_;
+    SaveValues values_;
     // Before load(), every other call is a programming error: a flush would replace the save
     // with nothing.
     bool loaded_ = false;

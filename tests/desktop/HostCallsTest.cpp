@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LibraryEntry.h"
-#include "engine/sdl/SdlHostCalls.h"
+#include "engine/WebAddress.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace tests {
@@ -26,7 +26,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesCount) {
         {"; rm -rf ~ https://x", false},
     };
     for (const auto& [address, web] : table) {
-        EXPECT_EQ(engine::sdl::isWebAddress(address), web) << '"' << address << '"';
+        EXPECT_EQ(engine::isWebAddress(address), web) << '"' << address << '"';
     }
 }
 
