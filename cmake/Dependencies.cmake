@@ -27,7 +27,7 @@ if(CASEBOOK_WEB)
   target_link_libraries(casebook_dep_pugixml INTERFACE casebook_pugixml)
 
   set(CASEBOOK_STB_INCLUDE /usr/include/stb CACHE PATH "Where Debian's libstb-dev puts the stb headers")
-  add_library(casebook_stb STATIC ${PROJECT_SOURCE_DIR}/cmake/StbImplementations.c)
+  add_library(casebook_stb STATIC ${PROJECT_SOURCE_DIR}/cmake/StbImplementations.cpp)
   target_include_directories(casebook_stb SYSTEM PUBLIC ${CASEBOOK_STB_INCLUDE})
   target_compile_options(casebook_stb PRIVATE -w)
   target_link_libraries(casebook_dep_stb INTERFACE casebook_stb)

@@ -42,10 +42,6 @@ constexpr double kLongestRest = 0.5;
 
 }  // namespace
 
-std::string shareText(const std::string& rateUrl) {
-    return "I am solving crimes in Casebook, a detective game of hidden clues and suspects: " + rateUrl;
-}
-
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : options_(options),
       log_(options.log != nullptr ? options.log : &stderrLog_),

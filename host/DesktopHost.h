@@ -180,7 +180,4 @@ private:
     std::uint64_t presentedBeforeTurn_ = 0;
 };
 
-// The share text the menu's share button puts on the clipboard.
-std::string shareText(const std::string& rateUrl);
-
 }  // namespace host

@@ -127,4 +127,8 @@ std::string usage() {
            "Without --headless the game opens a window; with --script too, the script plays in it.\n";
 }
 
+std::string shareText(const std::string& rateUrl) {
+    return "I am solving crimes in Casebook, a detective game of hidden clues and suspects: " + rateUrl;
+}
+
 }  // namespace host

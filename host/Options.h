@@ -40,4 +40,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 // The usage text for --help.
 std::string usage();
 
+// Exit statuses of the programs that run the game.
+inline constexpr int kBadUsage = 2;
+// The game could not start: no window, or no application from the library entry.
+inline constexpr int kCannotStart = 1;
+
+// The text the menu's share button shares.
+std::string shareText(const std::string& rateUrl);
+
 }  // namespace host

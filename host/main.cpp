@@ -15,15 +15,12 @@
 #include "engine/posix/DataFolder.h"
 #include "host/DesktopHost.h"
 #include "host/FrameLog.h"
-#include "host/HeadlessHost.h"
-#include "host/HeadlessScriptTarget.h"
+#include "host/HeadlessRun.h"
 #include "host/Options.h"
 #include "host/Script.h"
 #include "host/WindowScriptTarget.h"
 
 namespace {
-
-constexpr int kBadUsage = 2;
 
 std::filesystem::path defaultAssets(const char* argv0) {
     std::error_code ignored;
@@ -35,9 +32,6 @@ std::filesystem::path defaultAssets(const char* argv0) {
     return CASEBOOK_BUILD_ASSETS_DIR;
 }
 
-// The game could not start: no window, or no application from the library entry.
-constexpr int kCannotStart = 1;
-
 // Decoded pictures (up to megabytes each) come and go with every scene. glibc raises its mmap
 // threshold after the first such buffer is freed and then keeps later ones in the heap,
 // resident after they are freed; a fixed threshold hands each back to the system. In a window
@@ -45,53 +39,12 @@ constexpr int kCannotStart = 1;
 // many large buffers, and each would be a mapping of its own, faulted in page by page.
 void handLargeBuffersBack() { mallopt(M_MMAP_THRESHOLD, 64 * 1024); }
 
-// The script's commands, or nothing after one line on standard error.
-std::optional<std::vector<host::ScriptCommand>> readScript(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) {
-        std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", path.c_str());
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    host::ScriptError error;
-    auto commands = host::parseScript(text.str(), error);
-    if (!commands) {
-        std::fprintf(stderr, "casebook: %s:%d: %s\n", path.c_str(), error.line, error.message.c_str());
-    }
-    return commands;
-}
-
-int runHeadless(const host::Options& options, const char* argv0) {
-    handLargeBuffersBack();
-    const auto commands = readScript(*options.script);
-    if (!commands) {
-        return kBadUsage;
-    }
-
-    host::HeadlessOptions headless;
-    headless.assets = options.assets.value_or(defaultAssets(argv0));
-    headless.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
-    headless.seed = options.seed;
-    headless.echoLog = true;
-    headless.frame = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
-    host::HeadlessHost game(headless);
-    std::string error;
-    if (!game.boot(error)) {
-        std::fprintf(stderr, "casebook: %s\n", error.c_str());
-        return kCannotStart;
-    }
-    host::HeadlessScriptTarget target(game);
-    host::runScript(*commands, target);
-    return 0;
-}
-
 int runWindow(const host::Options& options, const char* argv0) {
     std::optional<std::vector<host::ScriptCommand>> commands;
     if (options.script) {
-        commands = readScript(*options.script);
+        commands = host::readScript(*options.script);
         if (!commands) {
-            return kBadUsage;
+            return host::kBadUsage;
         }
     }
     std::unique_ptr<host::FrameLog> frameLog;
@@ -100,7 +53,7 @@ int runWindow(const host::Options& options, const char* argv0) {
         frameLog = host::FrameLog::open(*options.frameLog, error);
         if (!frameLog) {
             std::fprintf(stderr, "casebook: %s\n", error.c_str());
-            return kBadUsage;
+            return host::kBadUsage;
         }
     }
     host::DesktopOptions desktop;
@@ -122,7 +75,7 @@ int runWindow(const host::Options& options, const char* argv0) {
     std::string error;
     if (!game.boot(error)) {
         std::fprintf(stderr, "casebook: %s\n", error.c_str());
-        return kCannotStart;
+        return host::kCannotStart;
     }
     if (commands) {
         host::WindowScriptTarget target(game);
@@ -143,14 +96,15 @@ int main(int argc, char** argv) {
     const auto options = host::parseOptions(args, error);
     if (!options) {
         std::fprintf(stderr, "casebook: %s\n", error.c_str());
-        return kBadUsage;
+        return host::kBadUsage;
     }
     if (options->help) {
         std::fputs(host::usage().c_str(), stdout);
         return 0;
     }
     if (options->headless) {
-        return runHeadless(*options, argv[0]);
+        handLargeBuffersBack();
+        return host::runHeadless(*options, defaultAssets(argv[0]));
     }
     return runWindow(*options, argv[0]);
 }

@@ -10,6 +10,8 @@ namespace assetgen {
 void writeScreenArt(const PackFolder& pack);
 // The main menu's title, "more apps" icons and caption.
 void writeMenuArt(const PackFolder& pack);
+// The installed game's icons, icon-192.png and icon-512.png: not part of the pack.
+void writeAppIcons(const PackFolder& folder);
 // Buttons: replay, menu, play, home, share, rate, pause and the sound toggle.
 void writeButtonArt(const PackFolder& pack);
 // The end-of-case popup and its titles.

@@ -1,6 +1,7 @@
 // casebook_assetgen: draws, synthesises and copies the game's whole asset pack into one folder.
 //
 //   casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE
+//   casebook_assetgen --icons FOLDER      the installed game's icons, beside the pack
 //
 // The output depends only on this program and the two input files, so two runs give
 // byte-identical packs.
@@ -8,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "assets/src/Lettering.h"
 #include "assets/src/PackFolder.h"
@@ -42,13 +44,19 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE\n";
+    const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    if (argc != 4 && !icons) {
+        std::cerr << "usage: casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE\n"
+                     "       casebook_assetgen --icons FOLDER\n";
         return 2;
     }
     int status = 0;
     try {
-        writePack(argv[1], argv[2], argv[3]);
+        if (icons) {
+            assetgen::writeAppIcons(assetgen::PackFolder(argv[2]));
+        } else {
+            writePack(argv[1], argv[2], argv[3]);
+        }
     } catch (const std::exception& error) {
         std::cerr << "casebook_assetgen: " << error.what() << '\n';
         status = 1;

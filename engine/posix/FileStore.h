@@ -38,10 +38,9 @@ namespace engine::posix {
 // the last write and ends the writer's thread.
 class FileStore final : public KeyValueStore {
 public:
-    // `writing` is Writing::InTheCall in a build without threads; `replace` stands in for the
-    // disk in tests.
+    // `replace` stands in for the disk in tests.
     explicit FileStore(std::filesystem::path folder, std::string fileName = "save.txt",
-                       Writing writing = Writing::OnItsOwnThread, ReplaceFile replace = replaceAtomically);
+                       Writing writing = kDefaultWriting, ReplaceFile replace = replaceAtomically);
 
     // Reads the file; see above for what an unusable or missing one gives.
     void load();

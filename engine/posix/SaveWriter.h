@@ -17,6 +17,14 @@ enum class Writing {
     InTheCall,
 };
 
+// What a store does by default: on a thread of its own, but in a build without threads (the web
+// build defines CASEBOOK_NO_THREADS).
+#if CASEBOOK_NO_THREADS
+inline constexpr Writing kDefaultWriting = Writing::InTheCall;
+#else
+inline constexpr Writing kDefaultWriting = Writing::OnItsOwnThread;
+#endif
+
 // Writes successive versions of one file's bytes where they do not hold up the game thread.
 //
 // Only the newest version matters: bytes handed over while a write is in progress wait in one

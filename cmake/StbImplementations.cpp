@@ -1,5 +1,5 @@
-/* The stb implementations, for a build that has no prebuilt libstb: compiled once from the
-   same headers the code includes. */
+// The stb implementations, for a build that has no prebuilt libstb: compiled once from the same
+// headers the code includes.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -1,0 +1,325 @@
+#include "host/WebHost.h"
+
+#include <emscripten/emscripten.h>
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/Progress.h"
+#include "engine/Log.h"
+#include "engine/WebAddress.h"
+#include "scenes/search/PlayArea.h"
+
+// --- the page's side (web/page.js) ----------------------------------------------------------
+
+// Asks the page to fetch these packages, one a line, in this order, each once.
+EM_JS(void, casebook_page_fetch, (const char* names), {
+    if (globalThis.casebookPage) casebookPage.fetchPackages(UTF8ToString(names).split("\n").filter(Boolean));
+});
+// Shows or hides the page's word that the game waits for a package; `names` are its packages.
+EM_JS(void, casebook_page_waiting, (const char* names), {
+    if (globalThis.casebookPage) casebookPage.showWaiting(UTF8ToString(names).split("\n").filter(Boolean));
+});
+EM_JS(void, casebook_page_first_frame, (), {
+    if (globalThis.casebookPage) casebookPage.firstFrame();
+});
+EM_JS(void, casebook_page_ended, (), {
+    if (globalThis.casebookPage) casebookPage.ended();
+});
+// Opens an address in a new tab; false when the browser refused (a pop-up blocker).
+EM_JS(int, casebook_page_open, (const char* address), {
+    const opened = window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+    // With noopener the browser gives null even when the tab opened; only a throw is a refusal.
+    return 1;
+});
+// 1 when the browser's share sheet takes the text, 0 when it went to the clipboard.
+EM_JS(int, casebook_page_share, (const char* text), {
+    const shared = UTF8ToString(text);
+    if (navigator.share) {
+        navigator.share({text : shared}).catch((error) = > console.log("host: the share sheet closed: " + error.name));
+        return 1;
+    }
+    if (globalThis.casebookPage) casebookPage.copyShareText(shared);
+    return 0;
+});
+EM_JS(void, casebook_audio_add_sound, (const char* name, const char* bytes, int size), {
+    if (globalThis.casebookAudio) {
+        casebookAudio.addSound(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size).buffer);
+    }
+});
+
+namespace host {
+
+namespace {
+
+// The longest the loop sleeps while the game rests; input and the page wake it sooner.
+constexpr double kLongestRest = 0.5;
+// Up to how many frames a new scene may keep the last picture while its pictures are decoded,
+// one a frame.
+constexpr int kPictureWaitFrames = 30;
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string lines(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += name;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+WebHost::WebHost(const WebOptions& options) : options_(options), pictures_(assets_), text_(assets_), audio_() {
+    game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
+                                                      .hostCalls = &hostCalls_,
+                                                      .pictures = &pictures_,
+                                                      .assets = &assets_,
+                                                      .text = &text_,
+                                                      .log = &log_,
+                                                      .store = &store_,
+                                                      .ads = &ads_,
+                                                      .seed = options.seed,
+                                                      .methods = hostMethods()});
+    store_.load();
+}
+
+WebHost::~WebHost() {
+    if (timer_ != 0) {
+        emscripten_clear_timeout(timer_);
+    }
+    input_.reset();
+    renderer_.reset();
+    canvas_.reset();
+    game_.reset();
+}
+
+HostMethods WebHost::hostMethods() {
+    HostMethods methods;
+    methods.callShare = [this] {
+        const std::string text = shareText(options_.rateUrl);
+        if (casebook_page_share(text.c_str()) != 0) {
+            engine::log("host: share text handed to the browser's share sheet: %s", text.c_str());
+        } else {
+            engine::log("host: share text put on the clipboard: %s", text.c_str());
+        }
+    };
+    const auto inNewTab = [](const std::string& address) { return casebook_page_open(address.c_str()) != 0; };
+    methods.openURL = [this, inNewTab] { engine::openWebAddress(options_.rateUrl, "rate address", inNewTab); };
+    methods.openMoreApps = [this, inNewTab] {
+        engine::openWebAddress(options_.moreAppsUrl, "more-apps address", inNewTab);
+    };
+    return methods;
+}
+
+bool WebHost::addPackage(const std::string& name, std::string_view bytes) {
+    std::string error;
+    std::vector<std::string> files;
+    if (!assets_.add(bytes, error, &files)) {
+        engine::log("host: the package \"%s\" is not usable (%s)", name.c_str(), error.c_str());
+        return false;
+    }
+    for (const std::string& file : files) {
+        if (endsWith(file, ".mp3")) {
+            if (const std::optional<std::string> sound = assets_.read(file)) {
+                casebook_audio_add_sound(file.c_str(), sound->data(), static_cast<int>(sound->size()));
+            }
+        }
+    }
+    if (!awaited_.empty()) {
+        wake();  // the game may have waited for this one
+    }
+    return true;
+}
+
+bool WebHost::boot(std::string& error) { return game_->boot(std::bind_front(&WebHost::makeCanvas, this), error); }
+
+std::optional<engine::Size> WebHost::makeCanvas(const engine::SurfaceAttributes& surface, std::string& error) {
+    canvas_ = engine::web::WebCanvas::open(options_.canvas, surface, error);
+    if (!canvas_) {
+        return std::nullopt;
+    }
+    renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
+    std::string why;
+    if (!renderer_->init(why)) {
+        error = "the renderer does not start: " + why;
+        return std::nullopt;
+    }
+    renderer_->setPictureWait(kPictureWaitFrames);
+    engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return canvas_->pixels();
+}
+
+void WebHost::start() {
+    if (!game_->booted()) {
+        return;
+    }
+    renderer_->requestPictures(engine());
+    input_ = std::make_unique<engine::web::WebInput>(
+        engine(), *canvas_, engine::web::WebInput::Hooks{.wake = [this] { wake(); }, .hostKey = {}});
+    pacer_ = std::make_unique<FramePacer>(static_cast<double>(engine().frameInterval()));
+    emscripten_set_visibilitychange_callback(this, true, &WebHost::onVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebHost::onResize);
+    fetchOrder();
+    wake();
+}
+
+void WebHost::fetchOrder() {
+    // The case after the last solved one is the likeliest next, then the other open cases, newest
+    // first, then the rest in order.
+    const int solved = std::clamp(app::storedProgress(), 0, 21);
+    std::vector<int> cases;
+    cases.push_back(std::min(solved + 1, 21));
+    for (int n = solved; n >= 1; --n) {
+        cases.push_back(n);
+    }
+    for (int n = solved + 2; n <= 21; ++n) {
+        cases.push_back(n);
+    }
+    std::vector<std::string> order;
+    for (const int n : cases) {
+        for (const std::string& picture : scenes::PlayArea::pictures(n)) {
+            if (const std::optional<std::string> package = assets_.packageOf(picture)) {
+                if (std::find(order.begin(), order.end(), *package) == order.end()) {
+                    order.push_back(*package);
+                }
+            }
+        }
+    }
+    casebook_page_fetch(lines(order).c_str());
+}
+
+void WebHost::wake() {
+    if (looping_ || ended_ || hidden_ || !game_->booted() || pacer_ == nullptr) {
+        return;
+    }
+    if (timer_ != 0) {
+        emscripten_clear_timeout(timer_);
+        timer_ = 0;
+    }
+    looping_ = true;
+    emscripten_request_animation_frame_loop(&WebHost::onAnimationFrame, this);
+}
+
+EM_BOOL WebHost::onAnimationFrame(double, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    const bool again = host.frame();
+    host.looping_ = again;
+    return again ? EM_TRUE : EM_FALSE;
+}
+
+void WebHost::onTimer(void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    host.timer_ = 0;
+    host.wake();
+}
+
+EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    if (event->hidden && !host.hidden_) {
+        host.hidden_ = true;
+        host.input_->cancel();
+        host.game_->background();
+    } else if (!event->hidden && host.hidden_) {
+        host.hidden_ = false;
+        host.dirty_ = true;
+        host.game_->foreground();
+        host.pacer_->restart(FramePacer::Clock::now());
+        host.wake();
+    }
+    return EM_FALSE;
+}
+
+EM_BOOL WebHost::onResize(int, const EmscriptenUiEvent*, void* self) {
+    static_cast<WebHost*>(self)->wake();
+    return EM_FALSE;
+}
+
+std::set<std::string> WebHost::packagesAwaited() {
+    std::set<std::string> packages;
+    for (const std::string& picture : engine().picturesSoon()) {
+        if (const std::optional<std::string> package = assets_.packageOf(picture)) {
+            packages.insert(*package);
+        }
+    }
+    return packages;
+}
+
+void WebHost::takeCanvasSize() {
+    if (canvas_->fit() || !(canvas_->pixels() == engine().frameSize())) {
+        engine().setFrameSize(canvas_->pixels());
+        dirty_ = true;
+    }
+}
+
+bool WebHost::frame() {
+    if (ended_ || hidden_) {
+        return false;
+    }
+    takeCanvasSize();
+    const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+    const std::set<std::string> awaited = packagesAwaited();
+    if (awaited != awaited_) {
+        awaited_ = awaited;
+        const std::vector<std::string> names(awaited.begin(), awaited.end());
+        casebook_page_waiting(lines(names).c_str());
+        input_->setEnabled(awaited.empty());
+        if (!awaited.empty()) {
+            engine::log("host: waiting for the package %s", names.front().c_str());
+            casebook_page_fetch(lines(names).c_str());
+        }
+    }
+    if (!awaited_.empty()) {
+        // Held: no time passes for the game until its pictures are here (addPackage wakes it).
+        pacer_->restart(now);
+        draw();
+        return false;
+    }
+    const int steps = pacer_->catchUp(now, engine(), [this] { game_->step(); });
+    if (engine().ended()) {
+        end();
+        return false;
+    }
+    const bool shown = (steps > 0 || dirty_) && draw();
+    if (shown || renderer_->awaitingPictures()) {
+        return true;
+    }
+    const double wait = pacer_->untilNeeded(engine(), kLongestRest);
+    if (wait <= 2.0 * pacer_->interval()) {
+        return true;  // the next animation frame is soon enough
+    }
+    // At rest: no animation frames until just before the rest ends, or until input wakes the loop.
+    timer_ = emscripten_set_timeout(&WebHost::onTimer, (wait - pacer_->interval()) * 1000.0, this);
+    return false;
+}
+
+bool WebHost::draw() {
+    const std::uint64_t signature = renderer_->prepare(engine());
+    if (!dirty_ && shownSignature_ == signature) {
+        return false;
+    }
+    renderer_->submit(engine().frameSize());
+    shownSignature_ = signature;
+    dirty_ = false;
+    if (++presented_ == 1) {
+        engine::log("host: first frame shown");
+        casebook_page_first_frame();
+    }
+    return true;
+}
+
+void WebHost::end() {
+    ended_ = true;
+    input_->setEnabled(false);
+    store_.waitUntilWritten();
+    engine::log("host: leaving");
+    casebook_page_ended();
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+// casebook-headless: plays a script on the headless host, on the virtual clock, with every log
+// line on standard error; the same as `casebook --headless`, in a program that needs no window
+// library, so that it builds for any machine (for node, in the web build).
+//   casebook-headless --script FILE [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/HeadlessRun.h"
+#include "host/Options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    args.insert(args.begin(), "--headless");
+    std::string error;
+    const auto options = host::parseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "casebook-headless: %s\n", error.c_str());
+        return host::kBadUsage;
+    }
+    if (options->help) {
+        std::fputs(host::usage().c_str(), stdout);
+        return 0;
+    }
+    return host::runHeadless(*options, CASEBOOK_BUILD_ASSETS_DIR);
+}

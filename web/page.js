@@ -1,0 +1,160 @@
+// The page's side of Casebook: it fetches the boot package (with the loading bar) while the
+// program loads, boots the game, then fetches each case's package in the order the game asks
+// for, and shows what the game reports: its first frame, a wait for a package, its end.
+"use strict";
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const params = new URLSearchParams(location.search);
+
+  // The page's settings are the program's arguments (the same flags as the desktop program).
+  const args = [];
+  for (const setting of ["rate-url", "more-apps-url", "seed"]) {
+    if (params.has(setting)) args.push("--" + setting, params.get(setting));
+  }
+
+  let notice = 0;
+  const say = (text) => {
+    $("notice").textContent = text;
+    $("notice").hidden = false;
+    clearTimeout(notice);
+    notice = setTimeout(() => ($("notice").hidden = true), 4000);
+  };
+
+  // --- packages -------------------------------------------------------------------------------
+  let manifest = null;
+  const fetched = new Set();
+  let queue = [];
+  let fetching = false;
+
+  // The package's bytes, reporting progress on the way; retried while the network is away.
+  async function download(name, onProgress) {
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        const response = await fetch("packages/" + name + "?v=" + manifest.version);
+        if (!response.ok) throw new Error("HTTP " + response.status);
+        const total = Number(response.headers.get("Content-Length")) || 0;
+        if (!onProgress || !response.body || !total) return new Uint8Array(await response.arrayBuffer());
+        const reader = response.body.getReader();
+        const bytes = new Uint8Array(total);
+        let got = 0;
+        for (;;) {
+          const {done, value} = await reader.read();
+          if (done) break;
+          bytes.set(value, got);
+          got += value.length;
+          onProgress(got / total);
+        }
+        return bytes;
+      } catch (error) {
+        console.warn("page: cannot fetch the package " + name + " (" + error.message + "); trying again");
+        await new Promise((resolve) => setTimeout(resolve, Math.min(8000, 500 * 2 ** attempt)));
+      }
+    }
+  }
+
+  function handOver(name, bytes) {
+    const Module = globalThis.Module;
+    const at = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, at);
+    const nameSize = Module.lengthBytesUTF8(name) + 1;
+    const nameAt = Module._malloc(nameSize);
+    Module.stringToUTF8(name, nameAt, nameSize);
+    const ok = Module._casebook_add_package(nameAt, at, bytes.length);
+    Module._free(nameAt);
+    Module._free(at);
+    return ok === 1;
+  }
+
+  async function pump() {
+    if (fetching) return;
+    fetching = true;
+    while (queue.length > 0) {
+      const name = queue.shift();
+      if (fetched.has(name)) continue;
+      fetched.add(name);
+      handOver(name, await download(name));
+    }
+    fetching = false;
+  }
+
+  const page = (globalThis.casebookPage = {
+    // The game's order: names it asks for again go to the front.
+    fetchPackages(names) {
+      const fresh = names.filter((name) => !fetched.has(name));
+      queue = fresh.concat(queue.filter((name) => !fresh.includes(name)));
+      pump();
+    },
+    showWaiting(names) {
+      $("waiting").hidden = names.length === 0;
+    },
+    firstFrame() {
+      $("loading").hidden = true;
+      page.firstFrameAt = performance.now();
+    },
+    ended() {
+      $("ended").hidden = false;
+      $("fullscreen").hidden = true;
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    },
+    copyShareText(text) {
+      const copied = navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject(new Error("no clipboard"));
+      copied.then(() => say("The share text is on the clipboard: " + text),
+                  () => say("Share Casebook: " + text));
+    },
+    firstFrameAt: null,
+  });
+
+  // --- fullscreen ----------------------------------------------------------------------------
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen({navigationUI: "hide"}).catch(() => {});
+    }
+  }
+  $("fullscreen").addEventListener("click", toggleFullscreen);
+  window.addEventListener("keydown", (event) => {
+    if (event.key === "F11") {
+      event.preventDefault();
+      toggleFullscreen();
+    }
+  });
+  $("again").addEventListener("click", () => location.reload());
+  // The canvas takes no context menu (a long press on a phone).
+  $("canvas").addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // --- start ---------------------------------------------------------------------------------
+  if (globalThis.CasebookAudio) globalThis.casebookAudio = new CasebookAudio();
+
+  const runtime = new Promise((resolve) => {
+    globalThis.Module = {
+      noInitialRun: true,
+      canvas: $("canvas"),
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+      onRuntimeInitialized: resolve,
+    };
+  });
+  const program = document.createElement("script");
+  program.src = "casebook.js";
+  document.body.appendChild(program);
+
+  (async () => {
+    manifest = await (await fetch("packages/packages.json", {cache: "no-cache"})).json();
+    const bar = $("bar").firstElementChild;
+    const boot = download(manifest.boot.file, (part) => (bar.style.width = (100 * part).toFixed(1) + "%"));
+    await runtime;
+    globalThis.Module.callMain(args);
+    fetched.add(manifest.boot.file);
+    if (!handOver(manifest.boot.file, await boot) || globalThis.Module._casebook_boot() !== 1) {
+      $("loading-text").textContent = "Casebook cannot start in this browser (see the console).";
+      return;
+    }
+  })();
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("service-worker.js").catch((error) =>
+      console.warn("page: no offline play (" + error.message + ")"));
+  }
+})();
