@@ -20,6 +20,8 @@ declare -A allowed=(
   [scenes]="engine ads app"
   [game]="engine ads app scenes"
   [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl ads app scenes game"
+  # The browser build's tools read the scenes' lists of pictures.
+  [web]="engine engine/pack ads app scenes game"
   # The generator draws to the game's layout tables, which are plain data.
   [assets]="app scenes"
 )

@@ -5,13 +5,16 @@
 namespace scenes {
 namespace {
 constexpr double kSplashSeconds = 0.5;
-}
+constexpr const char* kSplashPicture = "SplashScreen.png";
+}  // namespace
+
+std::vector<std::string> SplashScreen::pictures() { return {kSplashPicture}; }
 
 bool SplashScreen::build() {
     if (!openBuild(app::BackKey::Ignored)) {
         return false;
     }
-    splashSprite = addSprite("SplashScreen.png", app::windowCentre());
+    splashSprite = addSprite(kSplashPicture, app::windowCentre());
     splashSprite->setScale(1.0f);
 
     scheduleOnce(&SplashScreen::CallMethod, kSplashSeconds);

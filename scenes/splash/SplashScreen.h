@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/SceneLayer.h"
 #include "engine/Sprite.h"
 
@@ -9,6 +12,9 @@ namespace scenes {
 // later. No sound, no back key, nothing to tap.
 class SplashScreen final : public app::SceneLayer<SplashScreen> {
 public:
+    // Every picture the scene shows.
+    static std::vector<std::string> pictures();
+
     // Shows the main menu, at once and without a transition. Runs once, from the scheduler.
     void CallMethod();
 

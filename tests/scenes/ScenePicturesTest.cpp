@@ -18,6 +18,7 @@
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
+#include "scenes/splash/SplashScreen.h"
 #include "tests/support/GameHarness.h"
 
 namespace tests {
@@ -53,7 +54,7 @@ void expectListed(const engine::Scene& scene, const std::vector<std::string>& li
 
 TEST(ScenePictures, TheMenuAndTheLevelMapListEveryPictureTheyHold) {
     GameHarness game;
-    expectListed(*game.engine().runningScene(), {"SplashScreen.png"}, "the splash");
+    expectListed(*game.engine().runningScene(), scenes::SplashScreen::pictures(), "the splash");
     game.show<scenes::MainScreen>();
     expectListed(*game.engine().runningScene(), scenes::MainScreen::pictures(), "the menu");
     game.show<scenes::LevelScreen>();

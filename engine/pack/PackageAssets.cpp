@@ -1,0 +1,55 @@
+#include "engine/pack/PackageAssets.h"
+
+#include <vector>
+
+#include "engine/pack/Package.h"
+
+namespace engine::pack {
+
+bool PackageAssets::add(std::string_view packageBytes, std::string& error) {
+    std::optional<std::vector<PackagedFile>> files = readPackage(packageBytes, error);
+    if (!files) {
+        return false;
+    }
+    std::optional<PackageIndex> index;
+    for (const PackagedFile& file : *files) {
+        if (file.name != kPackageIndexFile && has(file.name)) {
+            error = "\"" + file.name + "\" is here already, from a package added before";
+            return false;
+        }
+        if (file.name == kPackageIndexFile) {
+            std::string indexError;
+            index = readPackageIndex(file.bytes, indexError);
+            if (!index) {
+                error = std::string(kPackageIndexFile) + ": " + indexError;
+                return false;
+            }
+        }
+    }
+    for (PackagedFile& file : *files) {
+        files_.insert_or_assign(std::move(file.name), std::move(file.bytes));
+    }
+    if (index) {
+        index_ = std::move(*index);
+    }
+    return true;
+}
+
+std::optional<std::string> PackageAssets::read(const std::string& file) const {
+    if (const auto found = files_.find(file); found != files_.end()) {
+        return found->second;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PackageAssets::packageOf(const std::string& file) const {
+    if (has(file)) {
+        return std::nullopt;
+    }
+    if (const auto found = index_.find(file); found != index_.end()) {
+        return found->second;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine::pack

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/AssetFiles.h"
+#include "engine/pack/PackageIndex.h"
+
+namespace engine::pack {
+
+// The asset pack as it arrives in packages, one after another, while the game runs. Each file's
+// bytes are held once, from its package's arrival to the end.
+class PackageAssets final : public AssetFiles {
+public:
+    // Takes every file of the package, or none: refused when the bytes are not a package or
+    // hold a file already here, or when the package index they carry cannot be read. A package
+    // holding kPackageIndexFile puts that index (and that file) in place of any before.
+    bool add(std::string_view packageBytes, std::string& error);
+
+    // A copy of the file, or nothing when no package added so far held it.
+    std::optional<std::string> read(const std::string& file) const override;
+    bool has(const std::string& file) const { return files_.count(file) != 0; }
+
+    void setIndex(PackageIndex index) { index_ = std::move(index); }
+    // The package that will bring `file`, by the index; nothing when the file is here already
+    // or when no package holds it.
+    std::optional<std::string> packageOf(const std::string& file) const;
+
+private:
+    std::map<std::string, std::string> files_;
+    PackageIndex index_;
+};
+
+}  // namespace engine::pack

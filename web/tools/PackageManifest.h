@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace web::tools {
+
+// One package as written: its file name, the case it serves (0 for the boot package), how many
+// files it holds and its bytes.
+struct BuiltPackage {
+    std::string file;
+    int caseNumber = 0;
+    std::size_t fileCount = 0;
+    std::string bytes;
+};
+
+// A 64-bit FNV-1a hash, in 16 lower-case hex digits, of every package's file name and bytes in
+// the order given: it changes whenever any package does, so the page can use it to tell a
+// cached package from a stale one.
+std::string contentVersion(const std::vector<BuiltPackage>& packages);
+
+// packages.json, which the page reads first to know what to fetch:
+//
+//   {
+//     "version": "<contentVersion>",
+//     "boot": {"file": "boot.pack", "bytes": N},
+//     "cases": [
+//       {"case": 1, "file": "case01.pack", "bytes": N},
+//       ...
+//     ]
+//   }
+//
+// There is exactly one package of case 0, and the cases are listed in the order given. The file
+// names are plain ASCII with nothing to escape.
+std::string packagesJson(const std::vector<BuiltPackage>& packages);
+
+}  // namespace web::tools
