@@ -6,7 +6,7 @@ include(ExternalProject)
 
 set(CASEBOOK_NATIVE_DIR ${CMAKE_BINARY_DIR}/native)
 set(CASEBOOK_ASSETS_DIR ${CASEBOOK_NATIVE_DIR}/assets CACHE INTERNAL "Where the native tools write the asset pack")
-set(CASEBOOK_NATIVE_WEBPACK ${CASEBOOK_NATIVE_DIR}/casebook-webpack)
+set(CASEBOOK_NATIVE_WEBPACK ${CASEBOOK_NATIVE_DIR}/web/tools/casebook-webpack)
 set(CASEBOOK_NATIVE_HEADLESS ${CASEBOOK_NATIVE_DIR}/casebook-headless)
 
 ExternalProject_Add(casebook_native_tools
@@ -14,7 +14,7 @@ ExternalProject_Add(casebook_native_tools
   BINARY_DIR ${CASEBOOK_NATIVE_DIR}
   CMAKE_ARGS -DCASEBOOK_TOOLS_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
              -DCASEBOOK_WERROR=${CASEBOOK_WERROR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target casebook_assets casebook_assetgen casebook-webpack casebook-headless
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target casebook_assets casebook_assetgen casebook_webpack casebook-headless
   INSTALL_COMMAND ""
   # The tree is the same as the web build's: every build looks again for what changed.
   BUILD_ALWAYS ON

@@ -28,17 +28,24 @@ EM_JS(void, casebook_page_first_frame, (), {
 EM_JS(void, casebook_page_ended, (), {
     if (globalThis.casebookPage) casebookPage.ended();
 });
-// Opens an address in a new tab; false when the browser refused (a pop-up blocker).
+// Opens an address in a new tab. With noopener the browser gives no window back even when the tab
+// opened, so only a throw counts as a refusal.
 EM_JS(int, casebook_page_open, (const char* address), {
-    const opened = window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
-    // With noopener the browser gives null even when the tab opened; only a throw is a refusal.
-    return 1;
+    try {
+        window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+        return 1;
+    } catch (error) {
+        console.error("host: the browser opens no tab: " + error.name);
+        return 0;
+    }
 });
 // 1 when the browser's share sheet takes the text, 0 when it went to the clipboard.
 EM_JS(int, casebook_page_share, (const char* text), {
     const shared = UTF8ToString(text);
     if (navigator.share) {
-        navigator.share({text : shared}).catch((error) = > console.log("host: the share sheet closed: " + error.name));
+        navigator.share({text : shared}).catch(function(error) {
+            console.log("host: the share sheet closed: " + error.name);
+        });
         return 1;
     }
     if (globalThis.casebookPage) casebookPage.copyShareText(shared);
@@ -75,7 +82,7 @@ std::string lines(const std::vector<std::string>& names) {
 
 }  // namespace
 
-WebHost::WebHost(const WebOptions& options) : options_(options), pictures_(assets_), text_(assets_), audio_() {
+WebHost::WebHost(const WebOptions& options) : options_(options), pictures_(assets_), text_(assets_) {
     game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
                                                       .hostCalls = &hostCalls_,
                                                       .pictures = &pictures_,

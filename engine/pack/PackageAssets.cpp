@@ -6,7 +6,7 @@
 
 namespace engine::pack {
 
-bool PackageAssets::add(std::string_view packageBytes, std::string& error) {
+bool PackageAssets::add(std::string_view packageBytes, std::string& error, std::vector<std::string>* names) {
     std::optional<std::vector<PackagedFile>> files = readPackage(packageBytes, error);
     if (!files) {
         return false;
@@ -27,6 +27,9 @@ bool PackageAssets::add(std::string_view packageBytes, std::string& error) {
         }
     }
     for (PackagedFile& file : *files) {
+        if (names != nullptr) {
+            names->push_back(file.name);
+        }
         files_.insert_or_assign(std::move(file.name), std::move(file.bytes));
     }
     if (index) {

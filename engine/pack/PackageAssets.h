@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 #include "engine/AssetFiles.h"
@@ -18,7 +19,8 @@ public:
     // Takes every file of the package, or none: refused when the bytes are not a package or
     // hold a file already here, or when the package index they carry cannot be read. A package
     // holding kPackageIndexFile puts that index (and that file) in place of any before.
-    bool add(std::string_view packageBytes, std::string& error);
+    // The names of the files taken are added to `names`, when given.
+    bool add(std::string_view packageBytes, std::string& error, std::vector<std::string>* names = nullptr);
 
     // A copy of the file, or nothing when no package added so far held it.
     std::optional<std::string> read(const std::string& file) const override;

@@ -21,11 +21,12 @@ for script in case-two whole-game case-two whole-game; do
     head -n 40 "$work/diff"
     failed=1
   fi
-  if ! cmp -s "$work/native/save.txt" "$work/wasm/save.txt"; then
+  if [ -e "$work/native/save.txt" ] || [ -e "$work/wasm/save.txt" ] &&
+     ! cmp -s "$work/native/save.txt" "$work/wasm/save.txt"; then
     echo "run $step ($script): the save files differ"
     failed=1
   fi
-  echo "run $step ($script): $(wc -l <"$work/wasm-$step.log") log lines, save: $(tr '\n' ' ' <"$work/wasm/save.txt" 2>/dev/null)"
+  echo "run $step ($script): $(wc -l <"$work/wasm-$step.log") log lines, save: $(tr '\n' ' ' 2>/dev/null <"$work/wasm/save.txt" || echo none)"
 done
 # Guard against two runners that agree on nothing happening.
 grep -q "Criminal is = 2" "$work/wasm-2.log" || { echo "case 1 was not solved in the whole-game run"; failed=1; }

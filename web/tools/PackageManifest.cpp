@@ -43,15 +43,26 @@ std::string packagesJson(const std::vector<BuiltPackage>& packages) {
     for (const BuiltPackage& package : packages) {
         if (package.caseNumber == 0) {
             assert(boot.empty() && "packagesJson: two boot packages");
-            boot = "{" + entry(package) + "}";
+            // Appended piece by piece: g++ 12 at -O3 warns wrongly about "{" + text + "}".
+            boot += '{';
+            boot += entry(package);
+            boot += '}';
         } else {
             cases += cases.empty() ? "\n" : ",\n";
-            cases += engine::format("    {\"case\": %d, ", package.caseNumber) + entry(package) + "}";
+            cases += engine::format("    {\"case\": %d, ", package.caseNumber);
+            cases += entry(package);
+            cases += '}';
         }
     }
     assert(!boot.empty() && "packagesJson: no boot package");
-    return "{\n  \"version\": \"" + contentVersion(packages) + "\",\n  \"boot\": " + boot + ",\n  \"cases\": [" +
-           cases + "\n  ]\n}\n";
+    std::string json = "{\n  \"version\": \"";
+    json += contentVersion(packages);
+    json += "\",\n  \"boot\": ";
+    json += boot;
+    json += ",\n  \"cases\": [";
+    json += cases;
+    json += "\n  ]\n}\n";
+    return json;
 }
 
 }  // namespace web::tools
