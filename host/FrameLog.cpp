@@ -43,10 +43,25 @@ std::unique_ptr<FrameLog> FrameLog::open(const std::filesystem::path& file, std:
 FrameLog::FrameLog(std::unique_ptr<std::FILE, FileCloser> file, std::filesystem::path path)
     : file_(std::move(file)), path_(std::move(path)), lastFlush_(std::chrono::steady_clock::now()) {}
 
+FrameLog::FrameLog(std::function<void(const std::string& line)> sink)
+    : sink_(std::move(sink)), lastFlush_(std::chrono::steady_clock::now()) {}
+
+std::unique_ptr<FrameLog> FrameLog::toSink(std::function<void(const std::string& line)> sink) {
+    std::unique_ptr<FrameLog> log(new FrameLog(std::move(sink)));
+    log->sink_(kHeader);
+    return log;
+}
+
 FrameLog::~FrameLog() { flush(); }
 
 void FrameLog::write(const engine::Engine& engine, const TurnTimes& times) {
     if (failed_) {
+        return;
+    }
+    if (sink_) {
+        sink_(engine::format("%llu %.3f %.3f %.3f %.3f %.3f %s", static_cast<unsigned long long>(engine.frameCount()),
+                             engine.time(), times.stepMs, times.drawMs, times.presentMs, times.totalMs,
+                             sceneName(engine).c_str()));
         return;
     }
     std::fprintf(file_.get(), "%llu %.3f %.3f %.3f %.3f %.3f %s\n",
@@ -60,7 +75,7 @@ void FrameLog::write(const engine::Engine& engine, const TurnTimes& times) {
 
 void FrameLog::flush() {
     lastFlush_ = std::chrono::steady_clock::now();
-    if (failed_) {
+    if (failed_ || !file_) {
         return;
     }
     if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()) != 0) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -31,6 +32,9 @@ public:
     // The log in a new (or emptied) file with its header line; nothing and the reason in `error`
     // when the file cannot be written.
     static std::unique_ptr<FrameLog> open(const std::filesystem::path& file, std::string& error);
+    // The log handed line by line (header first, no line break) to `sink`, where there is no
+    // file to write (a web page).
+    static std::unique_ptr<FrameLog> toSink(std::function<void(const std::string& line)> sink);
     ~FrameLog();
     FrameLog(const FrameLog&) = delete;
     FrameLog& operator=(const FrameLog&) = delete;
@@ -48,9 +52,12 @@ private:
     };
 
     FrameLog(std::unique_ptr<std::FILE, FileCloser> file, std::filesystem::path path);
+    explicit FrameLog(std::function<void(const std::string& line)> sink);
     const std::string& sceneName(const engine::Engine& engine);
 
+    // One of the two: the file, or the sink.
     std::unique_ptr<std::FILE, FileCloser> file_;
+    std::function<void(const std::string& line)> sink_;
     std::filesystem::path path_;
     // Set after the first failed write, which is logged once; later lines are dropped.
     bool failed_ = false;

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/Layout.h"
 #include "app/Progress.h"
 #include "engine/Log.h"
 #include "engine/WebAddress.h"
+#include "scenes/evidence/PuzzleView.h"
+#include "scenes/levelmap/LevelScreen.h"
 #include "scenes/search/PlayArea.h"
 
 // --- the page's side (web/page.js) ----------------------------------------------------------
@@ -50,6 +53,9 @@ EM_JS(int, casebook_page_share, (const char* text), {
     }
     if (globalThis.casebookPage) casebookPage.copyShareText(shared);
     return 0;
+});
+EM_JS(void, casebook_page_frame_line, (const char* line), {
+    if (globalThis.casebookPage) casebookPage.frameLog.push(UTF8ToString(line));
 });
 EM_JS(void, casebook_audio_add_sound, (const char* name, const char* bytes, int size), {
     if (globalThis.casebookAudio) {
@@ -97,8 +103,8 @@ WebHost::WebHost(const WebOptions& options) : options_(options), pictures_(asset
 }
 
 WebHost::~WebHost() {
-    if (timer_ != 0) {
-        emscripten_clear_timeout(timer_);
+    if (restTimer_ != 0) {
+        emscripten_clear_timeout(restTimer_);
     }
     input_.reset();
     renderer_.reset();
@@ -140,6 +146,9 @@ bool WebHost::addPackage(const std::string& name, std::string_view bytes) {
     }
     if (!awaited_.empty()) {
         wake();  // the game may have waited for this one
+        if (!framesHeld_) {
+            takeAwaited();  // input waits no longer than it must, even at rest
+        }
     }
     return true;
 }
@@ -171,6 +180,9 @@ void WebHost::start() {
     input_ = std::make_unique<engine::web::WebInput>(
         engine(), *canvas_, engine::web::WebInput::Hooks{.wake = [this] { wake(); }, .hostKey = {}});
     pacer_ = std::make_unique<FramePacer>(static_cast<double>(engine().frameInterval()));
+    if (options_.frameLog) {
+        frameLog_ = FrameLog::toSink([](const std::string& line) { casebook_page_frame_line(line.c_str()); });
+    }
     emscripten_set_visibilitychange_callback(this, true, &WebHost::onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebHost::onResize);
     fetchOrder();
@@ -178,26 +190,31 @@ void WebHost::start() {
 }
 
 void WebHost::fetchOrder() {
-    // The case after the last solved one is the likeliest next, then the other open cases, newest
-    // first, then the rest in order.
-    const int solved = std::clamp(app::storedProgress(), 0, 21);
+    // What the level map shows, then the case after the last solved one (the likeliest next),
+    // then the other open cases, newest first, then the rest in order.
+    const int solved = std::clamp(app::storedProgress(), 0, app::kCaseCount);
     std::vector<int> cases;
-    cases.push_back(std::min(solved + 1, 21));
+    cases.push_back(std::min(solved + 1, app::kCaseCount));
     for (int n = solved; n >= 1; --n) {
         cases.push_back(n);
     }
-    for (int n = solved + 2; n <= 21; ++n) {
+    for (int n = solved + 2; n <= app::kCaseCount; ++n) {
         cases.push_back(n);
     }
     std::vector<std::string> order;
-    for (const int n : cases) {
-        for (const std::string& picture : scenes::PlayArea::pictures(n)) {
+    const auto take = [&](const std::vector<std::string>& pictures) {
+        for (const std::string& picture : pictures) {
             if (const std::optional<std::string> package = assets_.packageOf(picture)) {
                 if (std::find(order.begin(), order.end(), *package) == order.end()) {
                     order.push_back(*package);
                 }
             }
         }
+    };
+    take(scenes::LevelScreen::pictures());
+    for (const int n : cases) {
+        take(scenes::PlayArea::pictures(n));
+        take(scenes::PuzzleView::pictures(n));
     }
     casebook_page_fetch(lines(order).c_str());
 }
@@ -206,9 +223,9 @@ void WebHost::wake() {
     if (looping_ || ended_ || hidden_ || !game_->booted() || pacer_ == nullptr) {
         return;
     }
-    if (timer_ != 0) {
-        emscripten_clear_timeout(timer_);
-        timer_ = 0;
+    if (restTimer_ != 0) {
+        emscripten_clear_timeout(restTimer_);
+        restTimer_ = 0;
     }
     looping_ = true;
     emscripten_request_animation_frame_loop(&WebHost::onAnimationFrame, this);
@@ -216,14 +233,20 @@ void WebHost::wake() {
 
 EM_BOOL WebHost::onAnimationFrame(double, void* self) {
     auto& host = *static_cast<WebHost*>(self);
+    const std::uint64_t presented = host.presented_;
+    host.timer_.begin();
     const bool again = host.frame();
+    const TurnTimes times = host.timer_.end();
+    if (host.frameLog_ != nullptr && host.presented_ != presented) {
+        host.frameLog_->write(host.engine(), times);
+    }
     host.looping_ = again;
     return again ? EM_TRUE : EM_FALSE;
 }
 
 void WebHost::onTimer(void* self) {
     auto& host = *static_cast<WebHost*>(self);
-    host.timer_ = 0;
+    host.restTimer_ = 0;
     host.wake();
 }
 
@@ -265,30 +288,50 @@ void WebHost::takeCanvasSize() {
     }
 }
 
+void WebHost::takeAwaited() {
+    std::set<std::string> awaited = packagesAwaited();
+    if (awaited == awaited_) {
+        return;
+    }
+    const bool fresh = awaited_.empty() && !awaited.empty();
+    awaited_ = std::move(awaited);
+    const std::vector<std::string> names(awaited_.begin(), awaited_.end());
+    casebook_page_waiting(lines(names).c_str());
+    input_->setEnabled(awaited_.empty());
+    if (awaited_.empty()) {
+        framesHeld_ = false;
+        return;
+    }
+    if (fresh) {
+        framesHeld_ = announcedOnInput_;
+        engine::log("host: waiting for the package %s%s", names.front().c_str(),
+                    framesHeld_ ? "; the game waits with it" : "");
+    }
+    casebook_page_fetch(lines(names).c_str());
+}
+
 bool WebHost::frame() {
     if (ended_ || hidden_) {
         return false;
     }
     takeCanvasSize();
     const FramePacer::Clock::time_point now = FramePacer::Clock::now();
-    const std::set<std::string> awaited = packagesAwaited();
-    if (awaited != awaited_) {
-        awaited_ = awaited;
-        const std::vector<std::string> names(awaited.begin(), awaited.end());
-        casebook_page_waiting(lines(names).c_str());
-        input_->setEnabled(awaited.empty());
-        if (!awaited.empty()) {
-            engine::log("host: waiting for the package %s", names.front().c_str());
-            casebook_page_fetch(lines(names).c_str());
-        }
-    }
-    if (!awaited_.empty()) {
-        // Held: no time passes for the game until its pictures are here (addPackage wakes it).
+    takeAwaited();
+    if (framesHeld_) {
+        // No time passes for the game until its pictures are here (addPackage wakes the loop).
         pacer_->restart(now);
         draw();
         return false;
     }
+    const std::uint64_t inputBefore = input_->handedOver();
+    const std::uint64_t announcedBefore = engine().picturesSoonRevision();
+    const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Step);
     const int steps = pacer_->catchUp(now, engine(), [this] { game_->step(); });
+    timer_.enter(before);
+    if (steps > 0) {
+        announcedOnInput_ = inputBefore != inputSeen_ && engine().picturesSoonRevision() != announcedBefore;
+        inputSeen_ = inputBefore;
+    }
     if (engine().ended()) {
         end();
         return false;
@@ -302,16 +345,24 @@ bool WebHost::frame() {
         return true;  // the next animation frame is soon enough
     }
     // At rest: no animation frames until just before the rest ends, or until input wakes the loop.
-    timer_ = emscripten_set_timeout(&WebHost::onTimer, (wait - pacer_->interval()) * 1000.0, this);
+    restTimer_ = emscripten_set_timeout(&WebHost::onTimer, (wait - pacer_->interval()) * 1000.0, this);
     return false;
 }
 
 bool WebHost::draw() {
+    const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     const std::uint64_t signature = renderer_->prepare(engine());
     if (!dirty_ && shownSignature_ == signature) {
+        timer_.enter(before);
         return false;
     }
     renderer_->submit(engine().frameSize());
+    if (frameLog_ != nullptr) {
+        // Timed whole: the browser would otherwise finish the drawing after the frame.
+        timer_.enter(FrameTimer::Phase::Present);
+        glFinish();
+    }
+    timer_.enter(before);
     shownSignature_ = signature;
     dirty_ = false;
     if (++presented_ == 1) {

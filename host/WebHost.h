@@ -20,7 +20,9 @@
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebInput.h"
+#include "host/FrameLog.h"
 #include "host/FramePacer.h"
+#include "host/FrameTimer.h"
 #include "host/HostedGame.h"
 #include "host/Options.h"
 
@@ -32,6 +34,9 @@ struct WebOptions {
     std::uint32_t seed = 1;
     // The page's canvas.
     std::string canvas = "#canvas";
+    // Time every animation frame that draws, its GPU work finished in the frame, into the page's
+    // frame log (casebookPage.frameLog: the desktop's frame-log lines).
+    bool frameLog = false;
 };
 
 // Hosts the game in a web page: the browser's canvas, input, Web Audio and localStorage for the
@@ -39,9 +44,11 @@ struct WebOptions {
 // loop. Boots the game the way every host does (HostedGame).
 //
 // The pack arrives in packages the page fetches (addPackage): the boot package before the game
-// starts, each case's in the background after, the open cases first. The game is held, its frames
-// not stepped, while the pictures it has announced (Engine::showSoon) are in a package that has
-// not arrived, so no scene ever starts with a picture missing.
+// starts, the rest in the background after, the open cases first. No scene ever starts with a
+// picture missing: while pictures the game has announced (Engine::showSoon) are in a package
+// that has not arrived, the player's input waits (it is dropped, and the page says it loads),
+// and when it was the player's own input that made the game announce them (a case chosen), the
+// game itself waits too: its frames are not stepped until the package is in.
 //
 // The loop steps the game in fixed frames with catch-up (FramePacer) and draws only when the
 // picture changes. While the game rests it takes no animation frames at all, only a timer for
@@ -76,8 +83,10 @@ private:
     bool draw();
     // Takes animation frames again if the loop had stopped.
     void wake();
-    // The packages that hold announced pictures not here yet; asks the page for them first.
+    // The packages that hold announced pictures not here yet.
     std::set<std::string> packagesAwaited();
+    // Takes on what the game waits for now; asks the page for it first.
+    void takeAwaited();
     void takeCanvasSize();
     void fetchOrder();
     void end();
@@ -96,9 +105,11 @@ private:
     std::unique_ptr<engine::gl::Renderer> renderer_;
     std::unique_ptr<engine::web::WebInput> input_;
     std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<FrameLog> frameLog_;
+    FrameTimer timer_;
 
     bool looping_ = false;
-    long timer_ = 0;
+    long restTimer_ = 0;
     bool hidden_ = false;
     bool ended_ = false;
     bool dirty_ = true;
@@ -106,6 +117,11 @@ private:
     std::uint64_t presented_ = 0;
     // What the game waits for: packages of announced pictures.
     std::set<std::string> awaited_;
+    // The game's frames wait too, not only the player's input.
+    bool framesHeld_ = false;
+    // Whether the last frames stepped handled input and made a new announcement.
+    bool announcedOnInput_ = false;
+    std::uint64_t inputSeen_ = 0;
 };
 
 }  // namespace host

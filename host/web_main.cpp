@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     web.rateUrl = options->rateUrl;
     web.moreAppsUrl = options->moreAppsUrl;
     web.seed = options->seed;
+    web.frameLog = options->frameLog.has_value();
     theHost = std::make_unique<host::WebHost>(web);
     // The page's animation frames run the game from here on; the runtime stays.
     emscripten_exit_with_live_runtime();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Casebook needs on Debian 12. Safe to run again: it only
-# calls apt-get when a package is missing.
+# calls apt-get when a package is missing, and npm when the lock file changed.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,8 @@ packages=(
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   time
+  # the web build: its compiler, the browser its tests drive, node for both
+  emscripten chromium nodejs npm
 )
 
 missing=()
@@ -18,14 +20,21 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+  fi
+  echo "setup: installing ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  as_root=(sudo)
+cd "$(dirname "$0")/.."
+# What the web build compiles from Debian's sources, and the browser tests' driver, at the
+# versions the lock file names.
+./tools/web-sources.sh
+if ! cmp -s web/package-lock.json web/node_modules/.package-lock.json 2>/dev/null; then
+  echo "setup: installing the browser tests' npm packages"
+  (cd web && npm ci --no-audit --no-fund --loglevel=error)
 fi
-echo "setup: installing ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -12,6 +12,8 @@
   for (const setting of ["rate-url", "more-apps-url", "seed"]) {
     if (params.has(setting)) args.push("--" + setting, params.get(setting));
   }
+  // ?frame-log: every frame drawn is timed into casebookPage.frameLog (for the benchmarks).
+  if (params.has("frame-log")) args.push("--frame-log", "page");
 
   let notice = 0;
   const say = (text) => {
@@ -31,10 +33,15 @@
   async function download(name, onProgress) {
     for (let attempt = 0; ; ++attempt) {
       try {
-        const response = await fetch("packages/" + name + "?v=" + manifest.version);
+        const url = "packages/" + name + "?v=" + manifest.version;
+        const response = await fetch(url);
         if (!response.ok) throw new Error("HTTP " + response.status);
         const total = Number(response.headers.get("Content-Length")) || 0;
-        if (!onProgress || !response.body || !total) return new Uint8Array(await response.arrayBuffer());
+        if (!onProgress || !response.body || !total) {
+          const bytes = new Uint8Array(await response.arrayBuffer());
+          keep(url);
+          return bytes;
+        }
         const reader = response.body.getReader();
         const bytes = new Uint8Array(total);
         let got = 0;
@@ -45,12 +52,27 @@
           got += value.length;
           onProgress(got / total);
         }
+        keep(url);
         return bytes;
       } catch (error) {
         console.warn("page: cannot fetch the package " + name + " (" + error.message + "); trying again");
         await new Promise((resolve) => setTimeout(resolve, Math.min(8000, 500 * 2 ** attempt)));
       }
     }
+  }
+
+  // The service worker keeps every package fetched; those fetched before it took the page over
+  // are handed to it once it has.
+  const kept = [];
+  function keep(url) {
+    kept.push(url);
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+      navigator.serviceWorker.controller.postMessage({keep: [url]});
+    }
+  }
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.addEventListener("controllerchange", () =>
+      navigator.serviceWorker.controller.postMessage({keep: kept}));
   }
 
   function handOver(name, bytes) {
@@ -103,6 +125,7 @@
                   () => say("Share Casebook: " + text));
     },
     firstFrameAt: null,
+    frameLog: [],
   });
 
   // --- fullscreen ----------------------------------------------------------------------------

@@ -49,6 +49,7 @@ WebInput::~WebInput() {
 
 void WebInput::queue(TouchPhase phase, Point pixel) {
     last_ = pixel;
+    ++handedOver_;
     engine_.queueTouch(phase, touchId_, engine_.frameToWindow(pixel));
 }
 
@@ -163,6 +164,7 @@ EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* se
         input.hooks_.wake();
     }
     if (type == EMSCRIPTEN_EVENT_KEYUP && input.enabled_) {
+        ++input.handedOver_;
         input.engine_.queueKeyRelease(*game);
     }
     return EM_TRUE;  // Backspace never takes the page back

@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,8 +48,10 @@ public:
 
     // Forgets the touch held down (the page was hidden): the engine is told it was cancelled.
     void cancel();
-    // While off, the game's input is dropped (the game is held or has ended).
+    // While off, the game's input is dropped (the game waits for its pictures, or has ended).
     void setEnabled(bool on);
+    // Touches and keys handed to the engine since the input was made.
+    std::uint64_t handedOver() const { return handedOver_; }
 
 private:
     enum class Source { None, Mouse, Finger };
@@ -66,6 +69,7 @@ private:
     int touchId_ = 0;
     int nextFingerTouch_ = 1;
     Point last_;
+    std::uint64_t handedOver_ = 0;
 };
 
 }  // namespace engine::web
