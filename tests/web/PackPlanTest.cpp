@@ -1,8 +1,10 @@
 // Where the packager puts each file, on a small made-up pack, and the lists it refuses; and the
-// manifest's version, which must change with any package.
+// manifest: its version, which must change with any package, and its text.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,72 +15,155 @@
 namespace tests {
 namespace {
 
-// The menu shows menu.png and shared.png; case 1 shows one.png, both.png and shared.png; case 2
-// both.png and two.png; case 21 last.png.
+// The splash shows splash.png; the menu menu.png, front.png and mapped.png; the map map.png and
+// mapped.png; case 1 one.png, both.png, front.png and onmap.png; case 2 both.png, two.png and
+// onmap.png; case 3 both.png; case 21 last.png and tap.mp3.
 web::tools::PictureUse madeUpUse() {
     web::tools::PictureUse use;
-    use.boot = {"menu.png", "shared.png"};
-    use.cases[1] = {"one.png", "both.png", "shared.png"};
-    use.cases[2] = {"both.png", "two.png"};
-    use.cases[21] = {"last.png"};
+    use.firstScreens = {"splash.png", "menu.png", "front.png", "mapped.png"};
+    use.map = {"map.png", "mapped.png", "onmap.png"};
+    use.cases[1] = {"one.png", "both.png", "front.png", "onmap.png"};
+    use.cases[2] = {"both.png", "two.png", "onmap.png"};
+    use.cases[3] = {"both.png"};
+    use.cases[21] = {"last.png", "tap.mp3"};
     return use;
 }
 
-TEST(PackPlan, PutsWhatOneCaseAloneShowsInItsPackageAndEverythingElseInTheBootPackage) {
-    const std::vector<std::string> pack = {"both.png", "last.png", "menu.png",        "one.png",   "shared.png",
-                                           "two.png",  "tap.mp3",  "Marker Felt.ttf", "star.plist"};
+TEST(PackPlan, PutsEachFileInThePackageOfTheFirstRuleThatFits) {
+    struct Row {
+        const char* name;
+        const char* file;
+        std::string package;
+    };
+    const std::vector<Row> rows = {
+        {"TheSplashsPicture", "splash.png", "boot.pack"},
+        {"TheMenusPicture", "menu.png", "boot.pack"},
+        {"APictureOfTheMenuAndACase", "front.png", "boot.pack"},
+        {"APictureOfTheMenuAndTheMap", "mapped.png", "boot.pack"},
+        {"TheFont", "Marker Felt.ttf", "boot.pack"},
+        {"TheFontsLicence", "Marker Felt LICENSE.txt", "boot.pack"},
+        {"AParticleList", "star.plist", "boot.pack"},
+        {"APictureNoListNames", "spark.png", "boot.pack"},
+        {"TheMapsPicture", "map.png", "common.pack"},
+        {"APictureOfTheMapAndTwoCases", "onmap.png", "common.pack"},
+        {"APictureTwoCasesShare", "both.png", "common.pack"},
+        {"ASound", "music.mp3", "common.pack"},
+        {"ASoundAListNamesForOneCase", "tap.mp3", "common.pack"},
+        {"APictureOfCase1Alone", "one.png", "case01.pack"},
+        {"APictureOfCase2Alone", "two.png", "case02.pack"},
+        {"APictureOfCase21Alone", "last.png", "case21.pack"},
+    };
+    std::vector<std::string> pack;
+    for (const Row& row : rows) {
+        pack.push_back(row.file);
+    }
     std::string error;
     const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, madeUpUse(), error);
     ASSERT_TRUE(plan.has_value()) << error;
-    const engine::pack::PackageIndex expected = {
-        {"one.png", "case01.pack"}, {"two.png", "case02.pack"},       {"last.png", "case21.pack"},
-        {"both.png", "boot.pack"},  {"shared.png", "boot.pack"},      {"menu.png", "boot.pack"},
-        {"tap.mp3", "boot.pack"},   {"Marker Felt.ttf", "boot.pack"}, {"star.plist", "boot.pack"}};
-    EXPECT_EQ(*plan, expected);
+    EXPECT_EQ(plan->size(), pack.size());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(plan->count(row.file), 1u) << row.file;
+        EXPECT_EQ(plan->at(row.file), row.package) << row.file;
+    }
 }
 
 TEST(PackPlan, RefusesListsThatNameAFileThePackHasNot) {
+    const std::vector<std::string> whole = {"splash.png", "menu.png", "front.png", "mapped.png", "map.png", "onmap.png",
+                                            "one.png",    "both.png", "two.png",   "last.png",   "tap.mp3"};
     struct Row {
         const char* name;
-        std::vector<std::string> pack;
+        const char* gone;
         const char* reason;
     };
     const std::vector<Row> rows = {
-        {"NoMenuPicture",
-         {"both.png", "last.png", "one.png", "shared.png", "two.png"},
-         "the screens before the cases show menu.png"},
-        {"NoPictureOfCase21", {"both.png", "menu.png", "one.png", "shared.png", "two.png"}, "case 21 shows last.png"},
+        {"NoSplashPicture", "splash.png", "the splash or the menu shows splash.png"},
+        {"NoMenuPicture", "menu.png", "the splash or the menu shows menu.png"},
+        {"NoMapPicture", "map.png", "the level map shows map.png"},
+        {"NoPictureOfCase2", "two.png", "case 2 shows two.png"},
+        {"NoPictureOfCase21", "last.png", "case 21 shows last.png"},
     };
+    std::string error;
+    ASSERT_TRUE(web::tools::planPackages(whole, madeUpUse(), error).has_value()) << error;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
-        EXPECT_FALSE(web::tools::planPackages(row.pack, madeUpUse(), error).has_value());
+        std::vector<std::string> pack;
+        std::copy_if(whole.begin(), whole.end(), std::back_inserter(pack),
+                     [&](const std::string& file) { return file != row.gone; });
+        error.clear();
+        EXPECT_FALSE(web::tools::planPackages(pack, madeUpUse(), error).has_value());
         EXPECT_NE(error.find(row.reason), std::string::npos) << error;
     }
 }
 
+using web::tools::BuiltPackage;
+using web::tools::PackageKind;
+
 TEST(PackageManifest, TheVersionChangesWithAnyPackagesNameOrBytes) {
-    const std::vector<web::tools::BuiltPackage> base = {{"boot.pack", 0, 1, "abc"}, {"case01.pack", 1, 1, "de"}};
+    const std::vector<BuiltPackage> base = {{"boot.pack", PackageKind::Boot, 0, 1, "abc"},
+                                            {"common.pack", PackageKind::Common, 0, 1, "fg"},
+                                            {"case01.pack", PackageKind::Case, 1, 1, "de"}};
     const std::string version = web::tools::contentVersion(base);
     EXPECT_EQ(version.size(), 16u);
     EXPECT_EQ(version.find_first_not_of("0123456789abcdef"), std::string::npos) << version;
 
     struct Row {
         const char* name;
-        std::vector<web::tools::BuiltPackage> packages;
+        std::vector<BuiltPackage> packages;
     };
     const std::vector<Row> rows = {
-        {"OneByteChanged", {{"boot.pack", 0, 1, "abd"}, {"case01.pack", 1, 1, "de"}}},
-        {"ARenamedPackage", {{"boot.pack", 0, 1, "abc"}, {"case02.pack", 1, 1, "de"}}},
-        {"BytesMovedFromOnePackageToTheNext", {{"boot.pack", 0, 1, "ab"}, {"case01.pack", 1, 1, "cde"}}},
-        {"ANameRunningIntoItsBytes", {{"boot.packa", 0, 1, "bc"}, {"case01.pack", 1, 1, "de"}}},
-        {"ThePackagesSwapped", {{"case01.pack", 1, 1, "de"}, {"boot.pack", 0, 1, "abc"}}},
+        {"OneByteChanged",
+         {{"boot.pack", PackageKind::Boot, 0, 1, "abd"},
+          {"common.pack", PackageKind::Common, 0, 1, "fg"},
+          {"case01.pack", PackageKind::Case, 1, 1, "de"}}},
+        {"OneByteOfTheCommonPackageChanged",
+         {{"boot.pack", PackageKind::Boot, 0, 1, "abc"},
+          {"common.pack", PackageKind::Common, 0, 1, "fh"},
+          {"case01.pack", PackageKind::Case, 1, 1, "de"}}},
+        {"ARenamedPackage",
+         {{"boot.pack", PackageKind::Boot, 0, 1, "abc"},
+          {"common.pack", PackageKind::Common, 0, 1, "fg"},
+          {"case02.pack", PackageKind::Case, 1, 1, "de"}}},
+        {"BytesMovedFromOnePackageToTheNext",
+         {{"boot.pack", PackageKind::Boot, 0, 1, "ab"},
+          {"common.pack", PackageKind::Common, 0, 1, "cfg"},
+          {"case01.pack", PackageKind::Case, 1, 1, "de"}}},
+        {"ANameRunningIntoItsBytes",
+         {{"boot.packa", PackageKind::Boot, 0, 1, "bc"},
+          {"common.pack", PackageKind::Common, 0, 1, "fg"},
+          {"case01.pack", PackageKind::Case, 1, 1, "de"}}},
+        {"ThePackagesSwapped",
+         {{"boot.pack", PackageKind::Boot, 0, 1, "abc"},
+          {"case01.pack", PackageKind::Case, 1, 1, "de"},
+          {"common.pack", PackageKind::Common, 0, 1, "fg"}}},
+        {"NoCommonPackage",
+         {{"boot.pack", PackageKind::Boot, 0, 1, "abc"}, {"case01.pack", PackageKind::Case, 1, 1, "de"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_NE(web::tools::contentVersion(row.packages), version);
     }
     EXPECT_EQ(web::tools::contentVersion(base), version);
+}
+
+TEST(PackageManifest, ListsTheVersionTheBootAndTheCommonPackageThenTheCasesInTheOrderGiven) {
+    const std::vector<BuiltPackage> packages = {{"case02.pack", PackageKind::Case, 2, 1, "hij"},
+                                                {"common.pack", PackageKind::Common, 0, 2, "fg"},
+                                                {"case01.pack", PackageKind::Case, 1, 1, "de"},
+                                                {"boot.pack", PackageKind::Boot, 0, 3, "abcd"}};
+    const std::string expected =
+        "{\n"
+        "  \"version\": \"" +
+        web::tools::contentVersion(packages) +
+        "\",\n"
+        "  \"boot\": {\"file\": \"boot.pack\", \"bytes\": 4},\n"
+        "  \"common\": {\"file\": \"common.pack\", \"bytes\": 2},\n"
+        "  \"cases\": [\n"
+        "    {\"case\": 2, \"file\": \"case02.pack\", \"bytes\": 3},\n"
+        "    {\"case\": 1, \"file\": \"case01.pack\", \"bytes\": 2}\n"
+        "  ]\n"
+        "}\n";
+    EXPECT_EQ(web::tools::packagesJson(packages), expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -51,29 +52,39 @@ std::string readBytes(const fs::path& file) {
 std::string casePackage(int n) { return engine::format("case%02d.pack", n); }
 
 std::vector<std::string> packageNames() {
-    std::vector<std::string> names = {"boot.pack"};
+    std::vector<std::string> names = {"boot.pack", "common.pack"};
     for (int n = 1; n <= app::kCaseCount; ++n) {
         names.push_back(casePackage(n));
     }
     return names;
 }
 
-// Each case's pictures and those of the screens before the cases, as the scenes list them.
+std::set<std::string> together(std::initializer_list<std::vector<std::string>> lists) {
+    std::set<std::string> pictures;
+    for (const std::vector<std::string>& list : lists) {
+        pictures.insert(list.begin(), list.end());
+    }
+    return pictures;
+}
+
+// The pictures as the scenes list them: of the splash and the menu, of the level map, of a case.
+std::set<std::string> firstScreensShow() {
+    return together({scenes::SplashScreen::pictures(), scenes::MainScreen::pictures()});
+}
+std::set<std::string> mapShows() { return together({scenes::LevelScreen::pictures()}); }
 std::set<std::string> caseShows(int n) {
-    std::set<std::string> pictures;
-    for (const std::vector<std::string>& scene : {scenes::PlayArea::pictures(n), scenes::PuzzleView::pictures(n)}) {
-        pictures.insert(scene.begin(), scene.end());
-    }
-    return pictures;
+    return together({scenes::PlayArea::pictures(n), scenes::PuzzleView::pictures(n)});
 }
-std::set<std::string> bootScreensShow() {
-    std::set<std::string> pictures;
-    for (const std::vector<std::string>& screen :
-         {scenes::SplashScreen::pictures(), scenes::MainScreen::pictures(), scenes::LevelScreen::pictures()}) {
-        pictures.insert(screen.begin(), screen.end());
+// How many cases show the picture.
+int casesShowing(const std::string& picture) {
+    int cases = 0;
+    for (int n = 1; n <= app::kCaseCount; ++n) {
+        cases += static_cast<int>(caseShows(n).count(picture));
     }
-    return pictures;
+    return cases;
 }
+
+bool isSound(const std::string& file) { return fs::path(file).extension() == ".mp3"; }
 
 // One run of the packager on the pack, shared by the suite, its packages read back.
 class WebPackerTest : public testing::Test {
@@ -142,25 +153,72 @@ TEST_F(WebPackerTest, PutsEveryPackFileWhollyInExactlyOnePackage) {
     EXPECT_EQ(copies, expected);
 }
 
-TEST_F(WebPackerTest, PutsThePicturesOfTheSplashTheMenuAndTheMapInTheBootPackage) {
+TEST_F(WebPackerTest, PutsThePicturesOfTheSplashAndTheMenuInTheBootPackage) {
     const std::set<std::string> boot = namesIn("boot.pack");
-    for (const std::string& picture : bootScreensShow()) {
+    for (const std::string& picture : firstScreensShow()) {
         EXPECT_EQ(boot.count(picture), 1u) << picture;
     }
 }
 
-TEST_F(WebPackerTest, GivesEachCaseItsPicturesFromTheBootPackageOrItsOwn) {
+TEST_F(WebPackerTest, PutsThePicturesOfTheMapInTheBootOrTheCommonPackage) {
     const std::set<std::string> boot = namesIn("boot.pack");
+    const std::set<std::string> common = namesIn("common.pack");
+    for (const std::string& picture : mapShows()) {
+        EXPECT_TRUE(boot.count(picture) == 1 || common.count(picture) == 1) << picture;
+    }
+}
+
+TEST_F(WebPackerTest, GivesEachCaseItsPicturesFromTheBootTheCommonPackageOrItsOwn) {
+    const std::set<std::string> boot = namesIn("boot.pack");
+    const std::set<std::string> common = namesIn("common.pack");
     for (int n = 1; n <= app::kCaseCount; ++n) {
         const std::set<std::string> own = namesIn(casePackage(n));
         for (const std::string& picture : caseShows(n)) {
-            EXPECT_TRUE(boot.count(picture) == 1 || own.count(picture) == 1) << "case " << n << ": " << picture;
+            EXPECT_TRUE(boot.count(picture) == 1 || common.count(picture) == 1 || own.count(picture) == 1)
+                << "case " << n << ": " << picture;
+        }
+    }
+}
+
+TEST_F(WebPackerTest, PutsEverySoundInTheCommonPackage) {
+    const std::set<std::string> common = namesIn("common.pack");
+    int sounds = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
+        const std::string file = entry.path().filename().string();
+        if (isSound(file)) {
+            ++sounds;
+            EXPECT_EQ(common.count(file), 1u) << file;
+        }
+    }
+    EXPECT_GT(sounds, 0);
+}
+
+TEST_F(WebPackerTest, KeepsInTheBootPackageNoSoundAndNothingTheMenuDoesNotNeedThatALaterScreenShows) {
+    const std::set<std::string> first = firstScreensShow();
+    const std::set<std::string> map = mapShows();
+    for (const std::string& file : namesIn("boot.pack")) {
+        EXPECT_FALSE(isSound(file)) << file;
+        if (first.count(file) == 0) {
+            EXPECT_EQ(map.count(file), 0u) << file << " is shown on the map only";
+            EXPECT_EQ(casesShowing(file), 0) << file << " is shown in a case only";
+        }
+    }
+}
+
+TEST_F(WebPackerTest, KeepsInTheCommonPackageOnlySoundsThePicturesOfTheMapAndThoseCasesShare) {
+    const std::set<std::string> first = firstScreensShow();
+    const std::set<std::string> map = mapShows();
+    for (const std::string& file : namesIn("common.pack")) {
+        if (!isSound(file)) {
+            EXPECT_EQ(first.count(file), 0u) << file << " is shown on the splash or the menu";
+            EXPECT_TRUE(map.count(file) == 1 || casesShowing(file) >= 2) << file;
         }
     }
 }
 
 TEST_F(WebPackerTest, KeepsInACasePackageOnlyWhatNoOtherScreenShowsAndTheCaseBackgroundAmongIt) {
-    const std::set<std::string> before = bootScreensShow();
+    const std::set<std::string> before =
+        together({scenes::SplashScreen::pictures(), scenes::MainScreen::pictures(), scenes::LevelScreen::pictures()});
     for (int n = 1; n <= app::kCaseCount; ++n) {
         SCOPED_TRACE(n);
         const std::set<std::string> own = namesIn(casePackage(n));
@@ -179,14 +237,20 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
     engine::pack::PackageAssets assets;
     std::string error;
     ASSERT_TRUE(assets.add(readBytes(output->folder.path() / "boot.pack"), error)) << error;
-    for (int n = 1; n <= app::kCaseCount; ++n) {
-        for (const std::string& file : namesIn(casePackage(n))) {
+    const std::vector<std::string> packages = packageNames();
+    for (const std::string& package : packages) {
+        if (package == "boot.pack") {
+            continue;
+        }
+        for (const std::string& file : namesIn(package)) {
             EXPECT_FALSE(assets.has(file)) << file;
-            EXPECT_EQ(assets.packageOf(file), casePackage(n)) << file;
+            EXPECT_EQ(assets.packageOf(file), package) << file;
         }
     }
-    for (int n = 1; n <= app::kCaseCount; ++n) {
-        ASSERT_TRUE(assets.add(readBytes(output->folder.path() / casePackage(n)), error)) << error;
+    for (const std::string& package : packages) {
+        if (package != "boot.pack") {
+            ASSERT_TRUE(assets.add(readBytes(output->folder.path() / package), error)) << package << ": " << error;
+        }
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
         const std::string file = entry.path().filename().string();
@@ -196,16 +260,26 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
     EXPECT_EQ(assets.packageOf("Hb_Background22.png"), std::nullopt);
 }
 
-TEST_F(WebPackerTest, ListsForThePageTheBootPackageThenEveryCaseWithItsSize) {
+TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageThenEveryCaseWithItsSize) {
     const std::string json = readBytes(output->folder.path() / "packages.json");
     const auto bytesOf = [](const std::string& name) { return fs::file_size(output->folder.path() / name); };
 
+    std::vector<std::string> keys;
+    const std::regex key("\n  \"([a-z]+)\": ");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator(); ++it) {
+        keys.push_back((*it)[1]);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "boot", "common", "cases"})) << json;
+
     std::smatch version;
     ASSERT_TRUE(std::regex_search(json, version, std::regex("\"version\": \"([0-9a-f]{16})\""))) << json;
-    std::smatch boot;
-    ASSERT_TRUE(std::regex_search(json, boot, std::regex(R"re("boot": \{"file": "boot.pack", "bytes": (\d+)\})re")))
-        << json;
-    EXPECT_EQ(std::stoull(boot[1]), bytesOf("boot.pack"));
+    for (const std::string kind : {"boot", "common"}) {
+        SCOPED_TRACE(kind);
+        std::smatch entry;
+        const std::regex pattern('"' + kind + R"re(": \{"file": ")re" + kind + R"re(\.pack", "bytes": (\d+)\})re");
+        ASSERT_TRUE(std::regex_search(json, entry, pattern)) << json;
+        EXPECT_EQ(std::stoull(entry[1]), bytesOf(kind + ".pack"));
+    }
 
     const std::regex caseEntry(R"re(\{"case": (\d+), "file": "([a-z0-9.]+)", "bytes": (\d+)\})re");
     int expectedCase = 1;
@@ -290,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                     const fs::path pack = smallPack(f, [](const fs::path&) {});
                     return "--assets " + quoted(pack) + " --out " + quoted(f / "out");
                 },
-                1, "the screens before the cases show"},
+                1, "the splash or the menu shows"},
         Failure{"APackHoldingAFileNamedLikeTheIndex",
                 [](const fs::path& f) {
                     const fs::path pack = smallPack(f, [](const fs::path& p) { std::ofstream(p / "packages.index"); });

@@ -1,5 +1,8 @@
 #include "web/tools/PackPlan.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/Log.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -11,12 +14,32 @@ namespace web::tools {
 
 std::string casePackage(int caseNumber) { return engine::format("case%02d.pack", caseNumber); }
 
+namespace {
+
+bool isSound(const std::string& file) {
+    constexpr std::string_view kSound = ".mp3";
+    return file.size() >= kSound.size() && file.compare(file.size() - kSound.size(), kSound.size(), kSound) == 0;
+}
+
+// The first picture of `pictures` the pack has not, if any.
+std::optional<std::string> missing(const std::set<std::string>& pictures, const std::set<std::string>& pack) {
+    for (const std::string& picture : pictures) {
+        if (pack.count(picture) == 0) {
+            return picture;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 PictureUse gamePictureUse() {
     PictureUse use;
-    for (const std::vector<std::string>& screen :
-         {scenes::SplashScreen::pictures(), scenes::MainScreen::pictures(), scenes::LevelScreen::pictures()}) {
-        use.boot.insert(screen.begin(), screen.end());
+    for (const std::vector<std::string>& screen : {scenes::SplashScreen::pictures(), scenes::MainScreen::pictures()}) {
+        use.firstScreens.insert(screen.begin(), screen.end());
     }
+    const std::vector<std::string> map = scenes::LevelScreen::pictures();
+    use.map.insert(map.begin(), map.end());
     for (int n = 1; n <= app::kCaseCount; ++n) {
         for (const std::vector<std::string>& scene : {scenes::PlayArea::pictures(n), scenes::PuzzleView::pictures(n)}) {
             use.cases[n].insert(scene.begin(), scene.end());
@@ -28,18 +51,18 @@ PictureUse gamePictureUse() {
 std::optional<engine::pack::PackageIndex> planPackages(const std::vector<std::string>& packFiles, const PictureUse& use,
                                                        std::string& error) {
     const std::set<std::string> pack(packFiles.begin(), packFiles.end());
-    for (const std::string& picture : use.boot) {
-        if (pack.count(picture) == 0) {
-            error = "the screens before the cases show " + picture + ", which the pack has not";
-            return std::nullopt;
-        }
+    if (const std::optional<std::string> picture = missing(use.firstScreens, pack)) {
+        error = "the splash or the menu shows " + *picture + ", which the pack has not";
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> picture = missing(use.map, pack)) {
+        error = "the level map shows " + *picture + ", which the pack has not";
+        return std::nullopt;
     }
     for (int n = 1; n <= app::kCaseCount; ++n) {
-        for (const std::string& picture : use.cases[n]) {
-            if (pack.count(picture) == 0) {
-                error = engine::format("case %d shows %s, which the pack has not", n, picture.c_str());
-                return std::nullopt;
-            }
+        if (const std::optional<std::string> picture = missing(use.cases[n], pack)) {
+            error = engine::format("case %d shows %s, which the pack has not", n, picture->c_str());
+            return std::nullopt;
         }
     }
 
@@ -53,8 +76,17 @@ std::optional<engine::pack::PackageIndex> planPackages(const std::vector<std::st
                 ++cases;
             }
         }
-        const bool ownPackage = cases == 1 && use.boot.count(file) == 0;
-        plan.emplace(file, ownPackage ? casePackage(onlyCase) : std::string(kBootPackage));
+        std::string package = kBootPackage;
+        if (isSound(file)) {
+            package = kCommonPackage;
+        } else if (use.firstScreens.count(file) != 0) {
+            package = kBootPackage;
+        } else if (use.map.count(file) != 0 || cases >= 2) {
+            package = kCommonPackage;
+        } else if (cases == 1) {
+            package = casePackage(onlyCase);
+        }
+        plan.emplace(file, std::move(package));
     }
     return plan;
 }

@@ -39,26 +39,31 @@ std::string contentVersion(const std::vector<BuiltPackage>& packages) {
 
 std::string packagesJson(const std::vector<BuiltPackage>& packages) {
     std::string boot;
+    std::string common;
     std::string cases;
     for (const BuiltPackage& package : packages) {
-        if (package.caseNumber == 0) {
-            assert(boot.empty() && "packagesJson: two boot packages");
-            // Appended piece by piece: g++ 12 at -O3 warns wrongly about "{" + text + "}".
-            boot += '{';
-            boot += entry(package);
-            boot += '}';
-        } else {
+        if (package.kind == PackageKind::Case) {
             cases += cases.empty() ? "\n" : ",\n";
             cases += engine::format("    {\"case\": %d, ", package.caseNumber);
             cases += entry(package);
             cases += '}';
+            continue;
         }
+        std::string& single = package.kind == PackageKind::Boot ? boot : common;
+        assert(single.empty() && "packagesJson: two boot or two common packages");
+        // Appended piece by piece: g++ 12 at -O3 warns wrongly about "{" + text + "}".
+        single += '{';
+        single += entry(package);
+        single += '}';
     }
     assert(!boot.empty() && "packagesJson: no boot package");
+    assert(!common.empty() && "packagesJson: no common package");
     std::string json = "{\n  \"version\": \"";
     json += contentVersion(packages);
     json += "\",\n  \"boot\": ";
     json += boot;
+    json += ",\n  \"common\": ";
+    json += common;
     json += ",\n  \"cases\": [";
     json += cases;
     json += "\n  ]\n}\n";

@@ -6,10 +6,15 @@
 
 namespace web::tools {
 
-// One package as written: its file name, the case it serves (0 for the boot package), how many
-// files it holds and its bytes.
+// What a package is for: the one fetched before the first frame, the one fetched as soon as the
+// game runs, or one case's.
+enum class PackageKind { Boot, Common, Case };
+
+// One package as written: its file name, its kind, the case it serves (1..21 for a case's
+// package, 0 otherwise), how many files it holds and its bytes.
 struct BuiltPackage {
     std::string file;
+    PackageKind kind = PackageKind::Case;
     int caseNumber = 0;
     std::size_t fileCount = 0;
     std::string bytes;
@@ -25,14 +30,15 @@ std::string contentVersion(const std::vector<BuiltPackage>& packages);
 //   {
 //     "version": "<contentVersion>",
 //     "boot": {"file": "boot.pack", "bytes": N},
+//     "common": {"file": "common.pack", "bytes": N},
 //     "cases": [
 //       {"case": 1, "file": "case01.pack", "bytes": N},
 //       ...
 //     ]
 //   }
 //
-// There is exactly one package of case 0, and the cases are listed in the order given. The file
-// names are plain ASCII with nothing to escape.
+// There is exactly one boot and one common package, and the cases are listed in the order given.
+// The file names are plain ASCII with nothing to escape.
 std::string packagesJson(const std::vector<BuiltPackage>& packages);
 
 }  // namespace web::tools

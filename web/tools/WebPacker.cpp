@@ -2,9 +2,9 @@
 //
 //   casebook-webpack --assets DIR --out DIR
 //
-// Writes into the output folder boot.pack (with packages.index inside), case01.pack ..
-// case21.pack and, last, packages.json, so that a page never finds a list naming packages not yet
-// written. Prints one line per package; the same pack gives the same bytes on every run.
+// Writes into the output folder boot.pack (with packages.index inside), common.pack, case01.pack
+// .. case21.pack and, last, packages.json, so that a page never finds a list naming packages not
+// yet written. Prints one line per package; the same pack gives the same bytes on every run.
 // Exits 0 when done, 1 when a folder or file cannot be read or written, 2 on bad arguments.
 
 #include <algorithm>
@@ -99,7 +99,7 @@ bool writeWhole(const fs::path& path, const std::string& bytes) {
     return out ? true : fail("cannot write " + path.string());
 }
 
-// The packages in the order they are written and listed: boot first, then the cases by number.
+// The packages in the order they are written and listed: boot, common, then the cases by number.
 bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages) {
     std::vector<std::string> files;
     if (!listPack(assets, files)) {
@@ -127,10 +127,14 @@ bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages) 
             [](const engine::pack::PackagedFile& a, const engine::pack::PackagedFile& b) { return a.name < b.name; });
     }
 
-    for (int n = 0; n <= app::kCaseCount; ++n) {
-        const std::string name = n == 0 ? std::string(kBootPackage) : casePackage(n);
+    const auto add = [&](const std::string& name, PackageKind kind, int caseNumber) {
         const std::vector<engine::pack::PackagedFile>& packaged = contents[name];
-        packages.push_back({name, n, packaged.size(), engine::pack::writePackage(packaged)});
+        packages.push_back({name, kind, caseNumber, packaged.size(), engine::pack::writePackage(packaged)});
+    };
+    add(kBootPackage, PackageKind::Boot, 0);
+    add(kCommonPackage, PackageKind::Common, 0);
+    for (int n = 1; n <= app::kCaseCount; ++n) {
+        add(casePackage(n), PackageKind::Case, n);
     }
     return true;
 }
