@@ -15,11 +15,12 @@ declare -A allowed=(
   [engine/headless]="engine engine/pack engine/text"
   [engine/gl]="engine engine/text"
   [engine/sdl]="engine"
+  [engine/web]="engine"
   [ads]="engine"
   [app]="engine ads"
   [scenes]="engine ads app"
   [game]="engine ads app scenes"
-  [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl ads app scenes game"
+  [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app scenes game"
   # The browser build's tools read the scenes' lists of pictures.
   [web]="engine engine/pack ads app scenes game"
   # The generator draws to the game's layout tables, which are plain data.

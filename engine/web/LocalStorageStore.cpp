@@ -13,7 +13,7 @@ EM_JS(char*, casebook_storage_read, (const char* item, int* status), {
     HEAP32[status >> 2] = 0;
     try {
         const text = window.localStorage.getItem(UTF8ToString(item));
-        if (text === null) {
+        if (text == = null) {
             return 0;
         }
         const size = lengthBytesUTF8(text) + 1;

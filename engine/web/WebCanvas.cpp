@@ -8,7 +8,7 @@
 // The canvas's top left corner in the viewport, in CSS pixels.
 EM_JS(void, casebook_canvas_origin, (const char* selector, double* left, double* top), {
     const canvas = document.querySelector(UTF8ToString(selector));
-    const box = canvas ? canvas.getBoundingClientRect() : {left: 0, top: 0};
+    const box = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0};
     HEAPF64[left >> 3] = box.left;
     HEAPF64[top >> 3] = box.top;
 });
