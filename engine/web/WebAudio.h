@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Audio.h"
+
+namespace engine::web {
+
+// Sound in the browser. Every call goes on to the page's player (web/audio/casebook-audio.js,
+// the page's globalThis.casebookAudio) through the functions of WebAudio.js, and the player plays
+// it on Web Audio once the player of the game has first touched the page: the music asked for
+// last waits for that and for its sound to be decoded, and an effect asked for before then is
+// not heard.
+//
+// Effect ids are handed out here, from 1 upwards and never 0, and the volumes are kept here,
+// clamped to 0..1, so that both are known at once whatever the page has decoded. A page without
+// a player plays nothing, and every call still works.
+class WebAudio final : public Audio {
+public:
+    void playMusic(const std::string& file, bool loop) override;
+    void setMusicVolume(float volume) override;
+    float musicVolume() const override { return musicVolume_; }
+
+    EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void stopEffect(EffectId id) override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return effectsVolume_; }
+
+private:
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    EffectId nextId_ = 1;
+};
+
+}  // namespace engine::web
