@@ -17,6 +17,7 @@
 
 // --- the page's side (web/page.js) ----------------------------------------------------------
 
+// clang-format off
 // Asks the page to fetch these packages, one a line, in this order, each once.
 EM_JS(void, casebook_page_fetch, (const char* names), {
     if (globalThis.casebookPage) casebookPage.fetchPackages(UTF8ToString(names).split("\n").filter(Boolean));
@@ -62,6 +63,7 @@ EM_JS(void, casebook_audio_add_sound, (const char* name, const char* bytes, int 
         casebookAudio.addSound(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size).buffer);
     }
 });
+// clang-format on
 
 namespace host {
 

@@ -89,8 +89,10 @@
     return ok === 1;
   }
 
+  // Nothing is fetched beside the boot package before the first frame: it has the bandwidth.
+  let started = false;
   async function pump() {
-    if (fetching) return;
+    if (fetching || !started) return;
     fetching = true;
     while (queue.length > 0) {
       const name = queue.shift();
@@ -114,6 +116,8 @@
     firstFrame() {
       $("loading").hidden = true;
       page.firstFrameAt = performance.now();
+      started = true;
+      pump();
     },
     ended() {
       $("ended").hidden = false;

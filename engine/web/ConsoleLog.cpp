@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+// clang-format off
 EM_JS(void, casebook_console_line, (int error, const char* line), {
     const text = UTF8ToString(line);
     if (error) {
@@ -10,6 +11,7 @@ EM_JS(void, casebook_console_line, (int error, const char* line), {
         console.log(text);
     }
 });
+// clang-format on
 
 namespace engine::web {
 

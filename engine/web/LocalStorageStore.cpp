@@ -7,13 +7,14 @@
 
 #include "engine/Log.h"
 
+// clang-format off
 // The item's text, malloc'd, or null when there is none; *status is 0 for read or absent, 1
 // when the browser gives no storage.
 EM_JS(char*, casebook_storage_read, (const char* item, int* status), {
     HEAP32[status >> 2] = 0;
     try {
         const text = window.localStorage.getItem(UTF8ToString(item));
-        if (text == = null) {
+        if (text === null) {
             return 0;
         }
         const size = lengthBytesUTF8(text) + 1;
@@ -25,7 +26,9 @@ EM_JS(char*, casebook_storage_read, (const char* item, int* status), {
         return 0;
     }
 });
+// clang-format on
 
+// clang-format off
 // 0 when written; otherwise the browser's reason, malloc'd.
 EM_JS(char*, casebook_storage_write, (const char* item, const char* text), {
     try {
@@ -39,6 +42,7 @@ EM_JS(char*, casebook_storage_write, (const char* item, const char* text), {
         return bytes;
     }
 });
+// clang-format on
 
 namespace engine::web {
 

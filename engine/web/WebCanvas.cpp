@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+// clang-format off
 // The canvas's top left corner in the viewport, in CSS pixels.
 EM_JS(void, casebook_canvas_origin, (const char* selector, double* left, double* top), {
     const canvas = document.querySelector(UTF8ToString(selector));
@@ -12,6 +13,7 @@ EM_JS(void, casebook_canvas_origin, (const char* selector, double* left, double*
     HEAPF64[left >> 3] = box.left;
     HEAPF64[top >> 3] = box.top;
 });
+// clang-format on
 
 namespace engine::web {
 

@@ -57,7 +57,7 @@ function fileFor(urlPath, folders) {
     return file.startsWith(folder + path.sep) ? file : null;
 }
 
-export async function startServer(rootDir, {mounts = {}} = {}) {
+export async function startServer(rootDir, {mounts = {}, port = 0, host = '127.0.0.1'} = {}) {
     const folders = {'/': path.resolve(rootDir)};
     for (const [mount, folder] of Object.entries(mounts)) {
         const normal = `/${mount.replace(/^\/+|\/+$/g, '')}/`;
@@ -104,12 +104,12 @@ export async function startServer(rootDir, {mounts = {}} = {}) {
 
     await new Promise((resolve, reject) => {
         server.once('error', reject);
-        server.listen(0, '127.0.0.1', resolve);
+        server.listen(port, host, resolve);
     });
-    const {port} = server.address();
+    const bound = server.address().port;
     return {
-        port,
-        url: `http://127.0.0.1:${port}`,
+        port: bound,
+        url: `http://${host}:${bound}`,
         close: () => new Promise((resolve) => {
             server.closeAllConnections();
             server.close(() => resolve());
