@@ -45,27 +45,26 @@ const firstFrame = (page) => page.waitForFunction(() => globalThis.casebookPage 
                                                   null, {timeout: 60000});
 
 async function loading(browser, url) {
-  // Without the service worker, so that every byte is the page's own fetch and counted.
+  // Without the service worker, so that every byte is the page's own fetch, and counted.
   const context = await browser.newContext({viewport: {width: 1024, height: 768}, serviceWorkers: 'block'});
   const page = await context.newPage();
-  let bytes = 0;
-  let beforeFirst = null;
-  page.on('requestfinished', async (request) => {
-    const sizes = await request.sizes().catch(() => null);
-    if (sizes) bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-  });
   await page.goto(url);
   await firstFrame(page);
-  beforeFirst = bytes;
-  const firstFrameMs = await page.evaluate(() => casebookPage.firstFrameAt);
   // Every package in: the page fetches them all in the background.
   await page.waitForFunction(() => performance.getEntriesByType('resource')
                                        .filter((entry) => entry.name.includes('/packages/case')).length >= 21,
                              null, {timeout: 120000});
   await page.waitForTimeout(500);
-  const all = bytes;
+  // Bytes as they came over the wire, of what was asked for before the first frame and in all.
+  const figures = await page.evaluate(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    const bytes = (list) => list.reduce((sum, entry) => sum + entry.transferSize, 0);
+    const first = casebookPage.firstFrameAt;
+    return {beforeFirst: bytes(entries.filter((entry) => entry.startTime < first)), all: bytes(entries),
+            firstFrameMs: first};
+  });
   await context.close();
-  return {beforeFirst, all, firstFrameMs};
+  return figures;
 }
 
 function frameLines(lines, scene) {
@@ -89,7 +88,9 @@ async function browserSearch(browser, url) {
   await page.waitForTimeout(8000);
   const lines = await page.evaluate(() => casebookPage.frameLog);
   await context.close();
-  return frameLines(lines, 'scenes::PlayArea');
+  const all = lines.slice(1).map((line) => line.split(' ')).map((f) => ({total: Number(f[5]), scene: f[6]}));
+  const worst = all.reduce((a, b) => (b.total > a.total ? b : a), {total: 0, scene: '-'});
+  return {search: frameLines(lines, 'scenes::PlayArea'), worst, frames: all.length};
 }
 
 function desktopSearch() {
@@ -161,7 +162,10 @@ try {
               `${mb(median(loads.map((l) => l.all)))} in all; first frame ` +
               `${median(loads.map((l) => l.firstFrameMs)).toFixed(0)} ms after navigation`);
 
-  const web = await browserSearch(browser, server.url + '/index.html');
+  const flow = await browserSearch(browser, server.url + '/index.html');
+  const web = flow.search;
+  console.log(`splash to search, worst of ${flow.frames} frames drawn (browser): ${flow.worst.total.toFixed(2)} ms ` +
+              `(${flow.worst.scene})`);
   const steady = (frames) => frames.filter((f) => f.time > frames[0].time + 1.5).map((f) => f.total);
   let desk = null;
   try {
