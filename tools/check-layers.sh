@@ -22,7 +22,7 @@ declare -A allowed=(
   [game]="engine ads app scenes"
   [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app scenes game"
   # The browser build's tools read the scenes' lists of pictures.
-  [web]="engine engine/pack ads app scenes game"
+  [web]="engine engine/pack engine/web ads app scenes game"
   # The generator draws to the game's layout tables, which are plain data.
   [assets]="app scenes"
 )

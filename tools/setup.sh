@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   time
   # the web build: its compiler, the browser its tests drive, node for both
-  emscripten chromium nodejs npm
+  emscripten chromium nodejs
 )
 
 missing=()
@@ -20,6 +20,10 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+# npm comes with some node builds (NodeSource's) and as Debian's own package with Debian's node.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   as_root=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -32,9 +36,9 @@ fi
 
 cd "$(dirname "$0")/.."
 # What the web build compiles from Debian's sources, and the browser tests' driver, at the
-# versions the lock file names.
+# versions the lock file names (again whenever the lock file is newer than the install).
 ./tools/web-sources.sh
-if ! cmp -s web/package-lock.json web/node_modules/.package-lock.json 2>/dev/null; then
+if [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then
   echo "setup: installing the browser tests' npm packages"
   (cd web && npm ci --no-audit --no-fund --loglevel=error)
 fi
