@@ -111,6 +111,7 @@
       pump();
     },
     showWaiting(names) {
+      $("waiting").textContent = names.some((name) => name.startsWith("case")) ? "Loading the case…" : "Loading…";
       $("waiting").hidden = names.length === 0;
     },
     firstFrame() {

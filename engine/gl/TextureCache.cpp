@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AssetFiles.h"
 #include "engine/Log.h"
 #include "engine/gl/PictureDecoder.h"
 
@@ -30,13 +31,16 @@ std::size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(const AssetFiles& assets, std::size_t budget)
-    : queue_(makePictureQueue(assets)), budget_(budget) {}
+    : assets_(assets), queue_(makePictureQueue(assets)), budget_(budget) {}
 
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
         found->second.lastUsed = ++uses_;
         found->second.usedInFrame = frames_;
         return found->second.texture.name ? &found->second.texture : nullptr;
+    }
+    if (assets_.arriving(file)) {
+        return nullptr;  // not missing: drawn once it has come
     }
     ++loadsOnDemand_;
     return store(file, queue_->finish(file), Use::ThisFrame);
@@ -99,7 +103,7 @@ void TextureCache::setBudget(std::size_t bytes) {
 void TextureCache::prefetch(const std::set<std::string>& files) {
     std::vector<std::string> missing;
     for (const std::string& file : files) {
-        if (!file.empty() && textures_.find(file) == textures_.end()) {
+        if (!file.empty() && textures_.find(file) == textures_.end() && !assets_.arriving(file)) {
             missing.push_back(file);
         }
     }
@@ -128,6 +132,13 @@ void TextureCache::request(const std::set<std::string>& files, Need need) {
         if (file.empty() || textures_.find(file) != textures_.end()) {
             continue;
         }
+        if (assets_.arriving(file)) {
+            const auto [entry, added] = deferred_.emplace(file, need);
+            if (!added && need == Need::Now) {
+                entry->second = Need::Now;
+            }
+            continue;
+        }
         if (const auto asked = requested_.find(file); asked != requested_.end()) {
             if (asked->second == kNotDue && need == Need::Now) {
                 asked->second = since;
@@ -140,7 +151,21 @@ void TextureCache::request(const std::set<std::string>& files, Need need) {
     }
 }
 
+void TextureCache::requestArrived() {
+    for (auto it = deferred_.begin(); it != deferred_.end();) {
+        if (assets_.arriving(it->first)) {
+            ++it;
+            continue;
+        }
+        const std::string file = it->first;
+        const Need need = it->second;
+        it = deferred_.erase(it);
+        request({file}, need);
+    }
+}
+
 void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
+    requestArrived();
     const auto start = std::chrono::steady_clock::now();
     int uploaded = 0;  // pictures stored this call
     int needed = 0;    // of those, ones needed now

@@ -52,7 +52,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture's texture, decoded and uploaded on first use; null for a missing or broken
-    // file, which is logged once (until it is released).
+    // file, which is logged once (until it is released), and for a file still arriving, which is
+    // tried again at every call.
     const Texture* get(const std::string& file);
     // Loads the files not loaded yet before it returns, decoding them on the picture queue and
     // this thread at once; uploads stay on this one.
@@ -60,7 +61,8 @@ public:
     // How soon requested pictures are needed: by a scene that waits for them (Now), or ahead of
     // any need (Soon), which uploadReady() never waits for and a cache of no budget ignores.
     enum class Need { Now, Soon };
-    // Has the files not loaded yet decoded in the background, for uploadReady() to upload.
+    // Has the files not loaded yet decoded in the background, for uploadReady() to upload. A file
+    // still arriving (AssetFiles::arriving) is asked for once it has arrived.
     void request(const std::set<std::string>& files, Need need = Need::Now);
     // Uploads pictures decoded in the background while the time spent is under `budget` (at
     // least one when any is ready). Pictures needed now are decoded before those wanted soon.
@@ -121,8 +123,14 @@ private:
         std::uint64_t usedInFrame = kNoFrame;
     };
 
+    // Asks the queue for requested files that have arrived since.
+    void requestArrived();
+
+    const AssetFiles& assets_;
     std::unique_ptr<PictureQueue> queue_;
     std::size_t budget_;
+    // Files requested while still arriving, and how soon they are needed.
+    std::map<std::string, Need> deferred_;
     // Files asked of the queue and not yet stored, with the frame (frames_) of the request, or
     // kNotDue for pictures wanted only soon.
     static constexpr std::uint64_t kNotDue = ~std::uint64_t{0};

@@ -25,6 +25,8 @@ public:
     // A copy of the file, or nothing when no package added so far held it.
     std::optional<std::string> read(const std::string& file) const override;
     bool has(const std::string& file) const { return files_.count(file) != 0; }
+    // A file the index places in a package not added yet.
+    bool arriving(const std::string& file) const override { return packageOf(file).has_value(); }
 
     void setIndex(PackageIndex index) { index_ = std::move(index); }
     // The package that will bring `file`, by the index; nothing when the file is here already

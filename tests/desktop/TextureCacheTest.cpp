@@ -552,6 +552,48 @@ TEST_F(SmallCache, APictureForLaterThatDoesNotFitGoesAgainAtOnce) {
     }
 }
 
+// A pack whose "late.png" is on its way until it arrives, as a package still downloading is.
+class ArrivingAssets final : public engine::AssetFiles {
+public:
+    explicit ArrivingAssets(const engine::AssetFiles& folder) : folder_(folder) {}
+    std::optional<std::string> read(const std::string& file) const override {
+        return file == "late.png" && !arrived ? std::nullopt : folder_.read(file);
+    }
+    bool arriving(const std::string& file) const override { return file == "late.png" && !arrived; }
+    bool arrived = false;
+
+private:
+    const engine::AssetFiles& folder_;
+};
+
+TEST_F(SmallCache, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHasCome) {
+    {
+        const std::vector<std::uint8_t> rgba(kSide * kSide * 4u, 90);
+        ASSERT_TRUE(engine::gl::writePng(folder.path() / "late.png", kSide, kSide, rgba));
+    }
+    ArrivingAssets arriving(assets);
+    engine::gl::TextureCache later(arriving, 3 * kPicture);
+    game.log().clear();
+    later.request({"late.png"}, engine::gl::TextureCache::Need::Soon);
+    later.startFrame();
+    later.uploadReady(std::chrono::seconds(1));
+    EXPECT_EQ(later.get("late.png"), nullptr);
+    EXPECT_EQ(later.timesLoaded("late.png"), 0u);
+    EXPECT_FALSE(later.loaded({"late.png"}));
+    EXPECT_EQ(game.log().count("Renderer: cannot decode the picture \"late.png\"; it is not drawn"), 0);
+
+    arriving.arrived = true;
+    for (int tries = 0; tries < 2000 && !later.holds("late.png"); ++tries) {
+        later.startFrame();
+        later.uploadReady(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(later.holds("late.png")) << "asked for again once it has come, ahead of its use";
+    EXPECT_EQ(later.loadsOnDemand(), 0u);
+    EXPECT_NE(later.get("late.png"), nullptr);
+    EXPECT_EQ(later.timesLoaded("late.png"), 1u);
+}
+
 // More files than the decoders may hold at once, each of its own size, so that a picture
 // uploaded under another's name, or one lost on the way, shows.
 TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOnes) {
