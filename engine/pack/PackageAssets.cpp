@@ -26,7 +26,9 @@ bool PackageAssets::add(std::string_view packageBytes, std::string& error, std::
             }
         }
     }
+    std::vector<std::string> taken;
     for (PackagedFile& file : *files) {
+        taken.push_back(file.name);
         if (names != nullptr) {
             names->push_back(file.name);
         }
@@ -34,6 +36,12 @@ bool PackageAssets::add(std::string_view packageBytes, std::string& error, std::
     }
     if (index) {
         index_ = std::move(*index);
+    }
+    // The package is known by its files: whatever else the index puts in it is not coming.
+    for (const std::string& name : taken) {
+        if (const auto found = index_.find(name); found != index_.end()) {
+            added_.insert(found->second);
+        }
     }
     return true;
 }
@@ -49,7 +57,7 @@ std::optional<std::string> PackageAssets::packageOf(const std::string& file) con
     if (has(file)) {
         return std::nullopt;
     }
-    if (const auto found = index_.find(file); found != index_.end()) {
+    if (const auto found = index_.find(file); found != index_.end() && added_.count(found->second) == 0) {
         return found->second;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,13 +30,16 @@ public:
     bool arriving(const std::string& file) const override { return packageOf(file).has_value(); }
 
     void setIndex(PackageIndex index) { index_ = std::move(index); }
-    // The package that will bring `file`, by the index; nothing when the file is here already
-    // or when no package holds it.
+    // The package that will bring `file`, by the index; nothing when the file is here already,
+    // when no package holds it, or when its package came without it (a file the index names in
+    // a package already added is missing, not coming).
     std::optional<std::string> packageOf(const std::string& file) const;
 
 private:
     std::map<std::string, std::string> files_;
     PackageIndex index_;
+    // The packages added, each known by the index's package of its files.
+    std::set<std::string> added_;
 };
 
 }  // namespace engine::pack

@@ -127,5 +127,25 @@ INSTANTIATE_TEST_SUITE_P(
                             "packages.index: line 1: no space"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PackageAssets, AFileItsPackageCameWithoutIsMissingNotComing) {
+    PackageAssets assets;
+    addOrFail(assets, bootPackage());
+    EXPECT_EQ(assets.packageOf("Hb_Background1.png"), "case01.pack");
+    EXPECT_TRUE(assets.arriving("Hb_Background1.png"));
+    // Case 1's package as a broken build might cut it: another of its files, not this one.
+    const std::string index = engine::pack::writePackageIndex({{"MainBG.png", "boot.pack"},
+                                                               {"Marker Felt.ttf", "boot.pack"},
+                                                               {"Hb_Background1.png", "case01.pack"},
+                                                               {"Hb_Object1.png", "case01.pack"},
+                                                               {"Hb_Background2.png", "case02.pack"}});
+    PackageAssets cut;
+    addOrFail(cut, engine::pack::writePackage({{"MainBG.png", "menu"}, {engine::pack::kPackageIndexFile, index}}));
+    addOrFail(cut, engine::pack::writePackage({{"Hb_Object1.png", "object"}}));
+    EXPECT_EQ(cut.packageOf("Hb_Background1.png"), std::nullopt);
+    EXPECT_FALSE(cut.arriving("Hb_Background1.png"));
+    EXPECT_EQ(cut.read("Hb_Background1.png"), std::nullopt);
+    EXPECT_TRUE(cut.arriving("Hb_Background2.png")) << "case 2's package has not come yet";
+}
+
 }  // namespace
 }  // namespace tests
