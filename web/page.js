@@ -154,7 +154,8 @@
   $("canvas").addEventListener("contextmenu", (event) => event.preventDefault());
 
   // --- start ---------------------------------------------------------------------------------
-  if (globalThis.CasebookAudio) globalThis.casebookAudio = new CasebookAudio();
+  // A class declared at a script's top level is no property of the global object: asked by name.
+  if (typeof CasebookAudio === "function") globalThis.casebookAudio = new CasebookAudio();
 
   const runtime = new Promise((resolve) => {
     globalThis.Module = {

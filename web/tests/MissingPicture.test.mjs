@@ -22,9 +22,6 @@ const kSites = [
         name: 'gone from its package, which the package index still names for it',
         site: 'listed',
         dropFromIndex: false,
-        todo: 'the host waits for ever for case01.pack, which has already arrived: the level map logs ' +
-              '"host: waiting for the package case01.pack", the page shows "Loading the case…" and no input ' +
-              'is taken again',
     },
 ];
 
@@ -78,7 +75,7 @@ describe('Missing picture', {timeout: 180000}, () => {
     });
 
     for (const site of kSites) {
-        it(`says once that a picture ${site.name} is not drawn, and plays on`, {todo: site.todo}, async () => {
+        it(`says once that a picture ${site.name} is not drawn, and plays on`, async () => {
             const game = await GamePage.open(setup.browser, `${setup.server.url}/${site.site}`);
             try {
                 await game.load();

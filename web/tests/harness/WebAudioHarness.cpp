@@ -1,5 +1,5 @@
 // One engine::web::WebAudio for the browser tests to drive from the page, built by
-// web/tests/audio.test.mjs with emcc and the JS library engine/web/WebAudio.js: each function
+// web/tests/AudioPlayer.test.mjs with emcc and the JS library engine/web/WebAudio.js: each function
 // is one call of the sound service, as the game makes it.
 
 #include "engine/web/WebAudio.h"

@@ -3,7 +3,7 @@
 // (engine/web/WebAudio.cpp with engine/web/WebAudio.js), built with emcc into a small harness,
 // driving it.
 //
-//   cd web && node --test tests/audio.test.mjs
+//   cd web && node --test tests/AudioPlayer.test.mjs
 //
 // The pack is read from CASEBOOK_ASSETS_DIR (relative to web/), by default
 // ../build/default/assets, which `cmake --build --preset default --target casebook_assets`

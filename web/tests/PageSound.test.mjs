@@ -19,7 +19,7 @@ function audioState(page) {
     });
 }
 
-describe('Audio', {timeout: 120000}, () => {
+describe('The page\'s sound', {timeout: 120000}, () => {
     const setup = useBrowser();
     let game;
     before(async () => {
@@ -33,10 +33,7 @@ describe('Audio', {timeout: 120000}, () => {
         await setup.stop();
     });
 
-    it('makes the sound player the audio script defines', {
-        todo: 'page.js looks for globalThis.CasebookAudio, but the class declaration in casebook-audio.js makes ' +
-              'no property of the global object, so the page never makes its player',
-    }, async () => {
+    it('makes the sound player the audio script defines', async () => {
         const page = await game.page.evaluate(() => ({
             defined: typeof CasebookAudio === 'function',
             made: typeof CasebookAudio === 'function' && globalThis.casebookAudio instanceof CasebookAudio,
@@ -45,12 +42,9 @@ describe('Audio', {timeout: 120000}, () => {
         assert.equal(page.made, true, 'globalThis.casebookAudio is a CasebookAudio');
     });
 
-    it('starts the music at the first click and not before', async (t) => {
+    it('starts the music at the first click and not before', async () => {
         const before = await audioState(game.page);
-        if (!before) {
-            t.skip('the page has no sound player with a state() (globalThis.casebookAudio)');
-            return;
-        }
+        assert.ok(before, 'the page has a sound player with a state()');
         // The menu has asked for its music; no gesture has let it play yet.
         assert.notEqual(before.context, 'running', JSON.stringify(before));
         assert.equal(before.music, null, JSON.stringify(before));
