@@ -179,8 +179,7 @@ void WebHost::start() {
         return;
     }
     renderer_->requestPictures(engine());
-    input_ = std::make_unique<engine::web::WebInput>(
-        engine(), *canvas_, engine::web::WebInput::Hooks{.wake = [this] { wake(); }, .hostKey = {}});
+    input_ = std::make_unique<engine::web::WebInput>(engine(), *canvas_, [this] { wake(); });
     pacer_ = std::make_unique<FramePacer>(static_cast<double>(engine().frameInterval()));
     if (options_.frameLog) {
         frameLog_ = FrameLog::toSink([](const std::string& line) { casebook_page_frame_line(line.c_str()); });

@@ -80,8 +80,6 @@ WebCanvas::WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE conte
 
 WebCanvas::~WebCanvas() { emscripten_webgl_destroy_context(context_); }
 
-Size WebCanvas::plannedPixels(const std::string& selector) { return measure(selector).pixels; }
-
 bool WebCanvas::fit() {
     const CanvasBox box = measure(selector_);
     css_ = box.css;

@@ -36,9 +36,6 @@ public:
     // A point given in CSS pixels from the page's viewport (an event's client position), in
     // drawing-buffer pixels.
     Point clientToPixels(double clientX, double clientY) const;
-    // The size the drawing buffer would have now, for a host that plans its view before the
-    // context exists.
-    static Size plannedPixels(const std::string& selector);
 
     const std::string& selector() const { return selector_; }
 

@@ -18,8 +18,8 @@ std::optional<KeyCode> gameKey(const std::string& key) {
     return std::nullopt;
 }
 
-WebInput::WebInput(Engine& engine, const WebCanvas& canvas, Hooks hooks)
-    : engine_(engine), canvas_(canvas), hooks_(std::move(hooks)) {
+WebInput::WebInput(Engine& engine, const WebCanvas& canvas, std::function<void()> wake)
+    : engine_(engine), canvas_(canvas), wake_(std::move(wake)) {
     const char* target = canvas.selector().c_str();
     emscripten_set_mousedown_callback(target, this, true, &WebInput::onMouse);
     // Moves and releases are followed on the whole page, so that a drag that leaves the canvas
@@ -69,8 +69,8 @@ void WebInput::setEnabled(bool on) {
 
 EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
-    if (input.hooks_.wake) {
-        input.hooks_.wake();
+    if (input.wake_) {
+        input.wake_();
     }
     if (!input.enabled_) {
         return EM_FALSE;
@@ -104,8 +104,8 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
 
 EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
-    if (input.hooks_.wake) {
-        input.hooks_.wake();
+    if (input.wake_) {
+        input.wake_();
     }
     if (!input.enabled_) {
         return EM_TRUE;  // still no scroll or zoom while the game is held
@@ -155,13 +155,10 @@ EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* se
     const std::string key = event->key;
     const std::optional<KeyCode> game = gameKey(key);
     if (!game) {
-        if (type == EMSCRIPTEN_EVENT_KEYDOWN && !event->repeat && input.hooks_.hostKey) {
-            input.hooks_.hostKey(key);
-        }
-        return EM_FALSE;  // the browser's own keys stay the browser's
+        return EM_FALSE;  // the browser's own keys (and F11, the page's) stay theirs
     }
-    if (input.hooks_.wake) {
-        input.hooks_.wake();
+    if (input.wake_) {
+        input.wake_();
     }
     if (type == EMSCRIPTEN_EVENT_KEYUP && input.enabled_) {
         ++input.handedOver_;

@@ -31,16 +31,11 @@ std::optional<KeyCode> gameKey(const std::string& key);
 // Backspace never leaves the page.
 class WebInput {
 public:
-    // What the host wants to hear of besides the game's input: any event (to wake a sleeping
-    // loop) and keys of its own (F11).
-    struct Hooks {
-        std::function<void()> wake;
-        std::function<void(const std::string& key)> hostKey;
-    };
     // Mouse presses are touch id 0; a finger is touch id 1 upward.
     static constexpr int kMouseTouch = 0;
 
-    WebInput(Engine& engine, const WebCanvas& canvas, Hooks hooks);
+    // `wake` runs at every event of the game's, so that a host's sleeping loop wakes for it.
+    WebInput(Engine& engine, const WebCanvas& canvas, std::function<void()> wake);
     // Takes the callbacks off the page.
     ~WebInput();
     WebInput(const WebInput&) = delete;
@@ -62,7 +57,7 @@ private:
 
     Engine& engine_;
     const WebCanvas& canvas_;
-    Hooks hooks_;
+    std::function<void()> wake_;
     bool enabled_ = true;
     Source active_ = Source::None;
     int finger_ = 0;
