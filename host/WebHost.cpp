@@ -357,11 +357,19 @@ bool WebHost::draw() {
         timer_.enter(before);
         return false;
     }
-    renderer_->submit(engine().frameSize());
+    // The canvas keeps its picture (WebCanvas): only what changed since is drawn again, unless
+    // the whole picture is owed (the first frame, a new size, back from hidden).
+    std::optional<engine::Rect> within;
+    if (!dirty_ && shownSignature_) {
+        within = renderer_->changed();
+    }
+    renderer_->submit(engine().frameSize(), within);
     if (frameLog_ != nullptr) {
-        // Timed whole: the browser would otherwise finish the drawing after the frame.
+        // Timed whole: the browser would otherwise finish the drawing after the frame, and takes
+        // glFinish for a mere flush. Reading a pixel back waits for every draw before it.
         timer_.enter(FrameTimer::Phase::Present);
-        glFinish();
+        std::uint8_t pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }
     timer_.enter(before);
     shownSignature_ = signature;

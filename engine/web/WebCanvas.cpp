@@ -49,8 +49,9 @@ EmscriptenWebGLContextAttributes WebCanvas::contextAttributes(const SurfaceAttri
     // The game draws opaque pictures with premultiplied alpha; the page is not blended through.
     attributes.premultipliedAlpha = true;
     attributes.antialias = false;
-    // Every frame that draws draws the whole picture, so the browser need not keep the last one.
-    attributes.preserveDrawingBuffer = false;
+    // The canvas keeps its last picture, so that a frame draws only what changed since (the
+    // search scene's countdown, a found object) rather than the whole picture again.
+    attributes.preserveDrawingBuffer = true;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
     attributes.failIfMajorPerformanceCaveat = false;
     attributes.enableExtensionsByDefault = true;

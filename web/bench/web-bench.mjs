@@ -4,8 +4,9 @@
 // - bytes downloaded before the first frame and in all, and the time from navigation to the
 //   first drawn frame (median of RUNS fresh loads);
 // - the search scene's frame times in the browser, beside the desktop build's in one run (both
-//   with every drawn frame's GPU work finished in the frame), and the worst frame at a case's
-//   start;
+//   with every drawn frame's GPU work finished in the frame: the desktop's frame log fences it,
+//   the page reads a pixel back), the worst frame at a case's start, and the worst from the
+//   splash to the search;
 // - the CPU the browser spends on the resting level map over 10 s, beside a blank page's.
 // Figures only: nothing here passes or fails.
 import {execFileSync} from 'node:child_process';
@@ -89,8 +90,9 @@ async function browserSearch(browser, url) {
   const lines = await page.evaluate(() => casebookPage.frameLog);
   await context.close();
   const all = lines.slice(1).map((line) => line.split(' ')).map((f) => ({total: Number(f[5]), scene: f[6]}));
-  const worst = all.reduce((a, b) => (b.total > a.total ? b : a), {total: 0, scene: '-'});
-  return {search: frameLines(lines, 'scenes::PlayArea'), worst, frames: all.length};
+  // The first frame apart: it waits for the splash picture and the first use of the shaders.
+  const worst = all.slice(1).reduce((a, b) => (b.total > a.total ? b : a), {total: 0, scene: '-'});
+  return {search: frameLines(lines, 'scenes::PlayArea'), worst, first: all[0].total, frames: all.length};
 }
 
 function desktopSearch() {
@@ -164,8 +166,8 @@ try {
 
   const flow = await browserSearch(browser, server.url + '/index.html');
   const web = flow.search;
-  console.log(`splash to search, worst of ${flow.frames} frames drawn (browser): ${flow.worst.total.toFixed(2)} ms ` +
-              `(${flow.worst.scene})`);
+  console.log(`splash to search (browser): first frame ${flow.first.toFixed(2)} ms; worst of the other ` +
+              `${flow.frames - 1} frames drawn ${flow.worst.total.toFixed(2)} ms (${flow.worst.scene})`);
   const steady = (frames) => frames.filter((f) => f.time > frames[0].time + 1.5).map((f) => f.total);
   let desk = null;
   try {
