@@ -130,8 +130,16 @@ function browserCpu(browser) {
   return total;
 }
 
-async function restingCpu(browser, url, toMap) {
+async function restingCpu(browser, url, toMap, {sound = true} = {}) {
   const context = await browser.newContext({viewport: {width: 1024, height: 768}});
+  if (!sound) {
+    // A browser without Web Audio: the game plays silent, and what is left is the game's own cost.
+    await context.addInitScript(() => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+      delete window.OfflineAudioContext;
+    });
+  }
   const page = await context.newPage();
   await page.goto(url);
   if (toMap) {
@@ -183,8 +191,9 @@ try {
   console.log(`case start, worst frame in its first second (browser): ${Math.max(...start).toFixed(2)} ms`);
 
   const map = await restingCpu(browser, server.url + '/index.html', true);
-  console.log(`resting level map: ${(100 * map).toFixed(2)} % of a core for the whole browser ` +
-              `(a blank page: ${(100 * blank).toFixed(2)} %)`);
+  const silent = await restingCpu(browser, server.url + '/index.html', true, {sound: false});
+  console.log(`resting level map, for the whole browser: ${(100 * map).toFixed(2)} % of a core with its music ` +
+              `playing, ${(100 * silent).toFixed(2)} % without sound (a blank page: ${(100 * blank).toFixed(2)} %)`);
 } finally {
   await browser.close();
   await server.close();
