@@ -48,6 +48,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             (arg == "--rate-url" ? options.rateUrl : options.moreAppsUrl) = *address;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--script") {
             const std::string* file = value("a script file");
             if (file == nullptr) {
@@ -111,7 +113,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
     return "usage: casebook [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n"
            "                [--window WxH] [--fullscreen] [--no-vsync] [--rate-url URL]\n"
-           "                [--more-apps-url URL] [--frame-log FILE]\n"
+           "                [--more-apps-url URL] [--frame-log FILE] [--help] [--version]\n"
            "  --headless       run on the virtual clock without a window (needs --script)\n"
            "  --script FILE    play a script of commands (wait, tap, press, move, release, drag,\n"
            "                   back, background, foreground, screenshot, quit)\n"
@@ -124,8 +126,13 @@ std::string usage() {
            "  --rate-url URL   the page the menu's rate button opens (http or https only)\n"
            "  --more-apps-url URL  the page the menu's more-games button opens (http or https only)\n"
            "  --frame-log FILE the times of every drawn frame, one line each (window only)\n"
-           "Without --headless the game opens a window; with --script too, the script plays in it.\n";
+           "  --version        print the version and exit\n"
+           "Without --headless the game opens a window; with --script too, the script plays in it.\n"
+           "Controls: the left mouse button (or one finger) taps and drags; Escape or Backspace goes\n"
+           "back, and quits on the main menu; F11 switches fullscreen; F12 saves a screenshot.\n";
 }
+
+std::string versionText() { return std::string("casebook ") + CASEBOOK_VERSION + "\n"; }
 
 std::string shareText(const std::string& rateUrl) {
     return "I am solving crimes in Casebook, a detective game of hidden clues and suspects: " + rateUrl;

@@ -31,12 +31,15 @@ struct Options {
     std::string rateUrl = kDefaultRateUrl;
     std::string moreAppsUrl = kDefaultMoreAppsUrl;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments (without the program name). On a bad one, gives nothing and a one-line
 // reason in `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
+// "casebook VERSION\n", the project's version, for --version.
+std::string versionText();
 // The usage text for --help.
 std::string usage();
 

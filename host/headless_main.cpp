@@ -23,5 +23,9 @@ int main(int argc, char** argv) {
         std::fputs(host::usage().c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(host::versionText().c_str(), stdout);
+        return 0;
+    }
     return host::runHeadless(*options, CASEBOOK_BUILD_ASSETS_DIR);
 }

@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
         std::fputs(host::usage().c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(host::versionText().c_str(), stdout);
+        return 0;
+    }
     if (options->headless) {
         handLargeBuffersBack();
         return host::runHeadless(*options, defaultAssets(argv[0]));

@@ -61,6 +61,17 @@ TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
     }
 }
 
+TEST_F(CasebookProgram, TellsItsVersionAndItsControls) {
+    const ProgramRun version = runCasebook("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("casebook ") + CASEBOOK_VERSION + "\n");
+    const ProgramRun help = runCasebook("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* control : {"--version", "Escape or Backspace", "F11", "F12"}) {
+        EXPECT_NE(help.output.find(control), std::string::npos) << control;
+    }
+}
+
 // Sets an environment variable for the programs run while it lives.
 class ScopedEnvironment {
 public:
