@@ -4,9 +4,12 @@
 //   casebook-headless --script FILE [--data-dir DIR] [--assets DIR] [--seed N] [--window WxH]
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/AssetPack.h"
 #include "host/HeadlessRun.h"
 #include "host/Options.h"
 
@@ -27,5 +30,11 @@ int main(int argc, char** argv) {
         std::fputs(host::versionText().c_str(), stdout);
         return 0;
     }
-    return host::runHeadless(*options, CASEBOOK_BUILD_ASSETS_DIR);
+    const std::filesystem::path pack =
+        options->assets.value_or(host::findAssetPack(argc > 0 ? argv[0] : "", CASEBOOK_BUILD_ASSETS_DIR));
+    if (const std::optional<std::string> problem = host::assetPackProblem(pack)) {
+        std::fprintf(stderr, "%s\n", host::assetPackMessage(pack, *problem).c_str());
+        return host::kCannotStart;
+    }
+    return host::runHeadless(*options, pack);
 }

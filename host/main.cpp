@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/posix/DataFolder.h"
+#include "host/AssetPack.h"
 #include "host/DesktopHost.h"
 #include "host/FrameLog.h"
 #include "host/HeadlessRun.h"
@@ -25,11 +26,23 @@ namespace {
 std::filesystem::path defaultAssets(const char* argv0) {
     std::error_code ignored;
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ignored);
-    const std::filesystem::path beside = (self.empty() ? std::filesystem::path(argv0) : self).parent_path() / "assets";
-    if (std::filesystem::is_directory(beside, ignored)) {
-        return beside;
+    return host::findAssetPack(self.empty() ? std::filesystem::path(argv0) : self, CASEBOOK_BUILD_ASSETS_DIR);
+}
+
+// The pack the game is to play from, or nothing after the message on standard error and, with a
+// window, in a message box.
+std::optional<std::filesystem::path> usablePack(const host::Options& options, const char* argv0, bool window) {
+    const std::filesystem::path folder = options.assets.value_or(defaultAssets(argv0));
+    const std::optional<std::string> problem = host::assetPackProblem(folder);
+    if (!problem) {
+        return folder;
     }
-    return CASEBOOK_BUILD_ASSETS_DIR;
+    const std::string message = host::assetPackMessage(folder, *problem);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (window) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Casebook", message.c_str(), nullptr);
+    }
+    return std::nullopt;
 }
 
 // Decoded pictures (up to megabytes each) come and go with every scene. glibc raises its mmap
@@ -39,7 +52,7 @@ std::filesystem::path defaultAssets(const char* argv0) {
 // many large buffers, and each would be a mapping of its own, faulted in page by page.
 void handLargeBuffersBack() { mallopt(M_MMAP_THRESHOLD, 64 * 1024); }
 
-int runWindow(const host::Options& options, const char* argv0) {
+int runWindow(const host::Options& options, const std::filesystem::path& pack) {
     std::optional<std::vector<host::ScriptCommand>> commands;
     if (options.script) {
         commands = host::readScript(*options.script);
@@ -57,7 +70,7 @@ int runWindow(const host::Options& options, const char* argv0) {
         }
     }
     host::DesktopOptions desktop;
-    desktop.assets = options.assets.value_or(defaultAssets(argv0));
+    desktop.assets = pack;
     desktop.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
     desktop.seed = options.seed;
     desktop.window.width = options.windowWidth;
@@ -106,9 +119,13 @@ int main(int argc, char** argv) {
         std::fputs(host::versionText().c_str(), stdout);
         return 0;
     }
+    const std::optional<std::filesystem::path> pack = usablePack(*options, argv[0], !options->headless);
+    if (!pack) {
+        return host::kCannotStart;
+    }
     if (options->headless) {
         handLargeBuffersBack();
-        return host::runHeadless(*options, defaultAssets(argv[0]));
+        return host::runHeadless(*options, *pack);
     }
-    return runWindow(*options, argv[0]);
+    return runWindow(*options, *pack);
 }

@@ -126,5 +126,38 @@ TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
     EXPECT_TRUE(lines.back().ends_with(" scenes::LevelScreen")) << lines.back();
 }
 
+// Without its pack the game says where it looked and how to point it elsewhere, and exits 1, in
+// a window as headless (in a window, the same words go to a message box, which the offscreen
+// driver cannot show).
+TEST_F(CasebookProgram, AMissingOrUnusablePackExitsWithOneAndSaysWhereItLooked) {
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));
+    const std::filesystem::path empty = folder.path() / "empty-pack";
+    std::filesystem::create_directories(empty);
+    const std::string script = writeScript("wait 0.1\n");
+    struct Row {
+        const char* name;
+        std::filesystem::path pack;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"no such folder", folder.path() / "nowhere", "there is no such folder"},
+        {"an empty folder", empty, "it has no readable \""},
+    };
+    for (const Row& row : rows) {
+        for (const char* mode : {"--headless ", ""}) {
+            SCOPED_TRACE(std::string(row.name) + (*mode != '\0' ? ", headless" : ", in a window"));
+            const ProgramRun run = runCasebook(std::string(mode) + dataDir() + " --script " + script + " --assets '" +
+                                               row.pack.string() + "'");
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(run.output.find("\"" + row.pack.string() + "\""), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find(row.problem), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("--assets DIR"), std::string::npos) << run.output;
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tests

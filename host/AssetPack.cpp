@@ -1,0 +1,48 @@
+#include "host/AssetPack.h"
+
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "scenes/menu/MainScreen.h"
+#include "scenes/splash/SplashScreen.h"
+
+namespace host {
+
+std::filesystem::path findAssetPack(const std::filesystem::path& program, const std::filesystem::path& built) {
+    std::error_code ignored;
+    const std::filesystem::path bin = program.parent_path();
+    for (const std::filesystem::path& candidate : {bin.parent_path() / "share" / "casebook", bin / "assets"}) {
+        if (std::filesystem::is_directory(candidate, ignored)) {
+            return candidate;
+        }
+    }
+    return built;
+}
+
+std::optional<std::string> assetPackProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return std::string(std::filesystem::exists(folder, error) ? "it is not a folder" : "there is no such folder");
+    }
+    std::vector<std::string> needed = scenes::SplashScreen::pictures();
+    for (const std::string& picture : scenes::MainScreen::pictures()) {
+        needed.push_back(picture);
+    }
+    needed.push_back("Marker Felt.ttf");
+    for (const std::string& file : needed) {
+        std::ifstream in(folder / file, std::ios::binary);
+        char first = 0;
+        if (!in || !in.get(first)) {
+            return "it has no readable \"" + file + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+std::string assetPackMessage(const std::filesystem::path& folder, const std::string& problem) {
+    return "casebook: cannot start: the asset pack in \"" + folder.string() + "\" is missing or unusable (" + problem +
+           "); give the pack's folder with --assets DIR";
+}
+
+}  // namespace host
