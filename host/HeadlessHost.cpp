@@ -48,7 +48,10 @@ void HeadlessHost::step(std::int64_t frames) {
     }
 }
 
-void HeadlessHost::advance(double seconds) { step(engine::headless::VirtualClock::framesIn(seconds, frameInterval())); }
+void HeadlessHost::advance(double seconds) {
+    record(engine::format("wait %.9g", seconds));
+    step(engine::headless::VirtualClock::framesIn(seconds, frameInterval()));
+}
 
 void HeadlessHost::queueTouch(engine::TouchPhase phase, engine::Point point, int touchId) {
     engine().queueTouch(phase, touchId, point);
@@ -62,12 +65,14 @@ void HeadlessHost::cancel(engine::Point point, int touchId) {
 }
 
 void HeadlessHost::tap(engine::Point point) {
+    record(engine::format("tap %.9g %.9g", point.x, point.y));
     press(point);
     release(point);
     step();
 }
 
 void HeadlessHost::drag(engine::Point from, engine::Point to, double seconds) {
+    record(engine::format("drag %.9g %.9g %.9g %.9g %.9g", from.x, from.y, to.x, to.y, seconds));
     press(from);
     step();
     const std::int64_t frames =
@@ -81,7 +86,10 @@ void HeadlessHost::drag(engine::Point from, engine::Point to, double seconds) {
     step();
 }
 
-void HeadlessHost::back() { releaseKey(engine::KeyCode::Back); }
+void HeadlessHost::back() {
+    record("back");
+    releaseKey(engine::KeyCode::Back);
+}
 
 void HeadlessHost::releaseKey(engine::KeyCode key) {
     engine().queueKeyRelease(key);

@@ -81,8 +81,19 @@ public:
     const engine::SurfaceAttributes& surfaceAttributes() const { return surface_; }
     float frameInterval() const { return engine().frameInterval(); }
 
+    // --- recording ----------------------------------------------------------------------------
+    // From now on, each advance, tap, drag and back is also written to `script` as the script
+    // line that plays it again (host/Script.h); null stops. Not owned.
+    void recordScript(std::string* script) { recorded_ = script; }
+
 private:
     HostBackends backends(std::uint32_t seed);
+    void record(const std::string& line) {
+        if (recorded_ != nullptr) {
+            *recorded_ += line;
+            *recorded_ += '\n';
+        }
+    }
     void queueTouch(engine::TouchPhase phase, engine::Point point, int touchId);
 
     engine::headless::HeadlessServices services_;
@@ -90,6 +101,7 @@ private:
     ads::RecordingAdPlugin ads_;
     engine::Size frame_;
     engine::SurfaceAttributes surface_{};
+    std::string* recorded_ = nullptr;
     // Last, so that the engine goes before the backends it runs on.
     HostedGame game_;
 };

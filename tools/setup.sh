@@ -10,6 +10,8 @@ packages=(
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   time
+  # installing and packaging: the validators of the menu entry and the metadata, dpkg-shlibdeps
+  desktop-file-utils appstream dpkg-dev file
   # the web build: its compiler, the browser its tests drive, node for both
   emscripten chromium nodejs
 )

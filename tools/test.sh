@@ -16,4 +16,8 @@ for preset in default asan web; do
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    echo "== install and package"
+    ./tools/check-install.sh build/default
+  fi
 done
