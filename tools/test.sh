@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the layout of every C++ file, then builds and runs the whole test suite twice: the
 # ordinary build, then one with AddressSanitizer and UndefinedBehaviorSanitizer, where any report
-# fails the run; then the web build and its tests, under node and in a headless browser.
+# fails the run; then the web build and its tests, under node and in a headless browser. Before
+# them, two plain Release builds (g++ and clang) as a player makes them; after the ordinary build,
+# the game installed, played from its install and packaged (tools/check-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -10,6 +12,14 @@ echo "== format"
 ./tools/check-format.sh
 
 jobs=$(nproc)
+# A player's build: no preset, so no warnings as errors, optimised, with each compiler. It must
+# build whatever warnings a compiler has.
+for compiler in g++ clang++; do
+  echo "== plain Release build with $compiler"
+  cmake -S . -B "build/plain-$compiler" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
+  cmake --build "build/plain-$compiler" -j "$jobs" >/dev/null
+done
+
 for preset in default asan web; do
   echo "== $preset build"
   cmake --preset "$preset"
