@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/WebAddress.h"
 #include "engine/gl/Screenshot.h"
+#include "host/WindowIcon.h"
 
 namespace host {
 namespace {
@@ -143,6 +144,7 @@ bool DesktopHost::openWindow(std::string& error) {
     if (!window_) {
         return false;
     }
+    setWindowIcon();
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;
@@ -155,6 +157,12 @@ bool DesktopHost::openWindow(std::string& error) {
     // The view takes the drawable's size: what the window was actually granted.
     takeFrameSize();
     return true;
+}
+
+void DesktopHost::setWindowIcon() {
+    if (const engine::sdl::SurfacePtr icon = windowIcon(assets_)) {
+        window_->setIcon(*icon);
+    }
 }
 
 engine::sdl::WindowMetrics DesktopHost::metrics() const { return {window_->pointSize(), window_->drawableSize()}; }

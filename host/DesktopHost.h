@@ -148,6 +148,7 @@ private:
     void takeFrameSize();
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
+    void setWindowIcon();
     void onFirstFrameShown();
 
     DesktopOptions options_;
