@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/WebAddress.h"
 #include "engine/gl/Screenshot.h"
+#include "engine/posix/PicturesFolder.h"
+#include "host/WindowIcon.h"
 
 namespace host {
 namespace {
@@ -143,6 +145,7 @@ bool DesktopHost::openWindow(std::string& error) {
     if (!window_) {
         return false;
     }
+    setWindowIcon();
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;
@@ -155,6 +158,12 @@ bool DesktopHost::openWindow(std::string& error) {
     // The view takes the drawable's size: what the window was actually granted.
     takeFrameSize();
     return true;
+}
+
+void DesktopHost::setWindowIcon() {
+    if (const engine::sdl::SurfacePtr icon = windowIcon(assets_)) {
+        window_->setIcon(*icon);
+    }
 }
 
 engine::sdl::WindowMetrics DesktopHost::metrics() const { return {window_->pointSize(), window_->drawableSize()}; }
@@ -226,6 +235,7 @@ void DesktopHost::onKeyDown(const SDL_KeyboardEvent& key) {
     } else if (key.keysym.sym == SDLK_F12) {
         if (const auto file = screenshotNow()) {
             engine::log("host: screenshot saved as %s", file->c_str());
+            flash_.start();
         }
     }
 }
@@ -234,6 +244,7 @@ void DesktopHost::step(std::int64_t frames) {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Step);
     for (std::int64_t i = 0; i < frames; ++i) {
         game_->step();
+        flash_.advance(static_cast<double>(engine().frameInterval()));
     }
     timer_.enter(before);
 }
@@ -255,7 +266,8 @@ bool DesktopHost::draw(bool force) {
     takeFrameSize();
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     const std::uint64_t signature = renderer_->prepare(engine());
-    if (!force && !dirty_ && shownSignature_ == signature) {
+    const std::uint8_t flash = flash_.opacity();
+    if (!force && !dirty_ && shownSignature_ == signature && flash == shownFlash_) {
         timer_.enter(before);
         return false;
     }
@@ -264,12 +276,19 @@ bool DesktopHost::draw(bool force) {
     timer_.enter(FrameTimer::Phase::Present);
     fence_->waitForPrevious();
     timer_.enter(FrameTimer::Phase::Draw);
-    // Where the window keeps its last picture, only what changed since is drawn again.
+    // Where the window keeps its last picture, only what changed since is drawn again; the flash
+    // covers the whole window, so while it is on screen, or was in the last picture, every
+    // frame is drawn whole.
     std::optional<engine::Rect> within;
-    if (window_->keepsPicture() && !dirty_ && shownSignature_ && partialRedraw_) {
+    if (window_->keepsPicture() && !dirty_ && shownSignature_ && partialRedraw_ && flash == 0 && shownFlash_ == 0) {
         within = renderer_->changed();
     }
     renderer_->submit(engine().frameSize(), within);
+    if (flash > 0) {
+        const std::uint8_t white[4] = {flash, flash, flash, flash};
+        renderer_->cover(engine().frameSize(), white);
+    }
+    shownFlash_ = flash;
     fence_->markSubmitted();
     timer_.enter(FrameTimer::Phase::Present);
     window_->present();
@@ -313,15 +332,23 @@ bool DesktopHost::screenshot(const std::filesystem::path& file) {
 }
 
 std::optional<std::filesystem::path> DesktopHost::screenshotNow() {
+    const std::filesystem::path folder = engine::posix::picturesFolder() / "Casebook";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        engine::log("host: cannot make the screenshot folder %s: %s", folder.c_str(),
+                    error ? error.message().c_str() : "not a folder");
+        return std::nullopt;
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path file = std::string("casebook-") + stamp + ".png";
+    std::filesystem::path file = folder / (std::string("casebook-") + stamp + ".png");
     std::error_code ignored;
     for (int n = 2; std::filesystem::exists(file, ignored) && n < 100; ++n) {
-        file = std::string("casebook-") + stamp + "-" + std::to_string(n) + ".png";
+        file = folder / (std::string("casebook-") + stamp + "-" + std::to_string(n) + ".png");
     }
     if (!screenshot(file)) {
         return std::nullopt;
@@ -350,6 +377,7 @@ void DesktopHost::background() {
         return;
     }
     background_ = true;
+    flash_.stop();
     input_.cancel(engine());
     game_->background();
 }
@@ -414,8 +442,9 @@ int DesktopHost::run(std::optional<double> seconds) {
         }
         // Nothing new to show: sleep until the next frame falls due or an event comes. While the
         // game rests, sleep on until just before its next call falls due.
-        double wait =
-            renderer_->awaitingPictures() ? pacer.interval() - pacer.owed() : pacer.untilNeeded(engine(), kLongestRest);
+        // A flash fades frame by frame, whether the game rests or not.
+        double wait = renderer_->awaitingPictures() || flash_.active() ? pacer.interval() - pacer.owed()
+                                                                       : pacer.untilNeeded(engine(), kLongestRest);
         wait = std::min(wait, timeLeft());
         const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
         if (!timedWaitIsNative()) {

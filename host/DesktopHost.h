@@ -29,6 +29,7 @@
 #include "host/FrameTimer.h"
 #include "host/HostedGame.h"
 #include "host/Options.h"
+#include "host/ScreenFlash.h"
 
 namespace host {
 
@@ -89,18 +90,22 @@ public:
     // dropped (a script is playing) while window, lifecycle and host keys still count.
     void pumpEvents(bool playerInput = true);
     void handleEvent(const SDL_Event& event, bool playerInput = true);
-    // Runs `frames` engine frames (none while the game's loop is stopped).
+    // Runs `frames` engine frames (none while the game's loop is stopped); the screenshot's
+    // flash fades a frame interval each.
     void step(std::int64_t frames = 1);
-    // Draws and presents when the picture differs from the one on screen, or always when forced.
-    // True when it presented.
+    // Draws and presents when the picture differs from the one on screen, or always when forced,
+    // with the screenshot's flash over it while that lasts. True when it presented.
     bool draw(bool force = false);
-    // Draws into the back buffer without presenting, so that capture() can read it.
+    // Draws into the back buffer without presenting, so that capture() can read it: the game's
+    // picture alone, without the flash.
     void render();
     // The back buffer as RGBA rows top to bottom, the drawable's size.
     std::vector<std::uint8_t> capture();
     // Draws and saves the window's picture as a PNG of the drawable's size.
     bool screenshot(const std::filesystem::path& file);
-    // The F12 picture: casebook-YYYYmmdd-HHMMSS.png in the current folder.
+    // The F12 picture: casebook-YYYYmmdd-HHMMSS.png (-2, -3, ... after it when that is taken) in
+    // the folder Casebook of the user's pictures folder (engine::posix::picturesFolder), made
+    // when missing. Nothing, after a log line, when the folder or the file cannot be written.
     std::optional<std::filesystem::path> screenshotNow();
 
     // --- timed turns -----------------------------------------------------------------------
@@ -148,6 +153,7 @@ private:
     void takeFrameSize();
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
+    void setWindowIcon();
     void onFirstFrameShown();
 
     DesktopOptions options_;
@@ -174,6 +180,9 @@ private:
     bool dirty_ = true;
     bool partialRedraw_ = true;
     std::optional<std::uint64_t> shownSignature_;
+    ScreenFlash flash_;
+    // The flash's opacity in the picture last presented.
+    std::uint8_t shownFlash_ = 0;
     std::uint64_t presented_ = 0;
     std::uint64_t loopTurns_ = 0;
     FrameTimer timer_;

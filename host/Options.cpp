@@ -129,7 +129,8 @@ std::string usage() {
            "  --version        print the version and exit\n"
            "Without --headless the game opens a window; with --script too, the script plays in it.\n"
            "Controls: the left mouse button (or one finger) taps and drags; Escape or Backspace goes\n"
-           "back, and quits on the main menu; F11 switches fullscreen; F12 saves a screenshot.\n";
+           "back, and quits on the main menu; F11 switches fullscreen; F12 saves a screenshot in the\n"
+           "folder Casebook of your pictures folder.\n";
 }
 
 std::string versionText() { return std::string("casebook ") + CASEBOOK_VERSION + "\n"; }

@@ -10,8 +10,11 @@ namespace assetgen {
 void writeScreenArt(const PackFolder& pack);
 // The main menu's title, "more apps" icons and caption.
 void writeMenuArt(const PackFolder& pack);
-// The installed game's icons, icon-192.png and icon-512.png: not part of the pack.
+// The installed game's icons, icon-16.png .. icon-512.png at the desktop's usual sizes and 192
+// for the web app: not part of the pack.
 void writeAppIcons(const PackFolder& folder);
+// The window's icon, the 256 px one of those, under its pack name (app::kWindowIconFile).
+void writeWindowIcon(const PackFolder& pack);
 // Buttons: replay, menu, play, home, share, rate, pause and the sound toggle.
 void writeButtonArt(const PackFolder& pack);
 // The end-of-case popup and its titles.

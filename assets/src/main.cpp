@@ -30,6 +30,7 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     const assetgen::LetteringInUse inUse(lettering);
     assetgen::writeScreenArt(pack);
     assetgen::writeMenuArt(pack);
+    assetgen::writeWindowIcon(pack);
     assetgen::writeButtonArt(pack);
     assetgen::writePopupArt(pack);
     assetgen::writeHiddenObjectArt(pack);

@@ -601,4 +601,34 @@ void Renderer::submit(Size framePixels, std::optional<Rect> within) {
     }
 }
 
+void Renderer::cover(Size framePixels, const std::uint8_t (&rgba)[4]) {
+    if (!ready_ || framePixels.width <= 0.0f || framePixels.height <= 0.0f) {
+        return;
+    }
+    // In pixels, so the quad holds the frame whatever the view's size in points.
+    const float w = framePixels.width, h = framePixels.height;
+    const Vertex quad[4] = {{0.0f, 0.0f, 0.0f, 0.0f, rgba[0], rgba[1], rgba[2], rgba[3]},
+                            {w, 0.0f, 0.0f, 0.0f, rgba[0], rgba[1], rgba[2], rgba[3]},
+                            {w, h, 0.0f, 0.0f, rgba[0], rgba[1], rgba[2], rgba[3]},
+                            {0.0f, h, 0.0f, 0.0f, rgba[0], rgba[1], rgba[2], rgba[3]}};
+    glViewport(0, 0, static_cast<GLsizei>(w), static_cast<GLsizei>(h));
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(plain_.id());
+    glUniform2f(plainScale_, 2.0f / w, 2.0f / h);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    // A store of its own: the frame's draws may still be reading the one submit() filled.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(quad)), quad, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColour);
+    const auto at = [](std::size_t member) { return reinterpret_cast<const void*>(member); };
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
 }  // namespace engine::gl

@@ -85,6 +85,10 @@ public:
     // points), only the pixels of that area are cleared and drawn; the rest of the frame keeps
     // what it held, so the area must hold every change since the picture it holds was drawn.
     void submit(Size framePixels, std::optional<Rect> within = std::nullopt);
+    // Lays one colour (premultiplied RGBA) over the whole frame as it is, blended as any quad
+    // is: for what a host shows over the game's picture and keeps out of its draw list and
+    // signature (a screenshot's flash). Call after submit(), before presenting.
+    void cover(Size framePixels, const std::uint8_t (&rgba)[4]);
     // Where the list prepared last differs from the one prepared before it (window points):
     // empty when the two draw the same, the whole window when they cannot be compared quad by
     // quad (other batches, another window size).

@@ -67,6 +67,9 @@ public:
     Size drawableSize() const;
     Size pointSize() const;
     void setSize(int width, int height);
+    // The picture the window manager shows for the window (title bar, task switcher); SDL keeps
+    // a copy of its own, so the surface may go afterwards.
+    void setIcon(SDL_Surface& icon) { SDL_SetWindowIcon(window_, &icon); }
     bool fullscreen() const;
     void setFullscreen(bool on);
     void present() { SDL_GL_SwapWindow(window_); }

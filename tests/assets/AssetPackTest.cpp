@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/WindowIcon.h"
 #include "assets/src/Evidence.h"
 #include "tests/support/TempFolder.h"
 
@@ -87,6 +88,7 @@ std::vector<PictureSize> expectedPictures() {
         {"MainMoreLabel.png", 600, 120},  {"LevelPoliceman.png", 240, 440},  {"Leveljail.png", 320, 440},
         {"ParticleSpark.png", 32, 32},    {"ParticleStar.png", 32, 32},      {"ParticleGlow.png", 32, 32},
     };
+    pictures.push_back({app::kWindowIconFile, app::kWindowIconSide, app::kWindowIconSide});
     const auto family = [&pictures](const std::string& prefix, int last, int width, int height) {
         for (int n = 1; n <= last; ++n) {
             pictures.push_back({numbered(prefix, n, ".png"), width, height});
@@ -641,6 +643,91 @@ TEST(AssetGenerator, TwoRunsWriteByteIdenticalPacks) {
         ASSERT_NE(other, b.end()) << file << " only in the first run";
         EXPECT_TRUE(bytes == other->second) << file << " differs between runs";
     }
+}
+
+// The installed game's icons, written apart from the pack.
+class AssetGeneratorIcons : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TemporaryFolder();
+        const std::string command = quoted(CASEBOOK_ASSETGEN) + " --icons " + quoted(folder_->path() / "icons");
+        status_ = std::system(command.c_str());
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static fs::path icons() { return folder_->path() / "icons"; }
+    static std::optional<Decoded> icon(int side) {
+        const std::string path = (icons() / numbered("icon-", side, ".png")).string();
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &width, &height, &channels, 4),
+                                                       stbi_image_free);
+        if (!data) {
+            return std::nullopt;
+        }
+        Decoded picture;
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.assign(data.get(),
+                            data.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+        return picture;
+    }
+
+    // The desktop's usual sizes, and 192 and 512 for the web app's manifest.
+    static constexpr std::array<int, 9> kSides{16, 24, 32, 48, 64, 128, 192, 256, 512};
+    static inline TemporaryFolder* folder_ = nullptr;
+    static inline int status_ = -1;
+};
+
+TEST_F(AssetGeneratorIcons, WritesOneRgbaPngForEachUsualSizeAndNothingElse) {
+    ASSERT_EQ(status_, 0);
+    std::set<std::string> expected;
+    for (const int side : kSides) {
+        SCOPED_TRACE(side);
+        expected.insert(numbered("icon-", side, ".png"));
+        const std::string png = readBytes(icons() / numbered("icon-", side, ".png"));
+        ASSERT_GE(png.size(), 8u + 25u);
+        EXPECT_EQ(png.substr(12, 4), "IHDR");
+        EXPECT_EQ(static_cast<int>(png[25]), 6) << "colour type (6 is RGBA)";
+        const std::optional<Decoded> picture = icon(side);
+        ASSERT_TRUE(picture.has_value()) << stbi_failure_reason();
+        EXPECT_EQ(picture->width, side);
+        EXPECT_EQ(picture->height, side);
+    }
+    std::set<std::string> written;
+    for (const fs::directory_entry& entry : fs::directory_iterator(icons())) {
+        written.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(written, expected);
+}
+
+// The magnifier's gold rim must read at every size: a good share of each icon's pixels are
+// clearly gold, not a blur of gold and the dark plaque, and the middle of the plaque is solid.
+TEST_F(AssetGeneratorIcons, EverySizeShowsTheGoldRimClearlyOnASolidPlaque) {
+    ASSERT_EQ(status_, 0);
+    for (const int side : kSides) {
+        SCOPED_TRACE(side);
+        const std::optional<Decoded> picture = icon(side);
+        ASSERT_TRUE(picture.has_value());
+        std::size_t gold = 0;
+        for (std::size_t i = 0; i < picture->pixelCount(); ++i) {
+            const Rgba p = picture->pixel(i);
+            gold += p.a == 255 && p.r >= 200 && p.g >= 150 && p.b <= 120 ? 1u : 0u;
+        }
+        EXPECT_GE(gold * 100u, picture->pixelCount() * 8u) << gold << " gold pixels";
+        EXPECT_EQ(picture->at(side / 2, side / 8).a, 255);
+        EXPECT_EQ(picture->at(side / 8, side / 2).a, 255);
+    }
+}
+
+TEST_F(AssetGeneratorIcons, ThePacksWindowIconIsTheIconOfItsSize) {
+    ASSERT_EQ(status_, 0);
+    const std::string packIcon = readBytes(kPack / app::kWindowIconFile);
+    EXPECT_FALSE(packIcon.empty());
+    EXPECT_TRUE(packIcon == readBytes(icons() / numbered("icon-", app::kWindowIconSide, ".png")));
 }
 
 TEST(AssetGenerator, FailsWithoutItsInputs) {

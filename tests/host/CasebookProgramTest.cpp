@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
@@ -71,35 +72,6 @@ TEST_F(CasebookProgram, TellsItsVersionAndItsControls) {
         EXPECT_NE(help.output.find(control), std::string::npos) << control;
     }
 }
-
-// Sets an environment variable for the programs run while it lives.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-    static std::string with(const char* name, const std::string& more) {
-        const char* old = std::getenv(name);
-        return old != nullptr && *old != '\0' ? std::string(old) + ":" + more : more;
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");

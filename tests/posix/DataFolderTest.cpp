@@ -1,7 +1,6 @@
 #include "engine/posix/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,34 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedEnvironment.h"
+
 namespace tests {
 namespace {
-
-// Sets or clears one environment variable and puts the old state back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        apply(value);
-    }
-    ~ScopedEnv() { apply(old_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    void apply(const std::optional<std::string>& value) const {
-        if (value) {
-            ::setenv(name_, value->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct FolderCase {
     const char* name;
@@ -63,15 +38,15 @@ TEST(FileStoreDataFolder, FollowsXdgThenHomeThenTheCurrentFolder) {
 
     for (const FolderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-        const ScopedEnv home("HOME", c.home);
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        const ScopedEnvironment home("HOME", c.home);
         const std::string expected = c.expected ? *c.expected : (here / "casebook-data").string();
         EXPECT_EQ(engine::posix::defaultDataFolder("casebook").string(), expected);
     }
 }
 
 TEST(FileStoreDataFolder, LeavesTheEnvironmentAndDiskAlone) {
-    const ScopedEnv dataHome("XDG_DATA_HOME", std::string("/nonexistent-casebook-root/data"));
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", std::string("/nonexistent-casebook-root/data"));
     const std::filesystem::path folder = engine::posix::defaultDataFolder("casebook");
     EXPECT_EQ(folder, std::filesystem::path("/nonexistent-casebook-root/data/casebook"));
     std::error_code error;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowIcon.h"
 #include "web/tools/PackPlan.h"
 #include "web/tools/PackageManifest.h"
 
@@ -57,10 +58,13 @@ TEST(PackPlan, PutsEachFileInThePackageOfTheFirstRuleThatFits) {
     for (const Row& row : rows) {
         pack.push_back(row.file);
     }
+    // The desktop window's icon goes into no package.
+    pack.push_back(app::kWindowIconFile);
     std::string error;
     const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, madeUpUse(), error);
     ASSERT_TRUE(plan.has_value()) << error;
-    EXPECT_EQ(plan->size(), pack.size());
+    EXPECT_EQ(plan->size(), rows.size());
+    EXPECT_EQ(plan->count(app::kWindowIconFile), 0u);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_EQ(plan->count(row.file), 1u) << row.file;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/Layout.h"
+#include "app/WindowIcon.h"
 #include "engine/Log.h"
 #include "engine/pack/Package.h"
 #include "engine/pack/PackageAssets.h"
@@ -135,7 +136,7 @@ TEST_F(WebPackerTest, PrintsALinePerPackageWithItsFilesAndBytes) {
     EXPECT_EQ(output->run.output, expected);
 }
 
-TEST_F(WebPackerTest, PutsEveryPackFileWhollyInExactlyOnePackage) {
+TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconWhollyInExactlyOnePackage) {
     std::map<std::string, int> copies;
     for (const auto& [package, files] : output->packages) {
         for (const engine::pack::PackagedFile& file : files) {
@@ -150,6 +151,7 @@ TEST_F(WebPackerTest, PutsEveryPackFileWhollyInExactlyOnePackage) {
     for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
         expected[entry.path().filename().string()] = 1;
     }
+    ASSERT_EQ(expected.erase(app::kWindowIconFile), 1u) << "the pack has a window icon to leave out";
     EXPECT_EQ(copies, expected);
 }
 
@@ -254,6 +256,10 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
         const std::string file = entry.path().filename().string();
+        if (file == app::kWindowIconFile) {
+            EXPECT_EQ(assets.read(file), std::nullopt) << "the page has no use for the window's icon";
+            continue;
+        }
         EXPECT_EQ(assets.read(file), readBytes(entry.path())) << file;
         EXPECT_EQ(assets.packageOf(file), std::nullopt) << file;
     }

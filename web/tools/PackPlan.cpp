@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/WindowIcon.h"
 #include "engine/Log.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -68,6 +69,9 @@ std::optional<engine::pack::PackageIndex> planPackages(const std::vector<std::st
 
     engine::pack::PackageIndex plan;
     for (const std::string& file : pack) {
+        if (file == app::kWindowIconFile) {
+            continue;  // a desktop window's; the page has the manifest's icons
+        }
         int onlyCase = 0;
         int cases = 0;
         for (int n = 1; n <= app::kCaseCount; ++n) {

@@ -33,7 +33,8 @@ struct PictureUse {
 // The pictures as the scenes list them.
 PictureUse gamePictureUse();
 
-// The package of every file of the pack, the first rule that fits deciding:
+// The package of every file of the pack but the desktop window's icon (app::kWindowIconFile),
+// which the browser never shows, the first rule that fits deciding:
 //   - a sound (".mp3") goes into the common package;
 //   - a picture of the splash or the menu into the boot package;
 //   - a picture of the level map, or one that two or more cases show, into the common package;
