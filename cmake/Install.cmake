@@ -11,7 +11,8 @@
 include(GNUInstallDirs)
 
 set(CASEBOOK_APP_ID example.casebook.Casebook)
-set(CASEBOOK_ICON_SIZES 192 512 CACHE STRING "The sizes the icons are installed at")
+# The sizes the asset generator draws (casebook_assetgen --icons).
+set(CASEBOOK_ICON_SIZES 16 24 32 48 64 128 192 256 512)
 
 install(TARGETS casebook RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CASEBOOK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/casebook)
