@@ -25,7 +25,7 @@ bool GameApp::onLaunch() {
     ads::adPlugin().initialise();
     engine::Engine& engine = engine::Engine::current();
     engine.setFrameInterval(kFrameInterval);
-    engine.setDesignSize({kDesignWidth, kDesignHeight}, engine::Fit::Exact);
+    engine.setDesignSize({kDesignWidth, kDesignHeight}, engine::Fit::Whole);
     engine.runFirstScene(firstScene_());
     return true;
 }

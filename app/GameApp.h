@@ -20,8 +20,8 @@ public:
     explicit GameApp(SceneFactory firstScene);
     ~GameApp() override;
 
-    // Initialises the ad plug-in, sets 60 frames a second and the 1024 x 768 exact-fit design
-    // space, and runs the first scene. Always true.
+    // Initialises the ad plug-in, sets 60 frames a second and the 1024 x 768 design space
+    // shown whole (engine::Fit::Whole), and runs the first scene. Always true.
     bool onLaunch() override;
     // Stops the frame loop, pauses the engine and silences effects and music (both keep their
     // place; nothing is stored).

@@ -7,7 +7,7 @@ class Node;
 }
 
 // The game lays everything out on a 1024 x 768 landscape design space. These turn design numbers
-// into engine positions and scales; with the exact-fit view the window is the design size and
+// into engine positions and scales; under the whole-picture view the window is the design size and
 // both ratios are 1. They are computed afresh at every use.
 
 namespace app {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 #include "engine/Log.h"
@@ -20,6 +21,23 @@ double Fade::darkness() const {
 }
 
 Scene* Fade::shown() const { return progress() < 0.5 ? from.get() : to.get(); }
+
+Rect pictureArea(Fit fit, Size window, Size frame) {
+    const Rect whole{{0.0f, 0.0f}, frame};
+    if (fit != Fit::Whole ||
+        !(window.width > 0.0f && window.height > 0.0f && frame.width > 0.0f && frame.height > 0.0f)) {
+        return whole;
+    }
+    const double scale =
+        std::min(static_cast<double>(frame.width) / window.width, static_cast<double>(frame.height) / window.height);
+    // The axis that sets the scale fills the frame; the other rounds to the nearest pixel.
+    const double width = std::min<double>(frame.width, std::max(1.0, std::round(window.width * scale)));
+    const double height = std::min<double>(frame.height, std::max(1.0, std::round(window.height * scale)));
+    const double left = std::floor((frame.width - width) / 2.0);
+    const double bottom = std::floor((frame.height - height) / 2.0);
+    return {{static_cast<float>(left), static_cast<float>(bottom)},
+            {static_cast<float>(width), static_cast<float>(height)}};
+}
 
 Engine::Engine(const Services& services)
     : services_(services), random_(services.randomSeed), effectsRandom_(services.randomSeed ^ 0x9e3779b9u) {
@@ -88,16 +106,22 @@ Size Engine::windowSize() const {
     if (!hasView_) {
         return {};
     }
-    return fit_ == Fit::Exact ? designSize_ : frameSize_;
+    return fit_ == Fit::Exact || fit_ == Fit::Whole ? designSize_ : frameSize_;
 }
+
+Rect Engine::pictureArea() const { return engine::pictureArea(fit_, windowSize(), frameSize_); }
 
 Point Engine::frameToWindow(Point framePixel) const {
     const Size window = windowSize();
-    if (frameSize_.width <= 0.0f || frameSize_.height <= 0.0f) {
+    const Rect area = pictureArea();
+    if (area.size.width <= 0.0f || area.size.height <= 0.0f) {
         return framePixel;
     }
-    return {framePixel.x * window.width / frameSize_.width,
-            (frameSize_.height - framePixel.y) * window.height / frameSize_.height};
+    // In double precision, rounded once: a pixel at a known place in the area lands exactly.
+    const double fromLeft = static_cast<double>(framePixel.x) - area.minX();
+    const double fromBottom = static_cast<double>(frameSize_.height) - framePixel.y - area.minY();
+    return {static_cast<float>(fromLeft * window.width / area.size.width),
+            static_cast<float>(fromBottom * window.height / area.size.height)};
 }
 
 void Engine::runFirstScene(Ptr<Scene> scene) {
@@ -170,6 +194,11 @@ bool Engine::isLive(const Node* node) const {
 }
 
 void Engine::queueTouch(TouchPhase phase, int id, Point windowPoint) {
+    const Size window = windowSize();
+    if (phase == TouchPhase::Began && window.width > 0.0f && window.height > 0.0f &&
+        !Rect{{0.0f, 0.0f}, window}.contains(windowPoint)) {
+        return;
+    }
     InputEvent event;
     event.kind = InputEvent::Kind::Touch;
     event.phase = phase;

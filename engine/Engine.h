@@ -21,14 +21,26 @@ namespace engine {
 
 class Scene;
 
-// How the design space is stretched over the frame.
+// How the design space is laid over the frame.
 enum class Fit {
     // No design size set: the window is the frame itself.
     None,
     // The design space fills the whole frame, stretched on each axis on its own: no borders,
     // nothing cut off, and the game always sees a window of the design size.
     Exact,
+    // The design space drawn whole and undistorted: scaled alike on both axes to the largest
+    // area of its own shape that the frame holds, centred, with black bars beside it (a wider
+    // frame) or above and below it (a taller one). The game always sees a window of the design
+    // size; a frame pixel on a bar is a point outside the window, where no touch may begin.
+    Whole,
 };
+
+// The part of a frame of `frame` pixels that a window of `window` points is drawn into under
+// `fit`, in frame pixels with the origin at the frame's bottom left (y up, as GL's viewport
+// has it). The whole frame, but under a whole fit: there whole pixels, so that the picture's
+// edges are pixel edges, and centred, the odd pixel of a bar going to the right and the top.
+// The whole frame too while either size is empty.
+Rect pictureArea(Fit fit, Size window, Size frame);
 
 // A scene change in progress through black: the old scene fades out over the first half, the new
 // one in over the second.
@@ -86,9 +98,13 @@ public:
     void setFrameSize(Size frameSize) { frameSize_ = frameSize; }
     Size frameSize() const { return frameSize_; }
     void setDesignSize(Size designSize, Fit fit);
-    // What the game sees: the design size under exact fit, the frame size without one.
+    Fit fit() const { return fit_; }
+    // What the game sees: the design size under an exact or whole fit, the frame size without one.
     Size windowSize() const;
-    // A frame pixel (origin top left, y down) as a window point (origin bottom left, y up).
+    // Where in the frame the window is drawn (see pictureArea): frame pixels, origin bottom left.
+    Rect pictureArea() const;
+    // A frame pixel (origin top left, y down) as a window point (origin bottom left, y up),
+    // through the picture area: a pixel on a bar lies outside the window.
     Point frameToWindow(Point framePixel) const;
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     float frameInterval() const { return frameInterval_; }
@@ -142,7 +158,10 @@ public:
     bool restsThroughNextFrame() const;
 
     // --- input -----------------------------------------------------------------------------
-    // Queued now, dispatched at the start of the next frame.
+    // Queued now, dispatched at the start of the next frame. A touch that begins outside the
+    // window (on a bar of a whole fit, say) is dropped: it reaches nothing, and since no listener
+    // claimed it, neither do its moves and its end. A touch that began inside is followed
+    // wherever it goes, so a drag that leaves the picture still ends.
     void queueTouch(TouchPhase phase, int id, Point windowPoint);
     void queueKeyRelease(KeyCode key);
     std::size_t queuedEvents() const { return queue_.size(); }

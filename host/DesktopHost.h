@@ -124,7 +124,8 @@ public:
     // for its last save. A second call does nothing more.
     void leave();
     void toggleFullscreen();
-    // Resizes the window and takes on the new frame size.
+    // Asks for a window of the size and takes on the drawable it is granted, which may be
+    // another (SdlWindow::drawableSize); a size granted later comes as a window event.
     void resize(int width, int height);
 
     // --- what can be looked at ---------------------------------------------------------------

@@ -19,7 +19,8 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     // Copy every log line to standard error as it is written.
     bool echoLog = false;
-    // The host's frame in pixels; the game still sees its design size.
+    // The host's frame in pixels; the game still sees its design size, shown in the frame as
+    // its fit says (the game's: whole, with bars where the frame has another shape).
     engine::Size frame{1024.0f, 768.0f};
     LibraryEntry libraryEntry = casebookLibraryEntry;
 };

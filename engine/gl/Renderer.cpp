@@ -280,9 +280,11 @@ std::uint64_t Renderer::prepare(const Engine& engine, Pictures pictures) {
     vertices_.clear();
     batches_.clear();
     window_ = engine.windowSize();
-    const Size frame = engine.frameSize();
+    fit_ = engine.fit();
+    // Labels are drawn at the pixels a window point takes where the window is drawn.
+    const Size area = engine.pictureArea().size;
     pixelsPerPoint_ = window_.width > 0.0f && window_.height > 0.0f
-                          ? std::max(frame.width / window_.width, frame.height / window_.height)
+                          ? std::max(area.width / window_.width, area.height / window_.height)
                           : 1.0f;
     if (!(pixelsPerPoint_ > 0.0f)) {
         pixelsPerPoint_ = 1.0f;
@@ -521,27 +523,42 @@ void Renderer::findChanges() {
 }
 
 void Renderer::submit(Size framePixels, std::optional<Rect> within) {
-    glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // The picture area in whole frame pixels, from the bottom left as GL counts them.
+    const Rect picture = pictureArea(fit_, window_, framePixels);
+    const auto left = static_cast<GLint>(std::lround(picture.minX()));
+    const auto bottom = static_cast<GLint>(std::lround(picture.minY()));
+    const auto right = static_cast<GLint>(std::lround(picture.maxX()));
+    const auto top = static_cast<GLint>(std::lround(picture.maxY()));
+    const bool bars = left > 0 || bottom > 0 || right < static_cast<GLint>(std::lround(framePixels.width)) ||
+                      top < static_cast<GLint>(std::lround(framePixels.height));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     if (within && window_.width > 0.0f && window_.height > 0.0f) {
-        // Whole pixels holding the area, a pixel more on each side: what a quad in the area
-        // can touch.
-        const float sx = framePixels.width / window_.width, sy = framePixels.height / window_.height;
-        const auto x0 = static_cast<GLint>(std::max(0.0f, std::floor(within->minX() * sx) - 1.0f));
-        const auto y0 = static_cast<GLint>(std::max(0.0f, std::floor(within->minY() * sy) - 1.0f));
-        const auto x1 = static_cast<GLint>(std::min(framePixels.width, std::ceil(within->maxX() * sx) + 1.0f));
-        const auto y1 = static_cast<GLint>(std::min(framePixels.height, std::ceil(within->maxY() * sy) + 1.0f));
+        // Whole pixels holding the area, a pixel more on each side (what a quad in the area can
+        // touch), within the picture: the bars stay as the last whole frame left them.
+        const float sx = picture.size.width / window_.width, sy = picture.size.height / window_.height;
+        const GLint x0 = std::max(left, static_cast<GLint>(std::floor(picture.minX() + within->minX() * sx) - 1.0f));
+        const GLint y0 = std::max(bottom, static_cast<GLint>(std::floor(picture.minY() + within->minY() * sy) - 1.0f));
+        const GLint x1 = std::min(right, static_cast<GLint>(std::ceil(picture.minX() + within->maxX() * sx) + 1.0f));
+        const GLint y1 = std::min(top, static_cast<GLint>(std::ceil(picture.minY() + within->maxY() * sy) + 1.0f));
         if (x1 <= x0 || y1 <= y0) {
             return;
         }
         glEnable(GL_SCISSOR_TEST);
         glScissor(x0, y0, x1 - x0, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
     } else {
+        // The whole frame black, bars and all; then nothing is drawn outside the picture, even
+        // by a node that reaches past the window.
         glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (bars) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, right - left, top - bottom);
+        }
     }
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(left, bottom, right - left, top - bottom);
     if (!ready_ || vertices_.empty() || window_.width <= 0.0f || window_.height <= 0.0f) {
         return;
     }

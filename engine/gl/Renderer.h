@@ -24,6 +24,7 @@ class Node;
 class ParticleEmitter;
 class Scene;
 class Sprite;
+enum class Fit;
 }  // namespace engine
 
 namespace engine::gl {
@@ -50,9 +51,11 @@ struct Batch {
 };
 
 // Draws what the engine shows: the running scene (during a fade the scene the fade shows, then
-// black at the fade's darkness), over the whole frame. The design space (y up) maps onto the
-// GL viewport as it is, since GL's window space is y up too; only pictures, whose rows run top
-// down, are turned over by their texture coordinates.
+// black at the fade's darkness), into the frame's picture area (engine::pictureArea: the whole
+// frame, or under a whole fit the part of it that shows the design space undistorted), the rest
+// of the frame black. The window (y up) maps onto a GL viewport over that area as it is, since
+// GL's window space is y up too; only pictures, whose rows run top down, are turned over by
+// their texture coordinates.
 //
 // Drawing is two steps, so a host can skip frames that would look the same: prepare() builds the
 // draw list on the CPU and gives its signature; submit() sends it to GL. Both need the context
@@ -81,9 +84,11 @@ public:
     // calls give the same signature exactly when they would draw the same triangles. While
     // awaitingPictures(), the list and signature of the last picture stay as they were.
     std::uint64_t prepare(const Engine& engine, Pictures pictures = Pictures::MayWait);
-    // Clears the frame to black and draws the prepared list over it. With `within` (window
-    // points), only the pixels of that area are cleared and drawn; the rest of the frame keeps
-    // what it held, so the area must hold every change since the picture it holds was drawn.
+    // Clears the frame to black and draws the prepared list over it, into the picture area of a
+    // frame of `framePixels` under the fit of the engine last prepared; nothing is drawn on the
+    // bars beside the area. With `within` (window points), only the pixels of the area that hold
+    // it are cleared and drawn; the rest of the frame, bars included, keeps what it held, so
+    // `within` must hold every change since the picture the frame holds was drawn.
     void submit(Size framePixels, std::optional<Rect> within = std::nullopt);
     // Lays one colour (premultiplied RGBA) over the whole frame as it is, blended as any quad
     // is: for what a host shows over the game's picture and keeps out of its draw list and
@@ -170,6 +175,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Size window_;
+    // The engine's fit when the list was prepared: where in a frame the window goes. Value
+    // initialised, Fit::None.
+    Fit fit_{};
     // The list prepared before the present one, and what changed between them.
     std::vector<Vertex> lastVertices_;
     std::vector<Batch> lastBatches_;

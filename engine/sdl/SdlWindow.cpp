@@ -11,42 +11,59 @@ namespace engine::sdl {
 
 namespace {
 
-// Asks EGL to keep the current surface's back buffer across swaps; whether it does.
-bool keepPictureAcrossSwaps() {
+// The surface the context draws into now, and the kinds of surface its config can make.
+struct CurrentSurface {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
+    EGLint types = 0;
+
+    // A pixel buffer: what it holds stays through a swap, and its size is the one it was made
+    // at, whatever the window it stands for is told.
+    bool pixelBuffer() const { return (types & EGL_PBUFFER_BIT) != 0 && (types & EGL_WINDOW_BIT) == 0; }
+};
+
+CurrentSurface currentSurface() {
     const auto currentDisplay = eglEntry<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
     const auto currentSurface = eglEntry<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
     const auto querySurface = eglEntry<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
-    const auto surfaceAttrib = eglEntry<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
     const auto chooseConfig = eglEntry<PFNEGLCHOOSECONFIGPROC>("eglChooseConfig");
     const auto configAttrib = eglEntry<PFNEGLGETCONFIGATTRIBPROC>("eglGetConfigAttrib");
-    if (currentDisplay == nullptr || currentSurface == nullptr || querySurface == nullptr || surfaceAttrib == nullptr ||
-        chooseConfig == nullptr || configAttrib == nullptr) {
-        return false;
+    CurrentSurface current;
+    if (currentDisplay == nullptr || currentSurface == nullptr || querySurface == nullptr || chooseConfig == nullptr ||
+        configAttrib == nullptr) {
+        return current;
     }
-    const EGLDisplay display = currentDisplay();
-    const EGLSurface surface = currentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
-        return false;
+    current.display = currentDisplay();
+    current.surface = currentSurface(EGL_DRAW);
+    if (current.display == EGL_NO_DISPLAY || current.surface == EGL_NO_SURFACE) {
+        return current;
     }
     EGLint id = 0;
-    EGLint types = 0;
     EGLint found = 0;
     EGLConfig config = nullptr;
-    if (querySurface(display, surface, EGL_CONFIG_ID, &id) == EGL_TRUE) {
+    if (querySurface(current.display, current.surface, EGL_CONFIG_ID, &id) == EGL_TRUE) {
         const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
-        if (chooseConfig(display, wanted, &config, 1, &found) == EGL_TRUE && found == 1) {
-            configAttrib(display, config, EGL_SURFACE_TYPE, &types);
+        if (chooseConfig(current.display, wanted, &config, 1, &found) == EGL_TRUE && found == 1) {
+            configAttrib(current.display, config, EGL_SURFACE_TYPE, &current.types);
         }
     }
-    if ((types & EGL_PBUFFER_BIT) != 0 && (types & EGL_WINDOW_BIT) == 0) {
-        return true;  // a pixel buffer: swapping it does nothing
+    return current;
+}
+
+// Asks EGL to keep the surface's back buffer across swaps; whether it does.
+bool keepPictureAcrossSwaps(const CurrentSurface& current) {
+    if (current.pixelBuffer()) {
+        return true;  // swapping it does nothing
     }
-    if ((types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0 ||
-        surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) != EGL_TRUE) {
+    const auto querySurface = eglEntry<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    const auto surfaceAttrib = eglEntry<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+    if (current.surface == EGL_NO_SURFACE || querySurface == nullptr || surfaceAttrib == nullptr ||
+        (current.types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0 ||
+        surfaceAttrib(current.display, current.surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) != EGL_TRUE) {
         return false;
     }
     EGLint behaviour = 0;
-    return querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+    return querySurface(current.display, current.surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
@@ -129,7 +146,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     } else {
         SDL_GL_SetSwapInterval(0);
     }
-    window->keepsPicture_ = keepPictureAcrossSwaps();
+    const CurrentSurface surface = currentSurface();
+    window->keepsPicture_ = keepPictureAcrossSwaps(surface);
+    if (surface.pixelBuffer()) {
+        window->pixelBufferDisplay_ = surface.display;
+        window->pixelBuffer_ = surface.surface;
+    }
     return window;
 }
 
@@ -160,6 +182,16 @@ SdlWindow::~SdlWindow() {
 }
 
 Size SdlWindow::drawableSize() const {
+    if (pixelBuffer_ != nullptr) {
+        // SDL gives the window's size here, which a pixel buffer does not follow: GL draws into,
+        // and reads from, the buffer as it was made.
+        const auto querySurface = eglEntry<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+        EGLint w = 0, h = 0;
+        if (querySurface != nullptr && querySurface(pixelBufferDisplay_, pixelBuffer_, EGL_WIDTH, &w) == EGL_TRUE &&
+            querySurface(pixelBufferDisplay_, pixelBuffer_, EGL_HEIGHT, &h) == EGL_TRUE && w > 0 && h > 0) {
+            return {static_cast<float>(w), static_cast<float>(h)};
+        }
+    }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};

@@ -63,7 +63,10 @@ public:
 
     SDL_Window* handle() const { return window_; }
     std::uint32_t id() const { return SDL_GetWindowID(window_); }
-    // The drawable in pixels, and the window in SDL's window units (points on high-density screens).
+    // The drawable in pixels, as granted: a window surface's size as SDL reports it (from the
+    // window manager's events, after a resize, fullscreen or a size it refused), or a pixel
+    // buffer's own (the offscreen driver's), which keeps the size the window opened at. And the
+    // window in SDL's window units (points on high-density screens).
     Size drawableSize() const;
     Size pointSize() const;
     void setSize(int width, int height);
@@ -91,6 +94,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool keepsPicture_ = false;
+    // The pixel buffer the context draws into, and its EGL display; null for a window surface.
+    void* pixelBufferDisplay_ = nullptr;
+    void* pixelBuffer_ = nullptr;
     bool left_ = false;
 };
 

@@ -46,19 +46,34 @@ TEST(Launch, TheGameRunsAtSixtyFramesASecondWithTheSplashAsItsFirstScene) {
     EXPECT_EQ(game.engine().fade(), nullptr);
 }
 
-TEST(Launch, EveryFrameShapeShowsTheGameAWindowOfTheDesignSize) {
-    const engine::Size frames[] = {{1024, 768}, {1920, 1080}, {800, 1280}, {2560, 1600}, {640, 480}};
-    for (const engine::Size frame : frames) {
+TEST(Launch, EveryFrameShapeShowsTheGameAWindowOfTheDesignSizeWholeAndUndistorted) {
+    struct Case {
+        engine::Size frame;
+        engine::Rect picture;  // frame pixels, origin bottom left
+    };
+    const Case cases[] = {
+        {{1024, 768}, {{0, 0}, {1024, 768}}},  {{1920, 1080}, {{240, 0}, {1440, 1080}}},
+        {{800, 1280}, {{0, 340}, {800, 600}}}, {{2560, 1600}, {{213, 0}, {2133, 1600}}},
+        {{640, 480}, {{0, 0}, {640, 480}}},
+    };
+    for (const Case& c : cases) {
+        const engine::Size frame = c.frame;
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         HarnessOptions options;
         options.frame = frame;
         GameHarness game(options);
+        EXPECT_EQ(game.engine().fit(), engine::Fit::Whole);
         EXPECT_EQ(game.engine().windowSize(), (engine::Size{1024, 768}));
         EXPECT_EQ(SCALE_RATIO_X(), 1.0f);
         EXPECT_EQ(SCALE_RATIO_Y(), 1.0f);
-        // The corners of the frame are the corners of the design space.
-        EXPECT_EQ(game.engine().frameToWindow({0, 0}), (engine::Point{0, 768}));
-        EXPECT_EQ(game.engine().frameToWindow({frame.width, frame.height}), (engine::Point{1024, 0}));
+        const engine::Rect picture = game.engine().pictureArea();
+        EXPECT_EQ(picture.origin, c.picture.origin);
+        EXPECT_EQ(picture.size, c.picture.size);
+        // The corners of the picture are the corners of the design space (frame pixels y down).
+        EXPECT_EQ(game.engine().frameToWindow({picture.minX(), frame.height - picture.maxY()}),
+                  (engine::Point{0, 768}));
+        EXPECT_EQ(game.engine().frameToWindow({picture.maxX(), frame.height - picture.minY()}),
+                  (engine::Point{1024, 0}));
     }
 }
 

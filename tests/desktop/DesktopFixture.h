@@ -196,10 +196,12 @@ public:
         const engine::Size frame = host_.framePixels();
         return {static_cast<int>(frame.width), static_cast<int>(frame.height), host_.capture()};
     }
-    // The frame pixel (top-down rows) that shows a design point (y up).
+    // The frame pixel (top-down rows) that shows a design point (y up), the picture shown whole.
     static void pixelOf(const Image& image, engine::Point design, int& x, int& y) {
-        x = static_cast<int>(design.x * static_cast<float>(image.width) / 1024.0f);
-        y = static_cast<int>((768.0f - design.y) * static_cast<float>(image.height) / 768.0f);
+        const engine::Rect area = engine::pictureArea(
+            engine::Fit::Whole, {1024.0f, 768.0f}, {static_cast<float>(image.width), static_cast<float>(image.height)});
+        x = static_cast<int>(area.minX() + design.x * area.size.width / 1024.0f);
+        y = static_cast<int>(static_cast<float>(image.height) - area.minY() - design.y * area.size.height / 768.0f);
     }
 
     // The layer of the running scene, as the scene class T; null when another runs.
@@ -241,5 +243,17 @@ inline constexpr engine::Point kMenuPlay{317.0f, 267.0f};
 inline constexpr engine::Point kRegion1{854.5f, 206.0f};
 inline constexpr engine::Point kCase1{272.5f, 492.5f};
 inline constexpr engine::Point kHome{79.5f, 703.0f};
+
+// From the splash to the search scene of case 1, as the whole-game script goes, its pictures on
+// screen.
+inline void openCaseOne(DesktopGame& game) {
+    game.advance(0.6);
+    game.tap(kMenuPlay);
+    game.advance(0.6);
+    game.tap(kRegion1);
+    game.tap(kCase1);
+    game.advance(1.1);
+    game.settle();
+}
 
 }  // namespace tests

@@ -22,16 +22,6 @@
 namespace tests {
 namespace {
 
-// From the splash to the search scene of case 1, as the whole-game script goes.
-void openCaseOne(DesktopGame& game) {
-    game.advance(0.6);
-    game.tap(kMenuPlay);
-    game.advance(0.6);
-    game.tap(kRegion1);
-    game.tap(kCase1);
-    game.advance(1.1);
-}
-
 // What a node's picture holds at a window point: the picture pixel under it.
 Rgb8 pictureUnder(const engine::Sprite& sprite, const Image& picture, engine::Point window) {
     const engine::Point inNode = sprite.toNodeSpace(window);
@@ -50,57 +40,13 @@ struct WindowCase {
     int width;
     int height;
 };
-
-class SplashInWindow : public testing::TestWithParam<WindowCase> {};
-
-TEST_P(SplashInWindow, FillsTheWholeWindowStretchedOnEachAxis) {
-    DesktopGame game(sized(GetParam().width, GetParam().height));
-    ASSERT_TRUE(game.booted());
-    const Image shown = game.picture();
-    ASSERT_EQ(shown.width, GetParam().width);
-    ASSERT_EQ(shown.height, GetParam().height);
-    const Image splash = assetPicture("SplashScreen.png");
-    ASSERT_GT(splash.width, 0);
-    // Corners and edges included: a border or a cut shows at the edges first. Each sample sits a
-    // few pixels in, where stretching blends neighbours that hardly differ.
-    const double fractions[] = {0.01, 0.25, 0.5, 0.75, 0.99};
-    int compared = 0;
-    for (double fx : fractions) {
-        for (double fy : fractions) {
-            const int wx = static_cast<int>(fx * shown.width), wy = static_cast<int>(fy * shown.height);
-            const int px = static_cast<int>(fx * splash.width), py = static_cast<int>(fy * splash.height);
-            // Where the picture changes fast, stretching moves its edges by a pixel: only flat spots count.
-            const Rgb8 expected = splash.at(px, py);
-            bool flat = true;
-            for (int dy = -3; dy <= 3 && flat; ++dy) {
-                for (int dx = -3; dx <= 3 && flat; ++dx) {
-                    const int x = std::clamp(px + dx, 0, splash.width - 1),
-                              y = std::clamp(py + dy, 0, splash.height - 1);
-                    flat = splash.at(x, y).distance(expected) <= 6;
-                }
-            }
-            if (!flat) {
-                continue;
-            }
-            ++compared;
-            EXPECT_LE(shown.at(wx, wy).distance(expected), 8)
-                << "at " << fx << "," << fy << ": window " << shown.at(wx, wy) << ", picture " << expected;
-        }
-    }
-    EXPECT_GE(compared, 12) << "too few flat spots to judge the fit";
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, SplashInWindow,
-                         testing::Values(WindowCase{"design", 1024, 768}, WindowCase{"smaller", 800, 600},
-                                         WindowCase{"wider", 900, 500}, WindowCase{"taller", 600, 700}),
-                         [](const auto& info) { return std::string(info.param.name); });
+void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.name; }
 
 class SearchScene : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.booted());
         openCaseOne(game);
-        game.settle();
         search = game.layer<scenes::PlayArea>();
         ASSERT_NE(search, nullptr) << "the search scene of case 1 does not run";
     }
@@ -459,8 +405,11 @@ void expectChangedFramesLookWhole(DesktopGame& game, double windowShareAtMost) {
     EXPECT_EQ(differing, 0u);
 }
 
-TEST(PartialRedraw, TheMenuDuringItsIconFadeLooksAsIfDrawnWhole) {
-    DesktopGame game;
+class PartialRedrawTest : public testing::TestWithParam<WindowCase> {};
+
+// In a window of another shape than the game's, the parts drawn go through the picture area too.
+TEST_P(PartialRedrawTest, TheMenuDuringItsIconFadeLooksAsIfDrawnWhole) {
+    DesktopGame game(sized(GetParam().width, GetParam().height));
     ASSERT_TRUE(game.booted());
     game.advance(0.6);
     game.settle();
@@ -474,6 +423,11 @@ TEST(PartialRedraw, TheMenuDuringItsIconFadeLooksAsIfDrawnWhole) {
     ASSERT_GT(menu->moreButton->opacity(), 0);
     expectChangedFramesLookWhole(game, 0.05);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, PartialRedrawTest,
+                         testing::Values(WindowCase{"DesignSize", 1024, 768}, WindowCase{"Wide", 1280, 720},
+                                         WindowCase{"Tall", 900, 1200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchScene, DrawnInPartsLooksAsIfDrawnWholeAfterTheCountdownTicks) {
     const std::int64_t count = engine::headless::VirtualClock::framesIn(1.0, game.engine().frameInterval());
@@ -561,7 +515,9 @@ TEST(IdleWindow, TheRealTimeLoopSleepsThroughARestingMapYetRunsEveryFrameAndCall
 }
 
 TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
-    for (const WindowCase size : {WindowCase{"design", 1024, 768}, WindowCase{"smaller", 800, 600}}) {
+    // The wide window's screenshot is the whole frame, its bars included.
+    for (const WindowCase size :
+         {WindowCase{"design", 1024, 768}, WindowCase{"smaller", 800, 600}, WindowCase{"wide", 1280, 720}}) {
         SCOPED_TRACE(size.name);
         DesktopGame game(sized(size.width, size.height));
         ASSERT_TRUE(game.booted());
@@ -583,21 +539,6 @@ TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
             EXPECT_EQ(saved.at(x, y).distance(shown.at(x, y)), 0) << x << "," << y;
         }
     }
-}
-
-TEST(Resize, TheGameFillsTheWindowAfterEveryResize) {
-    DesktopGame game;
-    ASSERT_TRUE(game.booted());
-    game.host().resize(640, 480);
-    EXPECT_EQ(game.engine().frameSize(), (engine::Size{640.0f, 480.0f}));
-    EXPECT_EQ(game.engine().windowSize(), (engine::Size{1024.0f, 768.0f}));
-    const Image shown = game.picture();
-    EXPECT_EQ(shown.width, 640);
-    EXPECT_EQ(shown.height, 480);
-    // A touch at the last frame pixel lands at the design space's far corner.
-    const engine::Point corner = game.engine().frameToWindow({640.0f, 0.0f});
-    EXPECT_FLOAT_EQ(corner.x, 1024.0f);
-    EXPECT_FLOAT_EQ(corner.y, 768.0f);
 }
 
 }  // namespace
