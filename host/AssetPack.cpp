@@ -1,5 +1,6 @@
 #include "host/AssetPack.h"
 
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -43,6 +44,16 @@ std::optional<std::string> assetPackProblem(const std::filesystem::path& folder)
 std::string assetPackMessage(const std::filesystem::path& folder, const std::string& problem) {
     return "casebook: cannot start: the asset pack in \"" + folder.string() + "\" is missing or unusable (" + problem +
            "); give the pack's folder with --assets DIR";
+}
+
+std::optional<std::string> reportUnusablePack(const std::filesystem::path& folder) {
+    const std::optional<std::string> problem = assetPackProblem(folder);
+    if (!problem) {
+        return std::nullopt;
+    }
+    std::string message = assetPackMessage(folder, *problem);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return message;
 }
 
 }  // namespace host

@@ -19,5 +19,8 @@ std::optional<std::string> assetPackProblem(const std::filesystem::path& folder)
 
 // The one message for a pack the game cannot start with, naming the folder and the setting.
 std::string assetPackMessage(const std::filesystem::path& folder, const std::string& problem);
+// Nothing when the game can start with the pack in `folder`; otherwise that message, already
+// written to standard error.
+std::optional<std::string> reportUnusablePack(const std::filesystem::path& folder);
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/Options.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace host {
 namespace {
@@ -131,6 +132,22 @@ std::string usage() {
            "Controls: the left mouse button (or one finger) taps and drags; Escape or Backspace goes\n"
            "back, and quits on the main menu; F11 switches fullscreen; F12 saves a screenshot in the\n"
            "folder Casebook of your pictures folder.\n";
+}
+
+std::optional<Options> optionsToPlay(const std::vector<std::string>& args, const char* program, int& status) {
+    std::string error;
+    std::optional<Options> options = parseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        status = kBadUsage;
+        return std::nullopt;
+    }
+    if (options->help || options->version) {
+        std::fputs((options->help ? usage() : versionText()).c_str(), stdout);
+        status = 0;
+        return std::nullopt;
+    }
+    return options;
 }
 
 std::string versionText() { return std::string("casebook ") + CASEBOOK_VERSION + "\n"; }

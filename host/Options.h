@@ -38,6 +38,11 @@ struct Options {
 // reason in `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
+// The options a program plays with, or nothing when it is to stop at once with `status`: after
+// printing the usage (--help) or the version (--version), status 0; after one line on standard
+// error naming `program` for bad arguments, kBadUsage.
+std::optional<Options> optionsToPlay(const std::vector<std::string>& args, const char* program, int& status);
+
 // "casebook VERSION\n", the project's version, for --version.
 std::string versionText();
 // The usage text for --help.

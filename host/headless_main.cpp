@@ -16,24 +16,14 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     args.insert(args.begin(), "--headless");
-    std::string error;
-    const auto options = host::parseOptions(args, error);
+    int status = 0;
+    const auto options = host::optionsToPlay(args, "casebook-headless", status);
     if (!options) {
-        std::fprintf(stderr, "casebook-headless: %s\n", error.c_str());
-        return host::kBadUsage;
-    }
-    if (options->help) {
-        std::fputs(host::usage().c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::fputs(host::versionText().c_str(), stdout);
-        return 0;
+        return status;
     }
     const std::filesystem::path pack =
         options->assets.value_or(host::findAssetPack(argc > 0 ? argv[0] : "", CASEBOOK_BUILD_ASSETS_DIR));
-    if (const std::optional<std::string> problem = host::assetPackProblem(pack)) {
-        std::fprintf(stderr, "%s\n", host::assetPackMessage(pack, *problem).c_str());
+    if (host::reportUnusablePack(pack)) {
         return host::kCannotStart;
     }
     return host::runHeadless(*options, pack);

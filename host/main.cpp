@@ -33,14 +33,12 @@ std::filesystem::path defaultAssets(const char* argv0) {
 // window, in a message box.
 std::optional<std::filesystem::path> usablePack(const host::Options& options, const char* argv0, bool window) {
     const std::filesystem::path folder = options.assets.value_or(defaultAssets(argv0));
-    const std::optional<std::string> problem = host::assetPackProblem(folder);
-    if (!problem) {
+    const std::optional<std::string> message = host::reportUnusablePack(folder);
+    if (!message) {
         return folder;
     }
-    const std::string message = host::assetPackMessage(folder, *problem);
-    std::fprintf(stderr, "%s\n", message.c_str());
     if (window) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Casebook", message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Casebook", message->c_str(), nullptr);
     }
     return std::nullopt;
 }
@@ -104,20 +102,10 @@ int main(int argc, char** argv) {
     // Pictures are decoded on short-lived worker threads; each would otherwise leave its freed
     // buffers resident in an arena of its own, and the arenas add up scene after scene.
     mallopt(M_ARENA_MAX, 2);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    const auto options = host::parseOptions(args, error);
+    int status = 0;
+    const auto options = host::optionsToPlay(std::vector<std::string>(argv + 1, argv + argc), "casebook", status);
     if (!options) {
-        std::fprintf(stderr, "casebook: %s\n", error.c_str());
-        return host::kBadUsage;
-    }
-    if (options->help) {
-        std::fputs(host::usage().c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::fputs(host::versionText().c_str(), stdout);
-        return 0;
+        return status;
     }
     const std::optional<std::filesystem::path> pack = usablePack(*options, argv[0], !options->headless);
     if (!pack) {

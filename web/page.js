@@ -1,7 +1,7 @@
 // The page's side of Casebook: it fetches the boot package (with the loading bar) while the
-// program loads, boots the game, then fetches the common package and each case's package in the
-// order the game asks for, and shows what the game reports: its first frame, a wait for a
-// package, its end.
+// program loads, boots the game, then fetches the other packages in the order the game asks for
+// (the common package, with the level map, first), and shows what the game reports: its first
+// frame, a wait for a package, its end.
 "use strict";
 
 (() => {
@@ -179,10 +179,6 @@
     fetched.add(manifest.boot.file);
     const cannotStart = () => ($("loading-text").textContent = "Casebook cannot start in this browser (see the console).");
     if (!handOver(manifest.boot.file, await boot)) return cannotStart();
-    // The common package goes first, ahead of the cases the game asks for as it boots: the menu
-    // already wants the map's pictures, and the sounds are in it. Its bytes are handed over on a
-    // later turn, so after the boot below.
-    page.fetchPackages([manifest.common.file]);
     if (globalThis.Module._casebook_boot() !== 1) return cannotStart();
   })();
 
