@@ -218,6 +218,9 @@ void Engine::frame() {
         return;
     }
     ++frames_;
+    if (inputWatcher_) {
+        inputWatcher_(queue_);
+    }
     dispatchInput();
 
     const double dt = paused_ ? 0.0 : static_cast<double>(frameInterval_);

@@ -165,6 +165,11 @@ public:
     void queueTouch(TouchPhase phase, int id, Point windowPoint);
     void queueKeyRelease(KeyCode key);
     std::size_t queuedEvents() const { return queue_.size(); }
+    // Called at the start of every frame, once the frame is counted (frameCount()) and before
+    // anything of it runs, with the input it is about to dispatch (often none): what a recorder
+    // needs to write the session down frame by frame. One watcher at a time; empty stops.
+    using InputWatcher = std::function<void(const std::deque<InputEvent>& events)>;
+    void watchInput(InputWatcher watcher) { inputWatcher_ = std::move(watcher); }
 
     // --- what nodes register ---------------------------------------------------------------
     Timers& timers() { return timers_; }
@@ -218,6 +223,7 @@ private:
     std::uint64_t frames_ = 0;
 
     std::deque<InputEvent> queue_;
+    InputWatcher inputWatcher_;
     Timers timers_;
     ActionRunner actions_;
     Input input_;

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/Log.h"
@@ -27,6 +29,15 @@ bool timedWaitIsNative() {
     }
     const std::string name = driver;
     return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+}
+
+// The whole of a file, or nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -72,11 +83,15 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
     if (options.processEndsWithHost) {
         video_.leaveToProcessEnd();
     }
+    if (options.recordTo) {
+        saveAtStart_ = describeSave(readWholeFile(store_.path()));
+    }
     store_.load();
 }
 
 DesktopHost::~DesktopHost() {
     leave();
+    recorder_.reset();
     // The game's scenes go before the services they use, once the last save is on disk.
     game_.reset();
 }
@@ -87,6 +102,9 @@ void DesktopHost::leave() {
     if (!left_) {
         left_ = true;
         engine::log("host: leaving");
+    }
+    if (recorder_ != nullptr) {
+        recorder_->finish();
     }
     audio_.silence();
     fence_.reset();
@@ -124,7 +142,19 @@ bool DesktopHost::boot(std::string& error) {
         error = "SDL video does not start: " + video_.error();
         return false;
     }
-    return game_->boot(std::bind_front(&DesktopHost::planWindow, this), error) && openWindow(error);
+    if (!game_->boot(std::bind_front(&DesktopHost::planWindow, this), error) || !openWindow(error)) {
+        return false;
+    }
+    if (options_.recordTo) {
+        recorder_ = std::make_unique<SessionRecorder>(engine(),
+                                                      RecordingHeader{.program = versionName(),
+                                                                      .seed = options_.seed,
+                                                                      .window = engine().frameSize(),
+                                                                      .frameInterval = engine().frameInterval(),
+                                                                      .saveAtStart = saveAtStart_},
+                                                      options_.recordTo);
+    }
+    return true;
 }
 
 std::optional<engine::Size> DesktopHost::planWindow(const engine::SurfaceAttributes& surface, std::string&) {
@@ -236,6 +266,9 @@ void DesktopHost::onKeyDown(const SDL_KeyboardEvent& key) {
         if (const auto file = screenshotNow()) {
             engine::log("host: screenshot saved as %s", file->c_str());
             flash_.start();
+            if (recorder_ != nullptr) {
+                recorder_->screenshot(file->filename().string());
+            }
         }
     }
 }
@@ -379,6 +412,9 @@ void DesktopHost::background() {
     background_ = true;
     flash_.stop();
     input_.cancel(engine());
+    if (recorder_ != nullptr) {
+        recorder_->background();
+    }
     game_->background();
 }
 
@@ -388,6 +424,9 @@ void DesktopHost::foreground() {
     }
     background_ = false;
     dirty_ = true;
+    if (recorder_ != nullptr) {
+        recorder_->foreground();
+    }
     game_->foreground();
 }
 

@@ -30,6 +30,7 @@
 #include "host/HostedGame.h"
 #include "host/Options.h"
 #include "host/ScreenFlash.h"
+#include "host/SessionRecording.h"
 
 namespace host {
 
@@ -59,6 +60,9 @@ struct DesktopOptions {
     // What writes the save file; engine::posix::replaceAtomically when empty.
     engine::posix::ReplaceFile replaceFile;
     LibraryEntry libraryEntry = casebookLibraryEntry;
+    // Where the session is recorded as it is played (host/SessionRecording.h), whole lines at a
+    // time, from the launch on; nothing is recorded when empty.
+    SessionRecorder::Write recordTo;
 };
 
 // Hosts the game in a desktop window: SDL for the window, input and sound, the GL renderer for
@@ -169,6 +173,9 @@ private:
     engine::posix::FileStore store_;
     ads::NoAdsPlugin ads_;
     std::unique_ptr<HostedGame> game_;
+    // Made once the game has launched; goes before the game.
+    std::unique_ptr<SessionRecorder> recorder_;
+    std::string saveAtStart_;
     engine::sdl::WindowSettings plannedWindow_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
     std::unique_ptr<engine::gl::Renderer> renderer_;

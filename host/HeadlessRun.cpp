@@ -11,33 +11,66 @@
 
 namespace host {
 
-// The script's commands, or nothing after one line on standard error.
-std::optional<std::vector<ScriptCommand>> readScript(const std::filesystem::path& path) {
-    std::ifstream file(path);
+std::optional<ScriptFile> readScript(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", path.c_str());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string text = read.str();
+    bool cut = false;
+    const std::string_view whole = wholeLines(text, cut);
+    if (cut) {
+        std::fprintf(stderr,
+                     "casebook: %s: the recording ends mid-line, cut short; it plays up to its last whole line\n",
+                     path.c_str());
+    }
     ScriptError error;
-    auto commands = parseScript(text.str(), error);
+    auto commands = parseScript(std::string(whole), error);
     if (!commands) {
         std::fprintf(stderr, "casebook: %s:%d: %s\n", path.c_str(), error.line, error.message.c_str());
+        return std::nullopt;
     }
-    return commands;
+    return ScriptFile{std::move(*commands), readHeader(whole)};
+}
+
+std::uint32_t replaySeed(const Options& options, const ScriptFile& script, const std::filesystem::path& saveFile) {
+    if (!script.recording) {
+        return options.seed;
+    }
+    const RecordingHeader& header = *script.recording;
+    if (options.seedGiven && options.seed != header.seed) {
+        std::fprintf(stderr,
+                     "casebook: the recording was played with seed %u, this replay with %u: it may go another way\n",
+                     header.seed, options.seed);
+    }
+    std::optional<std::string> save;
+    if (std::ifstream in(saveFile, std::ios::binary); in) {
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        save = bytes.str();
+    }
+    if (const std::string here = describeSave(save); here != header.saveAtStart) {
+        std::fprintf(stderr,
+                     "casebook: the recording started from the save \"%s\", this replay from \"%s\" (%s): it may go "
+                     "another way\n",
+                     header.saveAtStart.c_str(), here.c_str(), saveFile.c_str());
+    }
+    return options.seedGiven ? options.seed : header.seed;
 }
 
 int runHeadless(const Options& options, const std::filesystem::path& defaultAssets) {
-    const auto commands = readScript(*options.script);
-    if (!commands) {
+    const auto script = readScript(*options.script);
+    if (!script) {
         return kBadUsage;
     }
 
     HeadlessOptions headless;
     headless.assets = options.assets.value_or(defaultAssets);
     headless.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
-    headless.seed = options.seed;
+    headless.seed = replaySeed(options, *script, headless.dataFolder / "save.txt");
     headless.echoLog = true;
     headless.frame = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
     HeadlessHost game(headless);
@@ -47,7 +80,7 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultAsse
         return kCannotStart;
     }
     HeadlessScriptTarget target(game);
-    runScript(*commands, target);
+    runScript(script->commands, target);
     return 0;
 }
 

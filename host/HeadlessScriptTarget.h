@@ -5,27 +5,15 @@
 
 namespace host {
 
-// Plays a script on a headless host. Every input command is handled in a frame of its own.
+// Plays a script on a headless host.
 class HeadlessScriptTarget final : public ScriptTarget {
 public:
     explicit HeadlessScriptTarget(HeadlessHost& host) : host_(host) {}
 
-    void wait(double seconds) override { host_.advance(seconds); }
-    void tap(engine::Point at) override { host_.tap(at); }
-    void press(engine::Point at) override {
-        host_.press(at);
-        host_.step();
-    }
-    void move(engine::Point at) override {
-        host_.move(at);
-        host_.step();
-    }
-    void release(engine::Point at) override {
-        host_.release(at);
-        host_.step();
-    }
-    void drag(engine::Point from, engine::Point to, double seconds) override { host_.drag(from, to, seconds); }
-    void back() override { host_.back(); }
+    void frames(std::int64_t count) override { host_.step(count); }
+    float frameInterval() const override { return host_.frameInterval(); }
+    void queueTouch(engine::TouchPhase phase, engine::Point at) override { host_.engine().queueTouch(phase, 0, at); }
+    void queueBack() override { host_.queueBack(); }
     void background() override { host_.background(); }
     void foreground() override { host_.foreground(); }
     bool screenshot(const std::string&) override { return false; }

@@ -63,6 +63,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.frameLog = *file;
+        } else if (arg == "--record") {
+            const std::string* file = value("a file");
+            if (file == nullptr) {
+                return std::nullopt;
+            }
+            options.record = *file;
         } else if (arg == "--data-dir") {
             const std::string* folder = value("a folder");
             if (folder == nullptr) {
@@ -84,6 +90,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--seed needs a whole number from 0 to 4294967295, not \"" + *number + "\"";
                 return std::nullopt;
             }
+            options.seedGiven = true;
         } else if (arg == "--window") {
             const std::string* size = value("a size such as 1024x768");
             if (size == nullptr) {
@@ -108,19 +115,25 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--frame-log times drawn frames and needs the window: drop --headless";
         return std::nullopt;
     }
+    if (options.headless && options.record) {
+        error = "--record records play in the window and needs it: drop --headless";
+        return std::nullopt;
+    }
     return options;
 }
 
 std::string usage() {
-    return "usage: casebook [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n"
-           "                [--window WxH] [--fullscreen] [--no-vsync] [--rate-url URL]\n"
+    return "usage: casebook [--headless] [--script FILE] [--record FILE] [--data-dir DIR] [--assets DIR]\n"
+           "                [--seed N] [--window WxH] [--fullscreen] [--no-vsync] [--rate-url URL]\n"
            "                [--more-apps-url URL] [--frame-log FILE] [--help] [--version]\n"
            "  --headless       run on the virtual clock without a window (needs --script)\n"
-           "  --script FILE    play a script of commands (wait, tap, press, move, release, drag,\n"
-           "                   back, background, foreground, screenshot, quit)\n"
+           "  --script FILE    play a script of commands (wait, tap, press, move, release, cancel,\n"
+           "                   drag, back, background, foreground, screenshot, quit), or a recording\n"
+           "  --record FILE    record the session played in the window as a script (window only;\n"
+           "                   without it the data folder keeps it as last-session.script)\n"
            "  --data-dir DIR   where the save file lives (default: the XDG data folder)\n"
            "  --assets DIR     the asset pack (default: the assets folder beside the program)\n"
-           "  --seed N         seed of the random source (default 1)\n"
+           "  --seed N         seed of the random source (default 1, or the one a recording names)\n"
            "  --window WxH     window size in pixels (default 1024x768)\n"
            "  --fullscreen     start in fullscreen (F11 switches at any time)\n"
            "  --no-vsync       present frames without waiting for the screen's refresh\n"
@@ -150,7 +163,9 @@ std::optional<Options> optionsToPlay(const std::vector<std::string>& args, const
     return options;
 }
 
-std::string versionText() { return std::string("casebook ") + CASEBOOK_VERSION + "\n"; }
+std::string versionName() { return std::string("casebook ") + CASEBOOK_VERSION; }
+
+std::string versionText() { return versionName() + "\n"; }
 
 std::string shareText(const std::string& rateUrl) {
     return "I am solving crimes in Casebook, a detective game of hidden clues and suspects: " + rateUrl;

@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::filesystem::path> dataFolder;  // default: the platform's data folder
     std::optional<std::filesystem::path> assets;      // default: "assets" beside the program
     std::uint32_t seed = 1;
+    // Whether --seed was given; a recording replayed without it plays with the seed it names.
+    bool seedGiven = false;
     int windowWidth = 1024;
     int windowHeight = 768;
     bool windowGiven = false;
@@ -27,6 +29,9 @@ struct Options {
     bool vsync = true;
     // Where each drawn frame's times go, one line a frame (window only).
     std::optional<std::filesystem::path> frameLog;
+    // Where the session played in the window is recorded as a script (window only). Without it,
+    // an unscripted session is recorded in the data folder as last-session.script.
+    std::optional<std::filesystem::path> record;
     // Where the menu's rate and more-games buttons lead; only http and https addresses open.
     std::string rateUrl = kDefaultRateUrl;
     std::string moreAppsUrl = kDefaultMoreAppsUrl;
@@ -43,7 +48,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 // error naming `program` for bad arguments, kBadUsage.
 std::optional<Options> optionsToPlay(const std::vector<std::string>& args, const char* program, int& status);
 
-// "casebook VERSION\n", the project's version, for --version.
+// "casebook VERSION", the project's version.
+std::string versionName();
+// The same with a line break, for --version.
 std::string versionText();
 // The usage text for --help.
 std::string usage();

@@ -1,6 +1,7 @@
-// casebook: the desktop host of the game. By default it opens a window and plays in real time;
-// with --script the script plays in the window on the virtual clock; with --headless too, it
-// plays without a window. Exits 0 when the game ends itself, the window closes or the script ends.
+// casebook: the desktop host of the game. By default it opens a window and plays in real time,
+// recording the session (in the data folder, or where --record says); with --script the script
+// (or a recording) plays in the window on the virtual clock; with --headless too, it plays
+// without a window. Exits 0 when the game ends itself, the window closes or the script ends.
 
 #include <malloc.h>
 
@@ -19,6 +20,7 @@
 #include "host/HeadlessRun.h"
 #include "host/Options.h"
 #include "host/Script.h"
+#include "host/SessionFile.h"
 #include "host/WindowScriptTarget.h"
 
 namespace {
@@ -50,11 +52,34 @@ std::optional<std::filesystem::path> usablePack(const host::Options& options, co
 // many large buffers, and each would be a mapping of its own, faulted in page by page.
 void handLargeBuffersBack() { mallopt(M_MMAP_THRESHOLD, 64 * 1024); }
 
+// Where the session is recorded: the file --record names (an error when it cannot be written),
+// else, when no script plays, last-session.script in the data folder (a log line when it cannot
+// be written, and the game plays on). Null without a recording; false on the error.
+bool openRecording(const host::Options& options, const std::filesystem::path& dataFolder,
+                   std::unique_ptr<host::SessionFile>& recording) {
+    std::string error;
+    if (options.record) {
+        recording = host::SessionFile::create(*options.record, true, error);
+        if (!recording) {
+            std::fprintf(stderr, "casebook: %s\n", error.c_str());
+            return false;
+        }
+    } else if (!options.script) {
+        const host::LastSessionFiles files = host::prepareLastSession(dataFolder, dataFolder / "save.txt");
+        recording = host::SessionFile::create(files.script, false, error);
+        if (!recording) {
+            std::fprintf(stderr, "casebook: %s; this session is not recorded\n", error.c_str());
+        }
+    }
+    return true;
+}
+
 int runWindow(const host::Options& options, const std::filesystem::path& pack) {
-    std::optional<std::vector<host::ScriptCommand>> commands;
+    const std::filesystem::path dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
+    std::optional<host::ScriptFile> script;
     if (options.script) {
-        commands = host::readScript(*options.script);
-        if (!commands) {
+        script = host::readScript(*options.script);
+        if (!script) {
             return host::kBadUsage;
         }
     }
@@ -67,30 +92,37 @@ int runWindow(const host::Options& options, const std::filesystem::path& pack) {
             return host::kBadUsage;
         }
     }
+    std::unique_ptr<host::SessionFile> recording;
+    if (!openRecording(options, dataFolder, recording)) {
+        return host::kBadUsage;
+    }
     host::DesktopOptions desktop;
     desktop.assets = pack;
-    desktop.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
-    desktop.seed = options.seed;
+    desktop.dataFolder = dataFolder;
+    desktop.seed = script ? host::replaySeed(options, *script, dataFolder / "save.txt") : options.seed;
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;
     desktop.window.sizeGiven = options.windowGiven;
     desktop.window.fullscreen = options.fullscreen;
     // A script runs on the virtual clock: nothing to wait for between its frames.
-    desktop.window.vsync = options.vsync && !commands;
+    desktop.window.vsync = options.vsync && !script;
     desktop.rateUrl = options.rateUrl;
     desktop.moreAppsUrl = options.moreAppsUrl;
     desktop.frameLog = frameLog.get();
     desktop.firstFrameShown = handLargeBuffersBack;
     desktop.processEndsWithHost = true;
+    if (recording != nullptr) {
+        desktop.recordTo = [file = recording.get()](const std::string& lines) { file->write(lines); };
+    }
     host::DesktopHost game(desktop);
     std::string error;
     if (!game.boot(error)) {
         std::fprintf(stderr, "casebook: %s\n", error.c_str());
         return host::kCannotStart;
     }
-    if (commands) {
+    if (script) {
         host::WindowScriptTarget target(game);
-        host::runScript(*commands, target);
+        host::runScript(script->commands, target);
         return 0;
     }
     return game.run();

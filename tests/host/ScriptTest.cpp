@@ -15,7 +15,7 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
         "\n"
         "wait 0.5\n"
         "tap 317 267   # play\n"
-        "press 1 2\nmove 3.5 4\nrelease 5 6\n"
+        "press 1 2\nmove 3.5 4\nrelease 5 6\ncancel 7 8\n"
         "drag 10 20 30 40 0.25\n"
         "back\nbackground\nforeground\n"
         "screenshot shots/menu.png\n"
@@ -23,10 +23,10 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     host::ScriptError error;
     const auto commands = host::parseScript(text, error);
     ASSERT_TRUE(commands.has_value()) << error.line << ": " << error.message;
-    ASSERT_EQ(commands->size(), 11u);
-    const std::vector<Kind> kinds = {Kind::Wait,       Kind::Tap,        Kind::Press, Kind::Move,
-                                     Kind::Release,    Kind::Drag,       Kind::Back,  Kind::Background,
-                                     Kind::Foreground, Kind::Screenshot, Kind::Quit};
+    ASSERT_EQ(commands->size(), 12u);
+    const std::vector<Kind> kinds = {Kind::Wait,       Kind::Tap,        Kind::Press,      Kind::Move,
+                                     Kind::Release,    Kind::Cancel,     Kind::Drag,       Kind::Back,
+                                     Kind::Background, Kind::Foreground, Kind::Screenshot, Kind::Quit};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ((*commands)[i].kind, kinds[i]) << "command " << i;
     }
@@ -34,10 +34,24 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ((*commands)[0].line, 3);
     EXPECT_EQ((*commands)[1].at, (engine::Point{317, 267}));
     EXPECT_EQ((*commands)[3].at, (engine::Point{3.5f, 4}));
-    EXPECT_EQ((*commands)[5].at, (engine::Point{10, 20}));
-    EXPECT_EQ((*commands)[5].to, (engine::Point{30, 40}));
-    EXPECT_EQ((*commands)[5].seconds, 0.25);
-    EXPECT_EQ((*commands)[9].file, "shots/menu.png");
+    EXPECT_EQ((*commands)[5].at, (engine::Point{7, 8}));
+    EXPECT_EQ((*commands)[6].at, (engine::Point{10, 20}));
+    EXPECT_EQ((*commands)[6].to, (engine::Point{30, 40}));
+    EXPECT_EQ((*commands)[6].seconds, 0.25);
+    EXPECT_EQ((*commands)[10].file, "shots/menu.png");
+}
+
+TEST(ScriptParse, InputCommandsJoinedBySemicolonsShareAFrame) {
+    host::ScriptError error;
+    const auto commands = host::parseScript("press 1 2;move 3 4 ; release 5 6 # a quick flick\nback\n", error);
+    ASSERT_TRUE(commands.has_value()) << error.message;
+    ASSERT_EQ(commands->size(), 4u);
+    EXPECT_EQ((*commands)[1].at, (engine::Point{3, 4}));
+    const std::vector<bool> joined = {true, true, false, false};
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        EXPECT_EQ((*commands)[i].sameFrameAsNext, joined[i]) << "command " << i;
+        EXPECT_EQ((*commands)[i].line, i < 3 ? 1 : 2);
+    }
 }
 
 struct BadLine {
@@ -59,6 +73,12 @@ TEST(ScriptParse, RefusesTheFirstBadLineWithItsNumber) {
         {"screenshot\n", 1},
         {"screenshot shot.jpg\n", 1},
         {"# fine\nwait 1\nWAIT 1\n", 3},
+        {"cancel 1\n", 1},
+        {"press 1 2; wait 1\n", 1},
+        {"back; screenshot a.png\n", 1},
+        {"tap 1 2;\n", 1},
+        {"wait 1\n; back\n", 2},
+        {"press 1 2;; release 1 2\n", 1},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,22 +89,25 @@ TEST(ScriptParse, RefusesTheFirstBadLineWithItsNumber) {
     }
 }
 
-// Writes down what the script asked for.
+// Writes down what the script asked for, in the order asked.
 class TargetSpy final : public host::ScriptTarget {
 public:
     std::vector<std::string> done;
     bool endAfterBack = false;
     bool gameEnded = false;
 
-    void wait(double s) override { done.push_back("wait " + std::to_string(static_cast<int>(s * 1000))); }
-    void tap(engine::Point) override { done.push_back("tap"); }
-    void press(engine::Point) override { done.push_back("press"); }
-    void move(engine::Point) override { done.push_back("move"); }
-    void release(engine::Point) override { done.push_back("release"); }
-    void drag(engine::Point, engine::Point, double) override { done.push_back("drag"); }
-    void back() override {
+    void frames(std::int64_t count) override {
+        done.push_back("frames " + std::to_string(count));
+        gameEnded = gameEnded || backQueued_;
+    }
+    float frameInterval() const override { return 1.0f / 60.0f; }
+    void queueTouch(engine::TouchPhase phase, engine::Point at) override {
+        static const char* const names[] = {"press", "move", "release", "cancel"};
+        done.push_back(std::string(names[static_cast<int>(phase)]) + " " + point(at));
+    }
+    void queueBack() override {
         done.push_back("back");
-        gameEnded = endAfterBack;
+        backQueued_ = endAfterBack;
     }
     void background() override { done.push_back("background"); }
     void foreground() override { done.push_back("foreground"); }
@@ -93,6 +116,12 @@ public:
         return false;
     }
     bool ended() const override { return gameEnded; }
+
+private:
+    static std::string point(engine::Point at) {
+        return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
+    }
+    bool backQueued_ = false;
 };
 
 std::vector<host::ScriptCommand> parsed(const std::string& text) {
@@ -102,17 +131,42 @@ std::vector<host::ScriptCommand> parsed(const std::string& text) {
     return commands.value_or(std::vector<host::ScriptCommand>{});
 }
 
-TEST(ScriptRun, RunsInOrderAndStopsAtQuit) {
+std::vector<std::string> played(const std::string& text) {
     TargetSpy spy;
-    host::runScript(parsed("wait 0.25\ntap 1 1\nscreenshot a.png\nquit\nback\n"), spy);
-    EXPECT_EQ(spy.done, (std::vector<std::string>{"wait 250", "tap", "screenshot a.png"}));
+    host::runScript(parsed(text), spy);
+    return spy.done;
+}
+
+struct Played {
+    const char* script;
+    std::vector<std::string> done;
+};
+
+TEST(ScriptRun, QueuesEachLinesInputForAFrameOfItsOwn) {
+    const Played cases[] = {
+        {"wait 0.25\ntap 1 1\nscreenshot a.png\nquit\nback\n",
+         {"frames 15", "press 1 1", "release 1 1", "frames 1", "screenshot a.png"}},
+        {"press 1 2\nmove 3 4\nrelease 5 6\ncancel 7 8\n",
+         {"press 1 2", "frames 1", "move 3 4", "frames 1", "release 5 6", "frames 1", "cancel 7 8", "frames 1"}},
+        // Joined by ';', one frame for the lot, in order.
+        {"press 1 2; move 3 4; release 5 6\nback; tap 7 8\n",
+         {"press 1 2", "move 3 4", "release 5 6", "frames 1", "back", "press 7 8", "release 7 8", "frames 1"}},
+        {"drag 0 0 30 0 0.05\n",
+         {"press 0 0", "frames 1", "move 10 0", "frames 1", "move 20 0", "frames 1", "move 30 0", "frames 1",
+          "release 30 0", "frames 1"}},
+        {"background\nwait 1\nforeground\n", {"background", "frames 60", "foreground"}},
+    };
+    for (const Played& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(played(c.script), c.done);
+    }
 }
 
 TEST(ScriptRun, StopsWhenTheGameEndsItself) {
     TargetSpy spy;
     spy.endAfterBack = true;
     host::runScript(parsed("back\nwait 1\ntap 1 1\n"), spy);
-    EXPECT_EQ(spy.done, (std::vector<std::string>{"back"}));
+    EXPECT_EQ(spy.done, (std::vector<std::string>{"back", "frames 1"}));
 }
 
 }  // namespace
