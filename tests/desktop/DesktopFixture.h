@@ -115,6 +115,8 @@ struct GameOptions {
     engine::posix::ReplaceFile replaceFile;
     // Whether the host is the last of its process, as the program's is (DesktopOptions).
     bool processEndsWithHost = false;
+    // Where the session is recorded; nothing is when empty.
+    host::SessionRecorder::Write recordTo;
 };
 
 inline GameOptions sized(int width, int height) {
@@ -231,6 +233,7 @@ private:
         made.frameLog = options.frameLog;
         made.replaceFile = options.replaceFile;
         made.processEndsWithHost = options.processEndsWithHost;
+        made.recordTo = options.recordTo;
         return made;
     }
 
