@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "engine/Log.h"
@@ -29,15 +27,6 @@ bool timedWaitIsNative() {
     }
     const std::string name = driver;
     return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
-}
-
-// The whole of a file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -84,7 +73,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
         video_.leaveToProcessEnd();
     }
     if (options.recordTo) {
-        saveAtStart_ = describeSave(readWholeFile(store_.path()));
+        saveAtStart_ = describeSaveFile(store_.path());
     }
     store_.load();
 }

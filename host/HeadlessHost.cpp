@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/headless/VirtualClock.h"
+#include "host/Options.h"
 
 namespace host {
 
@@ -12,6 +13,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : services_(options.assets, options.echoLog),
       store_(options.dataFolder),
       frame_(options.frame),
+      seed_(options.seed),
       game_(backends(options.seed), options.libraryEntry) {
     // A corrupt save is logged as it loads, so it loads once the engine routes the log.
     store_.load();
@@ -96,8 +98,30 @@ void HeadlessHost::releaseKey(engine::KeyCode key) {
     step();
 }
 
-void HeadlessHost::background() { game_.background(); }
+void HeadlessHost::background() {
+    if (recorder_ != nullptr) {
+        recorder_->background();
+    }
+    game_.background();
+}
 
-void HeadlessHost::foreground() { game_.foreground(); }
+void HeadlessHost::foreground() {
+    if (recorder_ != nullptr) {
+        recorder_->foreground();
+    }
+    game_.foreground();
+}
+
+void HeadlessHost::startRecording(SessionRecorder::Write write) {
+    const std::string save = describeSaveFile(store_.path());
+    recorder_.reset();
+    recorder_ = std::make_unique<SessionRecorder>(engine(),
+                                                  RecordingHeader{.program = versionName(),
+                                                                  .seed = seed_,
+                                                                  .window = frame_,
+                                                                  .frameInterval = frameInterval(),
+                                                                  .saveAtStart = save},
+                                                  std::move(write));
+}
 
 }  // namespace host

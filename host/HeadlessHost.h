@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ads/RecordingAdPlugin.h"
@@ -10,6 +11,7 @@
 #include "engine/headless/HeadlessServices.h"
 #include "engine/posix/FileStore.h"
 #include "host/HostedGame.h"
+#include "host/SessionRecording.h"
 
 namespace host {
 
@@ -86,6 +88,10 @@ public:
     // From now on, each advance, tap, drag and back is also written to `script` as the script
     // line that plays it again (host/Script.h); null stops. Not owned.
     void recordScript(std::string* script) { recorded_ = script; }
+    // From now on the session is recorded frame by frame as a recording (host/SessionRecording.h)
+    // written to `write`, the trips to the background included, until stopRecording().
+    void startRecording(SessionRecorder::Write write);
+    void stopRecording() { recorder_.reset(); }
 
 private:
     HostBackends backends(std::uint32_t seed);
@@ -103,8 +109,10 @@ private:
     engine::Size frame_;
     engine::SurfaceAttributes surface_{};
     std::string* recorded_ = nullptr;
-    // Last, so that the engine goes before the backends it runs on.
+    std::uint32_t seed_;
+    // Last, so that the engine goes before the backends it runs on; the recorder before it.
     HostedGame game_;
+    std::unique_ptr<SessionRecorder> recorder_;
 };
 
 template <class T>

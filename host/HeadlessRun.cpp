@@ -46,13 +46,7 @@ std::uint32_t replaySeed(const Options& options, const ScriptFile& script, const
                      "casebook: the recording was played with seed %u, this replay with %u: it may go another way\n",
                      header.seed, options.seed);
     }
-    std::optional<std::string> save;
-    if (std::ifstream in(saveFile, std::ios::binary); in) {
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        save = bytes.str();
-    }
-    if (const std::string here = describeSave(save); here != header.saveAtStart) {
+    if (const std::string here = describeSaveFile(saveFile); here != header.saveAtStart) {
         std::fprintf(stderr,
                      "casebook: the recording started from the save \"%s\", this replay from \"%s\" (%s): it may go "
                      "another way\n",

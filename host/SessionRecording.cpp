@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -91,6 +93,14 @@ std::string describeSave(const std::optional<std::string>& bytes) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
     }
     return engine::format("%zu bytes, fnv1a64 %016llx", bytes->size(), static_cast<unsigned long long>(hash));
+}
+
+std::string describeSaveFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return describeSave(std::nullopt);
+    }
+    return describeSave(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 std::string_view wholeLines(std::string_view text, bool& cut) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ std::optional<RecordingHeader> readHeader(std::string_view text);
 
 // A save file as the header names it: "none", or its size and a digest of its bytes.
 std::string describeSave(const std::optional<std::string>& bytes);
+// The same of the file at `path`: "none" when it cannot be read.
+std::string describeSaveFile(const std::filesystem::path& path);
 
 // A recording as a crash, a kill or a power cut may leave it: everything before its first NUL
 // byte (what a power cut may leave of a block the system had not written yet), up to its last

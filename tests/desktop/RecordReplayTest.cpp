@@ -211,11 +211,10 @@ struct Replayed {
 };
 
 // A script target on the headless host that runs its frames one at a time, following the scenes
-// shown, and records what it plays.
+// shown.
 class TrailingTarget final : public host::ScriptTarget {
 public:
-    TrailingTarget(host::HeadlessHost& host, host::SessionRecorder& recorder)
-        : host_(host), inner_(host), recorder_(recorder) {}
+    explicit TrailingTarget(host::HeadlessHost& host) : host_(host), inner_(host) {}
     void frames(std::int64_t count) override {
         for (std::int64_t i = 0; i < count; ++i) {
             inner_.frames(1);
@@ -225,14 +224,8 @@ public:
     float frameInterval() const override { return inner_.frameInterval(); }
     void queueTouch(engine::TouchPhase phase, engine::Point at) override { inner_.queueTouch(phase, at); }
     void queueBack() override { inner_.queueBack(); }
-    void background() override {
-        recorder_.background();
-        inner_.background();
-    }
-    void foreground() override {
-        recorder_.foreground();
-        inner_.foreground();
-    }
+    void background() override { inner_.background(); }
+    void foreground() override { inner_.foreground(); }
     bool screenshot(const std::string& file) override { return inner_.screenshot(file); }
     bool ended() const override { return inner_.ended(); }
 
@@ -241,7 +234,6 @@ public:
 private:
     host::HeadlessHost& host_;
     host::HeadlessScriptTarget inner_;
-    host::SessionRecorder& recorder_;
 };
 
 Replayed replayHeadless(const std::string& recording, engine::Size frame) {
@@ -249,11 +241,11 @@ Replayed replayHeadless(const std::string& recording, engine::Size frame) {
     options.frame = frame;
     GameHarness game(options);
     Replayed replayed;
-    host::SessionRecorder recorder(game.engine(), {}, [&](const std::string& lines) { replayed.recording += lines; });
-    TrailingTarget target(game, recorder);
+    game.startRecording([&](const std::string& lines) { replayed.recording += lines; });
+    TrailingTarget target(game);
     target.trail.look(game.engine());
     host::runScript(commandsOf(recording), target);
-    recorder.finish();
+    game.stopRecording();
     replayed.lines = gameLines(game.log());
     replayed.scenes = target.trail.scenes();
     replayed.save = game.saveFileText();
