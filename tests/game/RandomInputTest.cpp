@@ -7,8 +7,10 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "host/Script.h"
 #include "scenes/splash/SplashScreen.h"
 #include "tests/support/Playthrough.h"
 
@@ -36,6 +38,15 @@ const std::set<std::pair<Kind, Kind>>& allowedChanges() {
     return allowed;
 }
 
+// What one run of the game went through, from its start to its end, and its recording.
+struct Session {
+    std::uint32_t seed = 0;
+    std::string saveAtStart;
+    std::string recording;
+    std::vector<Kind> scenes;
+    std::vector<int> progress;
+};
+
 class Monkey {
 public:
     explicit Monkey(std::uint32_t seed) : random_(seed) { restart(); }
@@ -44,15 +55,18 @@ public:
         for (int i = 0; i < events && !::testing::Test::HasFatalFailure(); ++i) {
             oneEvent();
         }
+        endSession();
     }
 
     std::map<Kind, int> visits;
     int casesSolved = 0;
     int restarts = 0;
+    // Each run of the game, recorded as it was played.
+    std::vector<Session> sessions;
 
 private:
     void restart() {
-        game_.reset();
+        endSession();
         tests::HarnessOptions options;
         options.seed = random_();
         options.dataFolder = data_.path();
@@ -62,6 +76,18 @@ private:
         kind_ = kindOf(*game_);
         score_ = Score;
         progress_ = game_->store().getInt(app::kCompleteLevelKey);
+        session_ = Session{};
+        session_.seed = options.seed;
+        session_.saveAtStart = game_->saveFileText();
+        game_->startRecording([this](const std::string& lines) { session_.recording += lines; });
+    }
+
+    void endSession() {
+        if (game_ != nullptr) {
+            game_->stopRecording();
+            sessions.push_back(std::move(session_));
+            game_.reset();
+        }
     }
 
     int below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
@@ -253,6 +279,7 @@ private:
             scene_ = game_->runningScene();
             kind_ = kind;
             ++visits[kind];
+            session_.scenes.push_back(kind);
         }
         EXPECT_GE(Score, score_) << "the score never falls";
         score_ = Score;
@@ -265,6 +292,7 @@ private:
             EXPECT_GT(progress, progress_) << "progress never falls";
             EXPECT_EQ(progress, std::max(progress_, WhichLevel));
             ++casesSolved;
+            session_.progress.push_back(progress);
         }
         progress_ = progress;
     }
@@ -272,15 +300,66 @@ private:
     std::mt19937 random_;
     tests::TempFolder data_;
     std::unique_ptr<GameHarness> game_;
+    Session session_;
     engine::Scene* scene_ = nullptr;
     Kind kind_ = Kind::Splash;
     int score_ = 0;
     int progress_ = 0;
 };
 
+// A session played again from its recording, from the save it started from, a frame at a time:
+// the scenes it went through and the progress it made.
+Session replay(const Session& played) {
+    tests::HarnessOptions options;
+    options.seed = played.seed;
+    options.saveFile = played.saveAtStart;
+    GameHarness game(options);
+    struct Following final : host::ScriptTarget {
+        GameHarness& game;
+        Session seen;
+        engine::Scene* scene;
+        int progress;
+        explicit Following(GameHarness& g)
+            : game(g), scene(g.runningScene()), progress(g.store().getInt(app::kCompleteLevelKey)) {}
+        void frames(std::int64_t count) override {
+            for (std::int64_t i = 0; i < count && !game.ended(); ++i) {
+                game.step();
+                if (!game.ended() && game.runningScene() != scene) {
+                    scene = game.runningScene();
+                    seen.scenes.push_back(kindOf(game));
+                }
+                if (const int now = game.store().getInt(app::kCompleteLevelKey); now != progress) {
+                    progress = now;
+                    seen.progress.push_back(now);
+                }
+            }
+        }
+        float frameInterval() const override { return game.frameInterval(); }
+        void queueTouch(engine::TouchPhase phase, engine::Point at) override { game.engine().queueTouch(phase, 0, at); }
+        void queueBack() override { game.queueBack(); }
+        void background() override { game.background(); }
+        void foreground() override { game.foreground(); }
+        bool screenshot(const std::string&) override { return false; }
+        bool ended() const override { return game.ended(); }
+    } following(game);
+    host::ScriptError error;
+    const auto commands = host::parseScript(played.recording, error);
+    EXPECT_TRUE(commands.has_value()) << error.line << ": " << error.message;
+    host::runScript(commands.value_or(std::vector<host::ScriptCommand>{}), following);
+    return following.seen;
+}
+
 TEST(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
     Monkey monkey(20261223u);
     monkey.run(60000);
+    // Recorded as it went, each run of the game plays again the same way.
+    for (std::size_t i = 0; i < monkey.sessions.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "session " << i << " of " << monkey.sessions.size());
+        const Session& played = monkey.sessions[i];
+        const Session again = replay(played);
+        EXPECT_EQ(again.scenes, played.scenes);
+        EXPECT_EQ(again.progress, played.progress);
+    }
     // The run must have gone deep enough for the checks to mean something.
     EXPECT_GT(monkey.visits[Kind::Search], 10);
     EXPECT_GT(monkey.visits[Kind::Evidence], 5);
