@@ -53,8 +53,10 @@ TEST_F(CasebookProgram, ABadScriptLineExitsWithTwoAndNamesTheLine) {
 }
 
 TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
-    for (const char* arguments : {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt",
-                                  "--frame-log /nonexistent/folder/frames.txt"}) {
+    for (const char* arguments :
+         {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt",
+          "--frame-log /nonexistent/folder/frames.txt", "--headless --record r.script --script s",
+          "--record /nonexistent/folder/session.script"}) {
         SCOPED_TRACE(arguments);
         const ProgramRun run = runCasebook(arguments);
         EXPECT_EQ(run.status, 2);
