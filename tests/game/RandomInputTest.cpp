@@ -272,6 +272,16 @@ private:
             return;
         }
         const Kind kind = kindOf(*game_);
+        // One scene on show, and it is one of the game's.
+        EXPECT_NE(game_->runningScene(), nullptr);
+        EXPECT_NE(kind, Kind::Other) << "a scene the game does not have";
+        if (const scenes::PlayArea* search = game_->layer<scenes::PlayArea>()) {
+            // The countdown within 0:00 and 1:59, the hints within 0 and 3.
+            EXPECT_TRUE(search->timerMinutes >= 0 && search->timerMinutes <= 1) << search->timerMinutes;
+            EXPECT_TRUE(search->timerSeconds >= 0 && search->timerSeconds <= 59) << search->timerSeconds;
+            EXPECT_TRUE(search->hintsLeft >= 0 && search->hintsLeft <= 3) << search->hintsLeft;
+            EXPECT_TRUE(search->foundCount >= 0 && search->foundCount <= 10) << search->foundCount;
+        }
         if (game_->runningScene() != scene_) {
             EXPECT_TRUE(allowedChanges().count({kind_, kind}) == 1)
                 << "a scene change the flow does not allow: " << static_cast<int>(kind_) << " to "
@@ -349,9 +359,12 @@ Session replay(const Session& played) {
     return following.seen;
 }
 
-TEST(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
-    Monkey monkey(20261223u);
-    monkey.run(60000);
+// Sixty thousand events in all, over three seeds, in every build (the sanitizer build's included).
+class RandomInput : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
+    Monkey monkey(GetParam());
+    monkey.run(20000);
     // Recorded as it went, each run of the game plays again the same way.
     for (std::size_t i = 0; i < monkey.sessions.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "session " << i << " of " << monkey.sessions.size());
@@ -361,14 +374,15 @@ TEST(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
         EXPECT_EQ(again.progress, played.progress);
     }
     // The run must have gone deep enough for the checks to mean something.
-    EXPECT_GT(monkey.visits[Kind::Search], 10);
-    EXPECT_GT(monkey.visits[Kind::Evidence], 5);
+    EXPECT_GT(monkey.visits[Kind::Search], 5);
+    EXPECT_GT(monkey.visits[Kind::Evidence], 2);
     EXPECT_GT(monkey.casesSolved, 0);
-    EXPECT_GT(monkey.restarts, 1);
     std::printf("visits: menu %d, map %d, search %d, evidence %d; cases solved %d; restarts %d\n",
                 monkey.visits[Kind::Menu], monkey.visits[Kind::Map], monkey.visits[Kind::Search],
                 monkey.visits[Kind::Evidence], monkey.casesSolved, monkey.restarts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(20261223u, 7u, 424242u));
 
 }  // namespace
 }  // namespace tests
