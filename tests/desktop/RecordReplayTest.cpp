@@ -32,7 +32,12 @@ public:
         }
         seen_ = engine.sceneChanges();
         const auto& children = engine.runningScene()->children();
-        scenes_.push_back(children.empty() ? "?" : app::readableTypeName(typeid(*children.front())));
+        if (children.empty()) {
+            scenes_.push_back("?");
+            return;
+        }
+        const engine::Node& layer = *children.front();
+        scenes_.push_back(app::readableTypeName(typeid(layer)));
     }
     const std::vector<std::string>& scenes() const { return scenes_; }
 
