@@ -1,8 +1,10 @@
 #include "host/HeadlessRun.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 
 #include "engine/posix/DataFolder.h"
@@ -12,14 +14,21 @@
 namespace host {
 
 std::optional<ScriptFile> readScript(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        std::fprintf(stderr, "casebook: the script \"%s\" is a folder, not a file\n", path.c_str());
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
+        std::fprintf(stderr, "casebook: cannot read the script \"%s\": %s\n", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
         std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", path.c_str());
         return std::nullopt;
     }
-    std::stringstream read;
-    read << file.rdbuf();
-    const std::string text = read.str();
     bool cut = false;
     const std::string_view whole = wholeLines(text, cut);
     if (cut) {

@@ -80,10 +80,22 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
         }
         numbers.push_back(value);
     }
+    // Every number but a time is a coordinate.
+    const std::size_t coordinates = rule.kind == ScriptCommand::Kind::Drag   ? 4u
+                                    : rule.kind == ScriptCommand::Kind::Wait ? 0u
+                                                                             : numbers.size();
+    for (std::size_t i = 0; i < coordinates; ++i) {
+        if (std::abs(numbers[i]) > kFarthestScriptPoint) {
+            message = name + " needs coordinates from " + std::to_string(-static_cast<int>(kFarthestScriptPoint)) +
+                      " to " + std::to_string(static_cast<int>(kFarthestScriptPoint)) + ", not " + args[i];
+            return false;
+        }
+    }
     switch (rule.kind) {
         case ScriptCommand::Kind::Wait:
-            if (numbers[0] < 0.0) {
-                message = "wait needs a time of 0 or more seconds";
+            if (numbers[0] < 0.0 || numbers[0] > kLongestScriptTime) {
+                message = "wait needs a time from 0 to " + std::to_string(static_cast<int>(kLongestScriptTime)) +
+                          " seconds (a day)";
                 return false;
             }
             command.seconds = numbers[0];
@@ -96,8 +108,9 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
             command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
             break;
         case ScriptCommand::Kind::Drag:
-            if (numbers[4] <= 0.0) {
-                message = "drag needs a time of more than 0 seconds";
+            if (numbers[4] <= 0.0 || numbers[4] > kLongestScriptTime) {
+                message = "drag needs a time of more than 0 and at most " +
+                          std::to_string(static_cast<int>(kLongestScriptTime)) + " seconds (a day)";
                 return false;
             }
             command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};

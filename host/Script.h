@@ -28,12 +28,19 @@ struct ScriptError {
     std::string message;
 };
 
+// The longest wait or drag a script may ask for: a day of game time.
+inline constexpr double kLongestScriptTime = 86400.0;
+// How far from the design space's origin a script's points may lie, in design points on each
+// axis: well beyond the 1024 x 768 design space, where a drag may end.
+inline constexpr double kFarthestScriptPoint = 100000.0;
+
 // Parses a script: one command a line, '#' starts a comment, blank lines are fine.
 //   wait SECONDS | tap X Y | press X Y | move X Y | release X Y | cancel X Y
 //   drag X1 Y1 X2 Y2 SECONDS | back | background | foreground | screenshot FILE.png | quit
 // Each input command (tap, press, move, release, cancel, back) is handled in a frame of its own,
 // unless several share a line joined by ';' ("press 1 2; release 3 4"): those are handled in one
-// frame, in order. The first bad line stops the parse and is reported with its number.
+// frame, in order. Times and points beyond the bounds above are refused. The first bad line
+// stops the parse and is reported with its number.
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError& error);
 
 // What a script drives: a host on the virtual clock. Points are design points.

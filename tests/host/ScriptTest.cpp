@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/headless/VirtualClock.h"
 #include "host/Script.h"
 
 namespace tests {
@@ -79,6 +83,18 @@ TEST(ScriptParse, RefusesTheFirstBadLineWithItsNumber) {
         {"tap 1 2;\n", 1},
         {"wait 1\n; back\n", 2},
         {"press 1 2;; release 1 2\n", 1},
+        // Times beyond a day, points far beyond the design space, numbers a float cannot hold.
+        {"wait 86400.5\n", 1},
+        {"wait 1e9\n", 1},
+        {"wait 1.5e17\n", 1},
+        {"drag 1 2 3 4 86401\n", 1},
+        {"drag 1 2 3 4 1e308\n", 1},
+        {"tap 1e39 0\n", 1},
+        {"tap 100000.5 0\n", 1},
+        {"press 0 -100001\n", 1},
+        {"move 0 1e39\n", 1},
+        {"drag 1e6 0 0 0 1\n", 1},
+        {"drag 0 0 0 -1e6 1\n", 1},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -87,6 +103,41 @@ TEST(ScriptParse, RefusesTheFirstBadLineWithItsNumber) {
         EXPECT_EQ(error.line, c.line);
         EXPECT_FALSE(error.message.empty());
     }
+}
+
+TEST(ScriptParse, TakesTimesAndPointsUpToTheirBounds) {
+    host::ScriptError error;
+    const auto commands =
+        host::parseScript("wait 86400\ntap 100000 -100000\ndrag -100000 0 0 100000 86400\nwait 0\n", error);
+    ASSERT_TRUE(commands.has_value()) << error.line << ": " << error.message;
+    EXPECT_EQ((*commands)[0].seconds, host::kLongestScriptTime);
+    EXPECT_EQ((*commands)[1].at, (engine::Point{100000, -100000}));
+}
+
+struct Span {
+    double seconds;
+    std::int64_t frames;
+};
+
+TEST(ScriptFrames, AnySpanGivesAFrameCountThatFits) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const Span spans[] = {
+        {1.0, 60},
+        {0.0083, 0},
+        {0.0084, 1},
+        {86400.0, 5184000},
+        {0.0, 0},
+        {-1.0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {1.6e17, kMost},
+        {1e300, kMost},
+        {std::numeric_limits<double>::infinity(), kMost},
+    };
+    for (const Span& span : spans) {
+        SCOPED_TRACE(span.seconds);
+        EXPECT_EQ(engine::headless::VirtualClock::framesIn(span.seconds, 1.0f / 60.0f), span.frames);
+    }
+    EXPECT_EQ(engine::headless::VirtualClock::framesIn(1.0, 0.0f), 0);
 }
 
 // Writes down what the script asked for, in the order asked.
