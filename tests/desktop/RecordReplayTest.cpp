@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Playthrough.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace tests {
 namespace {
@@ -104,6 +107,12 @@ public:
                 wentAway_ = true;
                 awayAndBack();
             }
+            if (game_.layer<scenes::PuzzleView>() != nullptr && !tookPicture_) {
+                tookPicture_ = true;
+                key(SDL_KEYDOWN, SDLK_F12);
+                key(SDL_KEYUP, SDLK_F12);
+                frames(1);
+            }
         }
         frames(30);
     }
@@ -149,6 +158,13 @@ private:
         event.motion.state = held ? SDL_BUTTON_LMASK : 0;
         event.motion.x = p.x;
         event.motion.y = p.y;
+        push(event);
+    }
+    void key(Uint32 type, SDL_Keycode sym) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = game_.host().window().id();
+        event.key.keysym.sym = sym;
         push(event);
     }
     void window(Uint8 what) {
@@ -205,6 +221,7 @@ private:
     SceneTrail trail_;
     int taps_ = 0;
     bool wentAway_ = false;
+    bool tookPicture_ = false;
 };
 
 // What a replay gave.
@@ -257,13 +274,31 @@ Replayed replayHeadless(const std::string& recording, engine::Size frame) {
     return replayed;
 }
 
-// The lines after the header.
-std::string body(const std::string& recording) {
-    std::string::size_type at = 0;
-    while (at < recording.size() && recording[at] == '#') {
-        at = recording.find('\n', at) + 1;
+// A recording's input frame by frame: each line of input, with the frames between as one count
+// ("wait N frames"). The screenshots, which only a window takes, are left out, and so is how the
+// waits are cut into lines.
+std::vector<std::string> framesOf(const std::string& recording) {
+    std::vector<std::string> frames;
+    std::int64_t waiting = 0;
+    std::istringstream in(recording);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.rfind("screenshot ", 0) == 0) {
+            continue;
+        }
+        if (line.rfind("wait ", 0) == 0) {
+            waiting += engine::headless::VirtualClock::framesIn(std::stod(line.substr(5)), 1.0f / 60.0f);
+            continue;
+        }
+        if (waiting > 0) {
+            frames.push_back("wait " + std::to_string(waiting) + " frames");
+            waiting = 0;
+        }
+        frames.push_back(line);
     }
-    return recording.substr(at);
+    if (waiting > 0) {
+        frames.push_back("wait " + std::to_string(waiting) + " frames");
+    }
+    return frames;
 }
 
 class RecordReplay : public testing::Test {
@@ -278,6 +313,11 @@ protected:
         options.recordTo = [](const std::string& lines) { session_->recording += lines; };
         game = new DesktopGame(options);
         ASSERT_TRUE(game->booted());
+        // F12's picture goes to a home of the test's own, set once the window is open so that
+        // the graphics driver keeps its caches where they were.
+        home_ = new TempFolder;
+        const ScopedEnvironment home("HOME", home_->path().string());
+        const ScopedEnvironment configHome("XDG_CONFIG_HOME", std::nullopt);
         WindowPlayer player(*game);
         player.play(plan);
         session_->scenes = player.trail().scenes();
@@ -293,14 +333,18 @@ protected:
     static void TearDownTestSuite() {
         delete session_;
         session_ = nullptr;
+        delete home_;
+        home_ = nullptr;
     }
     static const Replayed& session() { return *session_; }
 
 private:
     static Replayed* session_;
+    static TempFolder* home_;
 };
 
 Replayed* RecordReplay::session_ = nullptr;
+TempFolder* RecordReplay::home_ = nullptr;
 
 TEST_F(RecordReplay, TheWindowSessionSolvesCaseOne) {
     EXPECT_EQ(session().save, "CompleteLevel=1\n");
@@ -322,6 +366,7 @@ TEST_F(RecordReplay, RecordsPressesMovesWhileHeldAndWindowTripsButNoHover) {
     EXPECT_LT(firstPress, firstMove) << "no move is recorded before a button is held";
     EXPECT_NE(text.find("; move "), std::string::npos) << "two moves in one frame share a line";
     EXPECT_NE(text.find("\ntap "), std::string::npos);
+    EXPECT_NE(text.find("\nscreenshot casebook-"), std::string::npos) << "F12's picture";
     EXPECT_NE(text.find("\nbackground\n"), std::string::npos);
     EXPECT_NE(text.find("\nforeground\n"), std::string::npos);
     // Every move lies between a press and its release.
@@ -346,7 +391,7 @@ TEST_F(RecordReplay, PlayedAgainHeadlessGivesTheSameGame) {
     EXPECT_EQ(replayed.scenes, session().scenes);
     EXPECT_EQ(replayed.save, session().save);
     // Frame for frame: the replay, recorded in turn, is the same recording.
-    EXPECT_EQ(body(replayed.recording), body(session().recording));
+    EXPECT_EQ(framesOf(replayed.recording), framesOf(session().recording));
 }
 
 TEST_F(RecordReplay, PlayedAgainInFramesOfOtherShapesGivesTheSameGame) {
@@ -356,7 +401,7 @@ TEST_F(RecordReplay, PlayedAgainInFramesOfOtherShapesGivesTheSameGame) {
         EXPECT_EQ(replayed.lines, session().lines);
         EXPECT_EQ(replayed.scenes, session().scenes);
         EXPECT_EQ(replayed.save, session().save);
-        EXPECT_EQ(body(replayed.recording), body(session().recording));
+        EXPECT_EQ(framesOf(replayed.recording), framesOf(session().recording));
     }
 }
 
@@ -367,13 +412,17 @@ TEST_F(RecordReplay, PlayedAgainInAWindowOfAnotherSizeGivesTheSameGame) {
     DesktopGame game(options);
     ASSERT_TRUE(game.booted());
     host::WindowScriptTarget target(game.host());
-    host::runScript(commandsOf(session().recording), target);
+    // Without its screenshot, which would land in the working folder.
+    std::vector<host::ScriptCommand> commands = commandsOf(session().recording);
+    std::erase_if(commands,
+                  [](const host::ScriptCommand& c) { return c.kind == host::ScriptCommand::Kind::Screenshot; });
+    host::runScript(commands, target);
     game.host().leave();
     (void)game.host().store().waitUntilWritten();
     EXPECT_EQ(gameLines(game.log()), session().lines);
     std::ifstream save(game.host().store().path());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(save), std::istreambuf_iterator<char>()), session().save);
-    EXPECT_EQ(body(recording), body(session().recording));
+    EXPECT_EQ(framesOf(recording), framesOf(session().recording));
     EXPECT_NE(recording.find("\n# window 800x720\n"), std::string::npos);
 }
 
@@ -392,8 +441,15 @@ TEST_F(RecordReplay, ARecordingCutAnywhereReplaysTheSessionUpToTheCut) {
         EXPECT_TRUE(std::equal(replayed.lines.begin(), replayed.lines.end(), session().lines.begin()));
         ASSERT_LE(replayed.scenes.size(), session().scenes.size());
         EXPECT_TRUE(std::equal(replayed.scenes.begin(), replayed.scenes.end(), session().scenes.begin()));
-        EXPECT_EQ(body(session().recording).rfind(body(replayed.recording), 0), 0u)
-            << "the replay's own recording is the start of the session's";
+        // The replay's own recording is the start of the session's, but for its last wait,
+        // which may end sooner.
+        std::vector<std::string> replayedFrames = framesOf(replayed.recording);
+        const std::vector<std::string> sessionFrames = framesOf(session().recording);
+        if (!replayedFrames.empty() && replayedFrames.back().rfind("wait ", 0) == 0) {
+            replayedFrames.pop_back();
+        }
+        ASSERT_LE(replayedFrames.size(), sessionFrames.size());
+        EXPECT_TRUE(std::equal(replayedFrames.begin(), replayedFrames.end(), sessionFrames.begin()));
     }
 }
 
