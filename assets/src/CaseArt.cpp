@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
-#include "assets/src/Lineup.h"
 #include "assets/src/Paint.h"
-#include "assets/src/PersonArt.h"
+#include "assets/src/PaperArt.h"
 #include "assets/src/Places.h"
 #include "assets/src/Prng.h"
 #include "assets/src/Writers.h"
@@ -18,15 +16,6 @@ namespace assetgen {
 
 namespace {
 
-void softShadow(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    for (int layer = 0; layer < 4; ++layer) {
-        const double grow = layer * 2.0;
-        roundedRectPath(cr, x - grow + 4.0, y - grow + 6.0, w + 2.0 * grow, h + 2.0 * grow, radius + grow);
-        setColour(cr, withAlpha(colours::kBlack, 0.09));
-        cairo_fill(cr);
-    }
-}
-
 // A manila case folder: a tab in the case's colour, the case number stamped on the front and
 // the place written on a label.
 void writeCaseFolder(const PackFolder& pack, int caseNumber) {
@@ -34,7 +23,7 @@ void writeCaseFolder(const PackFolder& pack, int caseNumber) {
     cairo_t* cr = canvas.cr();
     const Place& place = placeOf(caseNumber);
     const Colour tab = mix(caseColour(caseNumber), place.accent, 0.4);
-    softShadow(cr, 8.0, 30.0, 162.0, 136.0, 10.0);
+    paintSoftShadow(cr, 8.0, 30.0, 162.0, 136.0, 10.0);
     roundedRectPath(cr, 12.0, 12.0, 70.0, 40.0, 9.0);
     fillOutlined(cr, tab, colours::kInk, 3.0);
     // A sheet peeking out of the folder.
@@ -123,141 +112,9 @@ void writeDistrict(const PackFolder& pack, int district) {
     canvas.save(pack.file(numbered("LevelMap", district, ".png")));
 }
 
-std::vector<std::string> wrapWords(cairo_t* cr, std::string_view text, const TextStyle& style, double maxWidth) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string word(text.substr(at, end - at));
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && textWidth(cr, candidate, style) > maxWidth) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-        at = end + 1;
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The witness's sketch of the trait: a plain figure in faded pencil, with only the pixels the
-// trait changes left in colour.
-void paintTraitSketch(cairo_t* cr, Trait trait, double x, double y, double scale) {
-    SuspectLook plain;
-    plain.skin = 1;
-    plain.coatColour = 7;
-    plain.hairStyle = HairStyle::Short;
-    plain.hairColour = HairColour::Brown;
-    SuspectLook marked = plain;
-    showTrait(marked, trait, true);
-    Canvas without(static_cast<int>(kPersonWidth), static_cast<int>(kPersonHeight));
-    Canvas with(static_cast<int>(kPersonWidth), static_cast<int>(kPersonHeight));
-    drawPerson(without.cr(), plain);
-    drawPerson(with.cr(), marked);
-    std::uint32_t* out = with.pixels();
-    const std::uint32_t* base = without.pixels();
-    const int stride = with.stridePixels();
-    for (int row = 0; row < with.height(); ++row) {
-        for (int column = 0; column < with.width(); ++column) {
-            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(row) * stride + column;
-            if (out[i] != base[i]) {
-                continue;
-            }
-            // Sepia pencil: the grey of the pixel, tinted brown and half see-through.
-            const std::uint32_t word = out[i];
-            const std::uint32_t a = word >> 24;
-            const std::uint32_t grey =
-                (((word >> 16) & 0xFFu) * 30u + ((word >> 8) & 0xFFu) * 59u + (word & 0xFFu) * 11u) / 100u;
-            const std::uint32_t light = (grey + a) / 2u;  // premultiplied, towards the alpha's white
-            const std::uint32_t na = a * 55u / 100u;
-            const auto scaled = [&](std::uint32_t c) { return std::min(na, c * 55u / 100u); };
-            out[i] = na << 24 | scaled(light) << 16 | scaled(light * 92u / 100u) << 8 | scaled(light * 80u / 100u);
-        }
-    }
-    with.markDirty();
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, with.surface(), 0.0, 0.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 // A clue card: a pinned index card with the witness's words and sketch.
 void writeClueCard(const PackFolder& pack, int caseNumber) {
-    Canvas canvas(600, 400);
-    cairo_t* cr = canvas.cr();
-    softShadow(cr, 10.0, 10.0, 576.0, 374.0, 16.0);
-    roundedRectPath(cr, 10.0, 10.0, 576.0, 374.0, 16.0);
-    fillGradientOutlined(cr, colours::kPaper, shade(colours::kPaper, -0.08), 10.0, 384.0, colours::kInk, 4.0);
-    cairo_save(cr);
-    roundedRectPath(cr, 10.0, 10.0, 576.0, 374.0, 16.0);
-    cairo_clip(cr);
-    setColour(cr, withAlpha({0.35, 0.55, 0.85}, 0.35));
-    cairo_set_line_width(cr, 2.0);
-    for (double y = 110.0; y < 380.0; y += 36.0) {
-        cairo_move_to(cr, 10.0, y);
-        cairo_line_to(cr, 590.0, y);
-    }
-    cairo_stroke(cr);
-    cairo_move_to(cr, 10.0, 80.0);
-    cairo_line_to(cr, 590.0, 80.0);
-    setColour(cr, withAlpha(colours::kAlarmRed, 0.7));
-    cairo_stroke(cr);
-    cairo_restore(cr);
-
-    TextStyle heading;
-    heading.size = 30.0;
-    heading.fill = colours::kInk;
-    centredText(cr, "CASE " + std::to_string(caseNumber) + " - WITNESS SAYS", 210.0, 48.0, heading);
-
-    TextStyle body;
-    body.size = 40.0;
-    body.fill = {0.12, 0.16, 0.40};
-    const std::vector<std::string> lines = wrapWords(cr, clueSentence(caseNumber), body, 330.0);
-    const double lineGap = 54.0;
-    const double firstY = 215.0 - lineGap * (static_cast<double>(lines.size()) - 1.0) / 2.0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        fittedText(cr, lines[i], 210.0, firstY + lineGap * static_cast<double>(i), 350.0, body);
-    }
-
-    // The sketch, clipped to its snapshot.
-    cairo_save(cr);
-    cairo_translate(cr, 480.0, 212.0);
-    cairo_rotate(cr, 0.05);
-    roundedRectPath(cr, -92.0, -150.0, 184.0, 294.0, 4.0);
-    fillOutlined(cr, colours::kWhite, colours::kInk, 3.0);
-    roundedRectPath(cr, -82.0, -140.0, 164.0, 250.0, 2.0);
-    fillOutlined(cr, {0.93, 0.90, 0.82}, shade(colours::kPaper, -0.4), 1.5);
-    cairo_rectangle(cr, -82.0, -140.0, 164.0, 250.0);
-    cairo_clip(cr);
-    paintTraitSketch(cr, clueOf(caseNumber).trait, -80.0, -142.0, 0.57);
-    cairo_restore(cr);
-    cairo_arc(cr, 484.0, 66.0, 11.0, 0.0, 2.0 * kPi);
-    fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.5);
-
-    // The stamp.
-    cairo_save(cr);
-    cairo_translate(cr, 120.0, 336.0);
-    cairo_rotate(cr, -0.12);
-    roundedRectPath(cr, -70.0, -24.0, 140.0, 48.0, 6.0);
-    setColour(cr, withAlpha(colours::kAlarmRed, 0.85));
-    cairo_set_line_width(cr, 4.0);
-    cairo_stroke(cr);
-    TextStyle stamp;
-    stamp.size = 34.0;
-    stamp.fill = withAlpha(colours::kAlarmRed, 0.85);
-    centredText(cr, "CLUE", 0.0, 0.0, stamp);
-    cairo_restore(cr);
-    canvas.save(pack.file(numbered("LevelOverHint", caseNumber, ".png")));
+    paintClueCard(caseNumber)->save(pack.file(numbered("LevelOverHint", caseNumber, ".png")));
 }
 
 }  // namespace

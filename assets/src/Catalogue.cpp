@@ -1053,6 +1053,25 @@ void ItemDrawing::paintInto(cairo_t* cr, double x, double y, double width, doubl
     cairo_restore(cr);
 }
 
+void ItemDrawing::paintFitted(cairo_t* cr, double x, double y, double width, double height) const {
+    constexpr double kLowSlot = 1.3;  // a rectangle this many times wider than tall
+    const bool lowSlot = width > kLowSlot * height;
+    const bool upright = inkHeight_ > inkWidth_;
+    if (!lowSlot || !upright) {
+        paintInto(cr, x, y, width, height);
+        return;
+    }
+    // Turned a quarter clockwise about the rectangle's centre: the drawing's height runs along
+    // the rectangle's width.
+    cairo_save(cr);
+    cairo_translate(cr, x + width / 2.0, y + height / 2.0);
+    cairo_rotate(cr, kPi / 2.0);
+    cairo_scale(cr, height / inkWidth_, width / inkHeight_);
+    cairo_set_source_surface(cr, recording_, -inkX_ - inkWidth_ / 2.0, -inkY_ - inkHeight_ / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void ItemDrawing::paintAt(cairo_t* cr, double cx, double cy, double size, double angle) const {
     const double scale = size / std::max(inkWidth_, inkHeight_);
     cairo_save(cr);

@@ -27,6 +27,9 @@ public:
 
     // Paints the drawing's ink box stretched onto the rectangle (x, y, width, height).
     void paintInto(cairo_t* cr, double x, double y, double width, double height) const;
+    // As paintInto, but an upright drawing laid into a low, wide rectangle is first turned a
+    // quarter onto its side, so it lies along the room it has instead of being squeezed flat.
+    void paintFitted(cairo_t* cr, double x, double y, double width, double height) const;
     // Paints it centred on (cx, cy), its longer side `size` long, turned by `angle` radians.
     void paintAt(cairo_t* cr, double cx, double cy, double size, double angle) const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,30 @@ constexpr double kLeastDifference = 12.0;
 constexpr double kMostDifference = 38.0;
 // The drawing's ink box is laid half a pixel inside the picture, so the shape touches every edge.
 constexpr double kInset = 0.5;
+// Whole rows left clear between an object's drawing and the score panel above it.
+constexpr int kPanelGap = 2;
+
+// Where in its picture an object is drawn: the whole picture, less the rows at its top that lie
+// under the score panel (and the buttons on it) when the game centres it on its design point.
+struct ItemSlot {
+    double x = kInset;
+    double y = kInset;
+    double width = kObjectSize - 2.0 * kInset;
+    double height = kObjectSize - 2.0 * kInset;
+};
+
+ItemSlot slotOf(const scenes::search::DesignPoint& at) {
+    const double panelBottom = scenes::search::kScorePanelCentreY - kScorePanelHeight / 2.0;
+    const double pictureTop = at.y + kObjectSize / 2.0;
+    // Row r of the picture covers design heights pictureTop - r - 1 .. pictureTop - r.
+    const int firstClearRow = std::max(0, static_cast<int>(std::ceil(pictureTop - panelBottom - 1e-9)));
+    ItemSlot slot;
+    if (firstClearRow > 0) {
+        slot.y = firstClearRow + kPanelGap + kInset;
+        slot.height = kObjectSize - slot.y - kInset;
+    }
+    return slot;
+}
 
 struct Toning {
     Colour tone;
@@ -37,7 +62,7 @@ struct Toning {
 // whose result sits in the wanted band of difference wins; the first tries keep close to the
 // surroundings, the later ones lean towards a lighter or darker version of them, so a thing
 // on a dark shelf catches a little light and one on a pale wall a little shadow.
-std::unique_ptr<ItemDrawing> tonedItem(int item, const Place& place, Colour around) {
+std::unique_ptr<ItemDrawing> tonedItem(int item, const Place& place, Colour around, const ItemSlot& slot) {
     const Colour contrast = lightness(around) < 50.0 ? shade(around, 0.7) : shade(around, -0.7);
     const std::array<Toning, 6> tries{
         {{around, 0.3}, {around, 0.5}, {contrast, 0.35}, {contrast, 0.55}, {around, 0.0}, {contrast, 0.75}}};
@@ -46,7 +71,7 @@ std::unique_ptr<ItemDrawing> tonedItem(int item, const Place& place, Colour arou
     for (const Toning& toning : tries) {
         auto drawing = std::make_unique<ItemDrawing>(item, place.light, toning.tone, toning.share);
         Canvas probe(kObjectSize, kObjectSize);
-        drawing->paintInto(probe.cr(), kInset, kInset, kObjectSize - 2.0 * kInset, kObjectSize - 2.0 * kInset);
+        drawing->paintFitted(probe.cr(), slot.x, slot.y, slot.width, slot.height);
         const double difference = deltaE(probe.meanColour(0, 0, kObjectSize, kObjectSize), around);
         const double miss = std::max({0.0, kLeastDifference - difference, difference - kMostDifference});
         if (miss < bestMiss) {
@@ -60,9 +85,10 @@ std::unique_ptr<ItemDrawing> tonedItem(int item, const Place& place, Colour arou
     return best;
 }
 
-void writeItemPicture(const PackFolder& pack, const ItemDrawing& drawing, int size, const std::string& file) {
+void writeItemPicture(const PackFolder& pack, const ItemDrawing& drawing, int size, const ItemSlot& slot,
+                      const std::string& file) {
     Canvas canvas(size, size);
-    drawing.paintInto(canvas.cr(), kInset, kInset, size - 2.0 * kInset, size - 2.0 * kInset);
+    drawing.paintFitted(canvas.cr(), slot.x, slot.y, slot.width, slot.height);
     canvas.save(pack.file(file));
 }
 
@@ -80,11 +106,15 @@ void writeCase(const PackFolder& pack, int caseNumber) {
         const int left = static_cast<int>(at.x) - kObjectSize / 2;
         const int top = kSceneHeight - static_cast<int>(at.y) - kObjectSize / 2;
         const Colour around = withAlpha(scene.meanColour(left, top, kObjectSize, kObjectSize), 1.0);
+        const ItemSlot slot = slotOf(at);
         const std::unique_ptr<ItemDrawing> drawing =
-            tonedItem(items[static_cast<std::size_t>(number - 1)], place, around);
+            tonedItem(items[static_cast<std::size_t>(number - 1)], place, around, slot);
         const std::string suffix = "_Number" + std::to_string(number) + ".png";
-        writeItemPicture(pack, *drawing, kObjectSize, numbered("HbObject_Item", caseNumber, suffix));
-        writeItemPicture(pack, *drawing, kPanelSize, numbered("HbPanel_Item", caseNumber, suffix));
+        writeItemPicture(pack, *drawing, kObjectSize, slot, numbered("HbObject_Item", caseNumber, suffix));
+        // The panel's copy is the whole drawing: the list has room for it.
+        constexpr double kPanelInner = kPanelSize - 2.0 * kInset;
+        writeItemPicture(pack, *drawing, kPanelSize, {kInset, kInset, kPanelInner, kPanelInner},
+                         numbered("HbPanel_Item", caseNumber, suffix));
     }
 }
 

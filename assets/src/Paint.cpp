@@ -145,6 +145,15 @@ void paintVerticalGradient(cairo_t* cr, double height, Colour top, Colour bottom
     cairo_paint(cr);
 }
 
+void paintSoftShadow(cairo_t* cr, double x, double y, double width, double height, double radius) {
+    for (int layer = 0; layer < 4; ++layer) {
+        const double grow = layer * 2.0;
+        roundedRectPath(cr, x - grow + 4.0, y - grow + 6.0, width + 2.0 * grow, height + 2.0 * grow, radius + grow);
+        setColour(cr, withAlpha(colours::kBlack, 0.09));
+        cairo_fill(cr);
+    }
+}
+
 void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour centre) {
     Gradient spot = Gradient::radial(cx, cy, 0.0, cx, cy, radius);
     spot.stop(0.0, centre).stop(0.5, withAlpha(centre, centre.a * 0.45)).stop(1.0, withAlpha(centre, 0.0));
@@ -180,6 +189,16 @@ double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
     cairo_text_extents(cr, utf8.c_str(), &extents);
     cairo_restore(cr);
     return extents.width;
+}
+
+double textHeight(cairo_t* cr, std::string_view text, const TextStyle& style) {
+    const std::string utf8(text);
+    cairo_save(cr);
+    selectFont(cr, style);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    cairo_restore(cr);
+    return extents.height;
 }
 
 void fittedText(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, TextStyle style) {

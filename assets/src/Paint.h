@@ -98,6 +98,9 @@ void fillGradientOutlined(cairo_t* cr, Colour top, Colour bottom, double y0, dou
 // Paints the whole picture with a vertical gradient.
 void paintVerticalGradient(cairo_t* cr, double height, Colour top, Colour bottom);
 
+// A soft shadow under a rounded rectangle, cast a little down and to the right.
+void paintSoftShadow(cairo_t* cr, double x, double y, double width, double height, double radius);
+
 // A soft round spot: `centre` colour in the middle fading to fully transparent at `radius`.
 void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour centre);
 
@@ -111,6 +114,9 @@ struct TextStyle {
 
 // Width of the text's ink box in that style.
 double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style);
+
+// Height of the text's ink box in that style.
+double textHeight(cairo_t* cr, std::string_view text, const TextStyle& style);
 
 // Draws the text with its ink box centred on (cx, cy).
 void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyle style);

@@ -183,14 +183,19 @@ void carried(cairo_t* cr, const SuspectLook& look, double handX, double handY) {
             }
             break;
         }
-        case Carried::Briefcase:
+        case Carried::Briefcase: {
+            // Hung from the hand by its handle, the case reaching in towards the legs rather than
+            // out past the picture's side.
+            const double inward = handX < kMid ? 1.0 : -1.0;
+            const double middle = handX + inward * 12.0;
             cairo_arc(cr, handX, handY + 18.0, 12.0, kPi, 2.0 * kPi);
             inkLine(cr, 6.0);
-            roundedRectPath(cr, handX - 40.0, handY + 16.0, 80.0, 58.0, 6.0);
+            roundedRectPath(cr, middle - 34.0, handY + 16.0, 68.0, 54.0, 6.0);
             solid(cr, rgb(112, 66, 34));
             roundedRectPath(cr, handX - 8.0, handY + 24.0, 16.0, 10.0, 2.0);
             solid(cr, kGold, 2.0);
             break;
+        }
         case Carried::Cane:
             cairo_move_to(cr, handX, handY);
             cairo_line_to(cr, handX + 6.0, 456.0);
@@ -215,7 +220,12 @@ void hairBehind(cairo_t* cr, const SuspectLook& look) {
                         40.0);
         solid(cr, hair);
     } else if (look.hairStyle == HairStyle::Bun) {
-        cairo_arc(cr, kMid + back * head.rx * 0.55, kHeadY - head.ry - 6.0, 26.0, 0.0, 2.0 * kPi);
+        if (look.hat == Hat::None) {
+            cairo_arc(cr, kMid + back * head.rx * 0.55, kHeadY - head.ry - 6.0, 26.0, 0.0, 2.0 * kPi);
+        } else {
+            // Under a hat the bun is pinned low at the nape, below the brim.
+            cairo_arc(cr, kMid + back * (head.rx + 4.0), kHeadY + 6.0, 22.0, 0.0, 2.0 * kPi);
+        }
         solid(cr, hair);
     }
 }
@@ -489,10 +499,28 @@ void flower(cairo_t* cr, const SuspectLook& look) {
     solid(cr, rgb(250, 200, 40), 2.0);
 }
 
+// The line the hat's brim sits on.
+double brimLine(const SuspectLook& look) { return kHeadY - headShape(look.face).ry + 20.0; }
+
+// Hair is drawn through this: under a hat, only what lies below the brim line, since the hat
+// covers the rest (a big head of hair would otherwise show beside or over a small crown).
+template <class Draw>
+void underHat(cairo_t* cr, const SuspectLook& look, Draw draw) {
+    if (look.hat == Hat::None) {
+        draw();
+        return;
+    }
+    cairo_save(cr);
+    const double brim = brimLine(look);
+    cairo_rectangle(cr, 0.0, brim, kPersonWidth, kPersonHeight - brim);
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
+}
+
 void hat(cairo_t* cr, const SuspectLook& look, Colour coat) {
-    const HeadShape head = headShape(look.face);
     const double f = look.facesRight ? 1.0 : -1.0;
-    const double brimY = kHeadY - head.ry + 20.0;
+    const double brimY = brimLine(look);
     switch (look.hat) {
         case Hat::None: break;
         case Hat::Fedora: {
@@ -584,7 +612,7 @@ void drawPerson(cairo_t* cr, const SuspectLook& look) {
     cairo_fill(cr);
     cairo_restore(cr);
 
-    hairBehind(cr, look);
+    underHat(cr, look, [&] { hairBehind(cr, look); });
     // Legs and shoes.
     for (const double side : {-1.0, 1.0}) {
         roundedRectPath(cr, kMid + side * 34.0 - 24.0, 370.0, 48.0, 76.0, 8.0);
@@ -634,7 +662,7 @@ void drawPerson(cairo_t* cr, const SuspectLook& look) {
     flower(cr, look);
     face(cr, look);
     facialHair(cr, look);
-    hairOnTop(cr, look);
+    underHat(cr, look, [&] { hairOnTop(cr, look); });
     earrings(cr, look);
     eyewear(cr, look);
     hat(cr, look, coat);

@@ -357,14 +357,14 @@ void writeDimmer(const PackFolder& pack) {
     canvas.save(pack.file("Ms_BlackBg.png"));
 }
 
-// The bar along the top of a crime scene, laid with its centre 670.5 design points up: a
+// The bar along the top of a crime scene, laid with its centre kScorePanelCentreY design points up: a
 // notebook page with a place for each of the ten objects to find, the clock and the score in dark
 // windows for the white labels, a socket for the pause button, and the hint magnifier the
 // scene's hint button sits on (86 px from the left, 98.5 px below the top).
 void writeScorePanel(const PackFolder& pack) {
-    constexpr int kWidth = 1024;
-    constexpr int kHeight = 190;
-    constexpr double kPanelCentreY = 670.5;
+    constexpr int kWidth = kScorePanelWidth;
+    constexpr int kHeight = kScorePanelHeight;
+    constexpr double kPanelCentreY = scenes::search::kScorePanelCentreY;
     const auto panelY = [](double designY) { return kHeight / 2.0 + (kPanelCentreY - designY); };
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
@@ -408,7 +408,8 @@ void writeScorePanel(const PackFolder& pack) {
         centredText(cr, word, cx, 60.0, caption);
     }
     // The pause button's socket.
-    cairo_arc(cr, 980.0, panelY(664.0), 36.0, 0.0, 2.0 * kPi);
+    const scenes::search::DesignPoint pause = scenes::search::kPauseButtonPosition;
+    cairo_arc(cr, pause.x, panelY(pause.y), 36.0, 0.0, 2.0 * kPi);
     fillOutlined(cr, {0.12, 0.08, 0.06}, colours::kGold, 2.5);
 
     // The hint magnifier: a flat gold ring round a dark lens, where the hints left are counted.

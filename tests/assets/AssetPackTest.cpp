@@ -281,8 +281,10 @@ TEST(AssetPackPictures, PairsThatMeanDifferentThingsDifferVisibly) {
 }
 
 // Hidden objects are hit-tested by their picture's box, so the shape must fill it: no side may
-// have a transparent margin wider than a few pixels. Within a case, every object has its own
-// outline, not only its own colour.
+// have a transparent margin wider than a few pixels. The top of an object's picture may be left
+// clear where the score panel lies over it; the search scene's own layout decides that, so
+// SearchSceneArtTest checks that side of the scene's objects. Within a case, every object has
+// its own outline, not only its own colour.
 TEST(AssetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
     constexpr int kMaxMargin = 3;
     for (const std::string prefix : {"HbObject_Item", "HbPanel_Item"}) {
@@ -311,7 +313,9 @@ TEST(AssetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
                 }
                 ASSERT_GE(right, 0) << file << " is empty";
                 EXPECT_LE(left, kMaxMargin) << file;
-                EXPECT_LE(top, kMaxMargin) << file;
+                if (prefix == "HbPanel_Item") {
+                    EXPECT_LE(top, kMaxMargin) << file;
+                }
                 EXPECT_GE(right, picture->width - 1 - kMaxMargin) << file;
                 EXPECT_GE(bottom, picture->height - 1 - kMaxMargin) << file;
                 const auto [where, isNew] = outlines.emplace(mask, n);

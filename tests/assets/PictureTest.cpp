@@ -21,6 +21,8 @@
 #include "assets/src/Lettering.h"
 #include "assets/src/Lineup.h"
 #include "assets/src/Paint.h"
+#include "assets/src/PaperArt.h"
+#include "assets/src/PersonArt.h"
 #include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/search/SearchLayout.h"
 #include "tests/assets/PackPicture.h"
@@ -333,6 +335,226 @@ TEST(AssetSuspects, CluesVaryFromCaseToCase) {
         }
     }
     EXPECT_GE(traits.size(), 15u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Papers: the clue cards and the popup's case file. Each part of a paper is told apart on the
+// pack's picture by painting the paper again without it: the pixels that change are the part's.
+
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> on;
+
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               on[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+    int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
+};
+
+// The pixels where two straight RGBA pictures of one size differ by more than a faint rim.
+Mask differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height) {
+    constexpr int kFaint = 12;
+    Mask mask{width, height, std::vector<bool>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    for (std::size_t i = 0; i < mask.on.size(); ++i) {
+        for (std::size_t ch = 0; ch < 4; ++ch) {
+            if (std::abs(int{a[i * 4 + ch]} - int{b[i * 4 + ch]}) > kFaint) {
+                mask.on[i] = true;
+            }
+        }
+    }
+    return mask;
+}
+
+struct Bounds {
+    int left = 1 << 30;
+    int top = 1 << 30;
+    int right = -1;  // one past
+    int bottom = -1;
+
+    bool empty() const { return right < 0; }
+    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+Bounds boundsOf(const Mask& mask) {
+    Bounds bounds;
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            if (mask.at(x, y)) {
+                bounds.left = std::min(bounds.left, x);
+                bounds.top = std::min(bounds.top, y);
+                bounds.right = std::max(bounds.right, x + 1);
+                bounds.bottom = std::max(bounds.bottom, y + 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+bool insideBox(const assetgen::PaperBox& box, int x, int y) {
+    return x >= box.left && x + 1 <= box.right && y >= box.top && y + 1 <= box.bottom;
+}
+
+class AssetPapers : public AssetPuzzles {};
+
+// The card's heading and words lie in their boxes and clear of the stamp's and the sketch's
+// bounds; the words are set as large as their box allows, not at some small size that fits
+// everything.
+TEST_F(AssetPapers, ClueCardWritingFitsItsBoxesClearOfTheStampAndTheSketch) {
+    const assetgen::ClueCardLayout layout = assetgen::clueCardLayout();
+    for (int c = 1; c <= kCaseCount; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        const std::optional<Picture> card = load("LevelOverHint" + std::to_string(c) + ".png");
+        ASSERT_TRUE(card.has_value());
+        ASSERT_EQ(card->width, assetgen::kClueCardWidth);
+        ASSERT_EQ(card->height, assetgen::kClueCardHeight);
+        const auto without = [&](assetgen::ClueCardParts parts) {
+            return differing(card->rgba, assetgen::paintClueCard(c, parts)->straightRgba(), card->width, card->height);
+        };
+        ASSERT_EQ(without({}).count(), 0) << "the pack's card is not the one the generator paints";
+        const Mask writing = without({.writing = false});
+        const Bounds stamp = boundsOf(without({.stamp = false}));
+        const Bounds sketch = boundsOf(without({.sketch = false}));
+        ASSERT_FALSE(stamp.empty() || sketch.empty());
+        int outside = 0;
+        int onStamp = 0;
+        int onSketch = 0;
+        Bounds words;
+        for (int y = 0; y < writing.height; ++y) {
+            for (int x = 0; x < writing.width; ++x) {
+                if (!writing.at(x, y)) {
+                    continue;
+                }
+                outside += insideBox(layout.heading, x, y) || insideBox(layout.words, x, y) ? 0 : 1;
+                onStamp += stamp.holds(x, y) ? 1 : 0;
+                onSketch += sketch.holds(x, y) ? 1 : 0;
+                if (insideBox(layout.words, x, y)) {
+                    words.left = std::min(words.left, x);
+                    words.top = std::min(words.top, y);
+                    words.right = std::max(words.right, x + 1);
+                    words.bottom = std::max(words.bottom, y + 1);
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0) << "pixels of writing outside its boxes";
+        EXPECT_EQ(onStamp, 0) << "pixels of writing within the stamp's bounds";
+        EXPECT_EQ(onSketch, 0) << "pixels of writing within the sketch's bounds";
+        ASSERT_FALSE(words.empty()) << "no words";
+        const double widthShare = (words.right - words.left) / (layout.words.right - layout.words.left);
+        const double heightShare = (words.bottom - words.top) / (layout.words.bottom - layout.words.top);
+        EXPECT_GE(std::max(widthShare, heightShare), 0.6) << "the words are set smaller than their box allows";
+    }
+}
+
+// Every suspect's portrait (and the policeman's) stands whole in its picture: nothing the person
+// wears or carries reaches the picture's sides or top, which would cut it off along a straight
+// edge. The feet stand on the bottom edge.
+TEST(AssetSuspects, PortraitsTouchNoEdgeButTheBottom) {
+    std::vector<std::string> files{"LevelPoliceman.png"};
+    for (int c = 1; c <= kCaseCount; ++c) {
+        files.push_back("CrimeCharLeft" + std::to_string(c) + ".png");
+        files.push_back("CrimeCharRight" + std::to_string(c) + ".png");
+    }
+    for (const std::string& file : files) {
+        const std::optional<Picture> portrait = load(file);
+        ASSERT_TRUE(portrait.has_value()) << file;
+        int touching = 0;
+        for (int y = 0; y < portrait->height; ++y) {
+            touching += portrait->at(0, y)[3] > 0 ? 1 : 0;
+            touching += portrait->at(portrait->width - 1, y)[3] > 0 ? 1 : 0;
+        }
+        for (int x = 0; x < portrait->width; ++x) {
+            touching += portrait->at(x, 0)[3] > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(touching, 0) << file << ": pixels on the picture's sides or top";
+    }
+}
+
+// A hat covers the top of the head: what shows of the hair (the pixels that change when the
+// hair is taken away) starts no higher than the hat's brim (its widest row), so no hair rises
+// over or beside its crown.
+TEST(AssetSuspects, NoHairShowsOverAHat) {
+    const auto paint = [](const SuspectLook& look) {
+        assetgen::Canvas canvas(static_cast<int>(assetgen::kPersonWidth), static_cast<int>(assetgen::kPersonHeight));
+        assetgen::drawPerson(canvas.cr(), look);
+        return canvas.straightRgba();
+    };
+    const int width = static_cast<int>(assetgen::kPersonWidth);
+    const int height = static_cast<int>(assetgen::kPersonHeight);
+    int checked = 0;
+    for (int c = 1; c <= kCaseCount; ++c) {
+        for (const Side side : {Side::Left, Side::Right}) {
+            const SuspectLook look = assetgen::suspectOf(c, side);
+            if (look.hat == assetgen::Hat::None || look.hairStyle == assetgen::HairStyle::Bald) {
+                continue;
+            }
+            SCOPED_TRACE("case " + std::to_string(c) + (side == Side::Left ? " left" : " right"));
+            const std::vector<std::uint8_t> worn = paint(look);
+            SuspectLook bareHeaded = look;
+            bareHeaded.hat = assetgen::Hat::None;
+            SuspectLook bald = look;
+            bald.hairStyle = assetgen::HairStyle::Bald;
+            const Mask hat = differing(worn, paint(bareHeaded), width, height);
+            int brim = -1;
+            int widest = 0;
+            for (int y = 0; y < height; ++y) {
+                int across = 0;
+                for (int x = 0; x < width; ++x) {
+                    across += hat.at(x, y) ? 1 : 0;
+                }
+                if (across > widest) {
+                    widest = across;
+                    brim = y;
+                }
+            }
+            ASSERT_GE(brim, 0) << "no hat";
+            const Bounds hair = boundsOf(differing(worn, paint(bald), width, height));
+            if (hair.empty()) {
+                continue;  // the hat hides all of it
+            }
+            // The brim's outline is a few rows thick and antialiased.
+            constexpr int kBrimRows = 3;
+            EXPECT_GE(hair.top, brim - kBrimRows) << "hair from row " << hair.top << ", the brim on row " << brim;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no suspect wears a hat over hair";
+}
+
+// The popup's caption is written on the sheet, well inside its edges: every pixel of it has the
+// sheet all round it.
+TEST_F(AssetPapers, PopupCaptionLiesInsideTheSheet) {
+    constexpr int kReach = 6;
+    const std::optional<Picture> board = load("Hb_PopupBG.png");
+    ASSERT_TRUE(board.has_value());
+    ASSERT_EQ(board->width, assetgen::kPopupBoardWidth);
+    ASSERT_EQ(board->height, assetgen::kPopupBoardHeight);
+    const int w = board->width;
+    const int h = board->height;
+    ASSERT_EQ(differing(board->rgba, assetgen::paintPopupBoard()->straightRgba(), w, h).count(), 0)
+        << "the pack's board is not the one the generator paints";
+    const Mask caption =
+        differing(board->rgba, assetgen::paintPopupBoard({.sheet = true, .caption = false})->straightRgba(), w, h);
+    const Mask sheet = differing(assetgen::paintPopupBoard({.sheet = true, .caption = false})->straightRgba(),
+                                 assetgen::paintPopupBoard({.sheet = false, .caption = false})->straightRgba(), w, h);
+    ASSERT_GT(caption.count(), 0) << "no caption";
+    int offSheet = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!caption.at(x, y)) {
+                continue;
+            }
+            bool covered = true;
+            for (int dy = -kReach; dy <= kReach && covered; ++dy) {
+                for (int dx = -kReach; dx <= kReach && covered; ++dx) {
+                    covered = sheet.at(x + dx, y + dy);
+                }
+            }
+            offSheet += covered ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(offSheet, 0) << "caption pixels on or near the sheet's edge, or off it";
 }
 
 }  // namespace
