@@ -105,7 +105,7 @@ void writeAllClosedBanner(const PackFolder& pack) {
     line.size = 26.0;
     line.fill = colours::kPaper;
     line.bold = false;
-    centredText(cr, "21 of 21 solved. The city sleeps safe.", 310.0, 200.0, line);
+    fittedText(cr, "21 of 21 solved. The city sleeps safe.", 310.0, 200.0, 470.0, line);
     canvas.save(pack.file("LevelAllClosed.png"));
 }
 
