@@ -8,12 +8,15 @@ std::int32_t Score = 0;
 
 namespace app {
 
+bool allCasesJustClosed = false;
+
 void restoreStartValues() {
     WhichLevel = 1;
     isMusic = true;
     TotalPromotion = 3;
     isMapOpen = true;
     Score = 0;
+    allCasesJustClosed = false;
 }
 
 }  // namespace app

@@ -21,6 +21,11 @@ namespace app {
 // The one stored value: the number of the case most recently solved (0 when absent).
 inline constexpr const char* kCompleteLevelKey = "CompleteLevel";
 
+// Set by the solve that closes the last case for the first time (the stored progress reaches
+// the last case); the level map marks that moment the next time it is built, and clears it.
+// Not saved: the progress only ever rises, so that solve happens once in a save's life.
+extern bool allCasesJustClosed;
+
 // Puts every value back to what a process start gives it. A host that starts the game anew
 // inside one process (the test harness) calls it where a real process would simply begin.
 void restoreStartValues();

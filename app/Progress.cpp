@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameState.h"
+#include "app/Layout.h"
 #include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 
@@ -12,7 +13,11 @@ std::int32_t storedProgress() { return engine::Engine::current().store().getInt(
 
 void recordSolvedCase(std::int32_t caseNumber) {
     engine::KeyValueStore& store = engine::Engine::current().store();
-    store.setInt(kCompleteLevelKey, std::max(store.getInt(kCompleteLevelKey), caseNumber));
+    const std::int32_t before = store.getInt(kCompleteLevelKey);
+    if (before < kCaseCount && caseNumber >= kCaseCount) {
+        allCasesJustClosed = true;
+    }
+    store.setInt(kCompleteLevelKey, std::max(before, caseNumber));
     store.flush();
 }
 

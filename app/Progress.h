@@ -10,7 +10,8 @@ namespace app {
 std::int32_t storedProgress();
 
 // Records a solved case and writes the store at once. Progress never goes down: replaying and
-// solving an earlier case keeps the later cases open.
+// solving an earlier case keeps the later cases open. The solve that brings it up to the last
+// case sets allCasesJustClosed (GameState.h).
 void recordSolvedCase(std::int32_t caseNumber);
 
 // Cases 3, 6, 9, 12, 15 and 18 close a region of the level map, which then opens on the map

@@ -31,6 +31,9 @@ void writePuzzleArt(const PackFolder& pack);
 // The particle textures and the three particle effect files.
 void writeParticleTextures(const PackFolder& pack);
 void writeParticleEffects(const PackFolder& pack);
+// The level map's padlock, solved stamp and all-closed banner, the clue card's tap mark and the
+// puzzles' outlines.
+void writeProgressMarkArt(const PackFolder& pack);
 // Music and sound effects.
 void writeSounds(const PackFolder& pack);
 

@@ -37,6 +37,7 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     assetgen::writeCaseArt(pack);
     assetgen::writeCharacterArt(pack);
     assetgen::writePuzzleArt(pack);
+    assetgen::writeProgressMarkArt(pack);
     assetgen::writeParticleTextures(pack);
     assetgen::writeParticleEffects(pack);
     assetgen::writeSounds(pack);

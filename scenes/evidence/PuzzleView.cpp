@@ -21,6 +21,9 @@ constexpr engine::Point kOffStage{100000.0f, 10000.0f};
 // centre to snap (not converted by the ratios).
 constexpr float kSnapDistance = 50.0f;
 
+// The tap mark sits this far in from the hint card's lower right corner, in the card's points.
+constexpr engine::Point kTapMarkInset{64.0f, 60.0f};
+
 constexpr engine::Point kLeftHome{237.0f, 415.0f};
 constexpr engine::Point kRightHome{781.0f, 415.0f};
 
@@ -39,8 +42,12 @@ std::vector<std::string> PuzzleView::pictures(std::int32_t level) {
                                       "CharSelectBG.png",
                                       "Puzzle1Part1.png",  // the dragged piece's picture until a drag
                                       engine::format("CrimeCharLeft%d.png", level),
-                                      engine::format("CrimeCharRight%d.png", level)};
+                                      engine::format("CrimeCharRight%d.png", level),
+                                      "LevelOverHintTap.png"};
     const evidence::PuzzleCase* puzzle = evidence::puzzleOf(level);
+    if (puzzle != nullptr) {
+        files.push_back(engine::format("PuzzleOutline%d.png", level));
+    }
     if (puzzle != nullptr && puzzle->hasShadow) {
         files.push_back(engine::format("PuzzleShadow%d.png", level));
     }
@@ -69,6 +76,9 @@ bool PuzzleView::build() {
     levelOverHint->setScale(0.0f, 0.0f);
     levelOverHint->runAction(
         act::sequence(act::delay(1.0), act::easeBackOut(act::scaleTo(0.8, SCALE_RATIO_X(), SCALE_RATIO_Y()))));
+    // A child of the card: it grows in, and goes, with it.
+    const engine::Size card = levelOverHint->contentSize();
+    hintTapMark = addSprite(*levelOverHint, "LevelOverHintTap.png", {card.width - kTapMarkInset.x, kTapMarkInset.y});
 
     createCharPanel();
 
@@ -142,6 +152,11 @@ void PuzzleView::createPuzzle() {
             pieceTargetPositions[i] = app::designPoint(at.x, at.y);
         }
         hasShadow = puzzle->hasShadow;
+        // On the line-up backdrop, whose points are design points (a full-window picture at the
+        // ratio scale), so it draws under the suspects and the pieces.
+        puzzleOutline = addSprite(*charSelectBg, engine::format("PuzzleOutline%d.png", WhichLevel),
+                                  {evidence::kShadowPosition.x, evidence::kShadowPosition.y});
+        puzzleOutline->setVisible(false);
     }
     if (hasShadow) {
         puzzleShadow = addSprite(engine::format("PuzzleShadow%d.png", WhichLevel),
@@ -239,6 +254,9 @@ void PuzzleView::chooseSuspect(std::int32_t choice) {
 void PuzzleView::setPuzzle(std::int32_t choice) {
     isCorrectChoice = criminal == choice;
     if (piecesOfThisCase() > 0) {
+        if (puzzleOutline != nullptr) {
+            puzzleOutline->setVisible(true);
+        }
         if (hasShadow) {
             puzzleShadow->setVisible(true);
         }
@@ -305,6 +323,9 @@ void PuzzleView::CheckCriminal(std::int32_t unused) {
     if (hasShadow) {
         puzzleShadow->setVisible(false);
     }
+    if (puzzleOutline != nullptr) {
+        puzzleOutline->setVisible(false);
+    }
     for (int i = 1; i <= piecesOfThisCase(); ++i) {
         pieceItems[i]->setVisible(false);
         placedPieces[i]->setVisible(false);
@@ -325,6 +346,9 @@ void PuzzleView::LevelComplete() {
     }
     if (hasShadow) {
         puzzleShadow->setVisible(false);
+    }
+    if (puzzleOutline != nullptr) {
+        puzzleOutline->setVisible(false);
     }
     policeman->setVisible(false);
     jail->setVisible(false);

@@ -14,6 +14,10 @@ namespace scenes {
 // the loose pieces then have to be dragged onto their places. A right choice ends in the arrest
 // and the solved popup (and stores the progress), a wrong one in the failed popup.
 //
+// The hint card carries a small mark that it is to be tapped (hintTapMark, its child). In a
+// puzzle case a faint outline (puzzleOutline, a child of charSelectBg, under everything else)
+// shows where the picture assembles while the pieces are out.
+//
 // The scene keeps no phase variable: the phase follows from which sprites are visible and from
 // criminal, isCorrectChoice, isDragging and placedCount. Arrays are indexed from 1.
 class PuzzleView final : public app::SceneLayer<PuzzleView> {
@@ -56,6 +60,8 @@ public:
     engine::Sprite* placedPieces[15]{};
     engine::Sprite* popupComplete = nullptr;
     engine::Sprite* popupFail = nullptr;
+    engine::Sprite* hintTapMark = nullptr;
+    engine::Sprite* puzzleOutline = nullptr;  // puzzle cases only
 
 private:
     friend class app::SceneLayer<PuzzleView>;

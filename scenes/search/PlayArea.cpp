@@ -255,7 +255,13 @@ void PlayArea::completeSearch() {
     unschedule(&PlayArea::setTimer);
 }
 
-void PlayArea::onSearchCompleted() { engine::Engine::current().replaceScene(PuzzleView::createScene()); }
+void PlayArea::onSearchCompleted() {
+    if (isPaused) {
+        isEvidenceHeld = true;
+        return;
+    }
+    engine::Engine::current().replaceScene(PuzzleView::createScene());
+}
 
 // --- countdown --------------------------------------------------------------------------------
 
@@ -312,6 +318,10 @@ void PlayArea::pressPopupButton(engine::Point popupPoint) {
         playTapSound();
         isPaused = false;
         ClosePopup();
+        if (isEvidenceHeld) {
+            // Once the popup has shrunk away.
+            scheduleOnce(&PlayArea::onSearchCompleted, kPopupSeconds);
+        }
     } else if (hits(menuButton, popupPoint) && menuButton->isVisible()) {
         runPressPulse(menuButton);
         playTapSound();

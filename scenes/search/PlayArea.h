@@ -22,6 +22,11 @@ namespace scenes {
 // `hintsLabel` runs one the hint area is ignored (the 1.0 s cool-down). The popup is closed when
 // `popupLayer` has scale exactly 0 and opening, open or closing above that.
 //
+// A pause opened during the wait after the tenth find holds the evidence scene back: when the
+// wait ends with the pause popup up (isPaused), isEvidenceHeld is set and the scene stays; the
+// play button then closes the popup and the evidence scene follows once it has closed. Replay,
+// menu and the back key leave as they always do.
+//
 // Arrays are indexed 1..10; entry 0 and entries 11..19 stay empty.
 class PlayArea final : public app::SceneLayer<PlayArea> {
 public:
@@ -41,6 +46,7 @@ public:
     std::int32_t logIndex = 0;        // the index in the touch-end log line; always 1
     std::int32_t lastFoundIndex = 0;  // object found last, 1..10; read by the find's end call-back
     bool isPaused = false;            // the countdown holds
+    bool isEvidenceHeld = false;      // the search is complete, but a pause holds the evidence scene
     std::int32_t hintsLeft = 0;
     std::int32_t timerSeconds = 0;
     std::int32_t timerMinutes = 0;

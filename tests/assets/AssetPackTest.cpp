@@ -78,15 +78,38 @@ constexpr std::array<int, 3> kPuzzleShadows{5, 17, 19};
 
 std::vector<PictureSize> expectedPictures() {
     std::vector<PictureSize> pictures{
-        {"SplashScreen.png", 1024, 768},  {"MainBG.png", 1024, 768},         {"LevelBG.png", 1024, 768},
-        {"Level_MapBg.png", 1024, 768},   {"CharSelectBG.png", 1024, 768},   {"Ms_BlackBg.png", 1024, 768},
-        {"Hb_ScorePanel.png", 1024, 190}, {"Hb_Pause.png", 64, 64},          {"hintdummy.png", 64, 64},
-        {"Hb_PopupBG.png", 640, 480},     {"Hb_PopupCompete.png", 400, 120}, {"Hb_PopupFail.png", 400, 120},
-        {"Hb_Replay.png", 160, 80},       {"Hb_MEnu.png", 160, 80},          {"Hb_Play.png", 200, 90},
-        {"Hb_Home.png", 120, 80},         {"Hb_Share.png", 150, 70},         {"Hb_RateUs.png", 170, 70},
-        {"Hb_SoundOn.png", 96, 96},       {"Hb_SoundOff.png", 96, 96},       {"MainTitle.png", 560, 220},
-        {"MainMoreLabel.png", 600, 120},  {"LevelPoliceman.png", 240, 440},  {"Leveljail.png", 320, 440},
-        {"ParticleSpark.png", 32, 32},    {"ParticleStar.png", 32, 32},      {"ParticleGlow.png", 32, 32},
+        {"SplashScreen.png", 1024, 768},
+        {"MainBG.png", 1024, 768},
+        {"LevelBG.png", 1024, 768},
+        {"Level_MapBg.png", 1024, 768},
+        {"CharSelectBG.png", 1024, 768},
+        {"Ms_BlackBg.png", 1024, 768},
+        {"Hb_ScorePanel.png", 1024, 190},
+        {"Hb_Pause.png", 64, 64},
+        {"hintdummy.png", 64, 64},
+        {"Hb_PopupBG.png", 640, 480},
+        {"Hb_PopupCompete.png", 400, 120},
+        {"Hb_PopupFail.png", 400, 120},
+        {"Hb_Replay.png", 160, 80},
+        {"Hb_MEnu.png", 160, 80},
+        {"Hb_Play.png", 200, 90},
+        {"Hb_Home.png", 120, 80},
+        {"Hb_Share.png", 150, 70},
+        {"Hb_RateUs.png", 170, 70},
+        {"Hb_SoundOn.png", 96, 96},
+        {"Hb_SoundOff.png", 96, 96},
+        {"MainTitle.png", 560, 220},
+        {"MainMoreLabel.png", 600, 120},
+        {"LevelPoliceman.png", 240, 440},
+        {"Leveljail.png", 320, 440},
+        {"ParticleSpark.png", 32, 32},
+        {"ParticleStar.png", 32, 32},
+        {"ParticleGlow.png", 32, 32},
+        // The level map's marks and the clue card's tap mark.
+        {"LevelLock.png", 72, 72},
+        {"LevelSolved.png", 120, 60},
+        {"LevelAllClosed.png", 620, 300},
+        {"LevelOverHintTap.png", 96, 96},
     };
     pictures.push_back({app::kWindowIconFile, app::kWindowIconSide, app::kWindowIconSide});
     const auto family = [&pictures](const std::string& prefix, int last, int width, int height) {
@@ -116,6 +139,11 @@ std::vector<PictureSize> expectedPictures() {
             pictures.push_back({numbered("Puzzle", c, numbered("Part", part, ".png")), box.width, box.height});
             pictures.push_back({numbered("PuzzleItem", c, numbered("Part", part, ".png")), box.width, box.height});
         }
+    }
+    // The outline of where each puzzle's picture assembles lies in the shadow's box.
+    for (const auto& [c, pieces] : kPuzzlePieces) {
+        const assetgen::EvidenceLayout layout = assetgen::evidenceLayout(c);
+        pictures.push_back({numbered("PuzzleOutline", c, ".png"), layout.shadow.width, layout.shadow.height});
     }
     for (const int c : kPuzzleShadows) {
         const assetgen::EvidenceLayout layout = assetgen::evidenceLayout(c);

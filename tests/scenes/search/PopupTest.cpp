@@ -17,6 +17,13 @@ protected:
     // The window point that shows the popup's point `inPopup` right now.
     engine::Point onScreen(engine::Point inPopup) { return search().popupLayer->toWindowSpace(inPopup); }
     void runOutTheClock() { stepToTick(118); }
+    // Finds all ten objects, the tenth in the last frame run here: the 2.0 s wait begins.
+    void findAllTen() {
+        for (int i = 1; i <= 9; ++i) {
+            findObject(i);
+        }
+        game.tap(objectAt(10));
+    }
 };
 
 using TimeUp = PopupFixture;
@@ -181,6 +188,100 @@ TEST_F(Popups, TheBackKeyDuringTheCompletionWaitGoesToTheLevelMapAndNoEvidenceFo
     EXPECT_NE(game.layer<scenes::LevelScreen>(), nullptr);
     EXPECT_FALSE(isMapOpen);
     EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 0);
+}
+
+TEST_F(PausePopup, APauseAfterTheTenthFindHoldsTheEvidenceSceneUntilPlayThenItFollowsOnceThePopupHasClosed) {
+    startSearch(1);
+    findAllTen();
+    PlayArea& s = search();
+    game.advance(1.0);
+    game.tap(kPause);
+    ASSERT_TRUE(s.isPaused);
+    game.advance(1.0);
+    EXPECT_TRUE(s.isEvidenceHeld) << "the 2.0 s are over";
+    game.advance(10.0);
+    EXPECT_EQ(&search(), &s) << "held while the popup is up";
+    EXPECT_EQ(s.popupLayer->scaleX(), 1.0f);
+
+    game.log().clear();
+    game.tap(onScreen(s.playButton->position()));
+    EXPECT_FALSE(s.isPaused);
+    // The tap's own frame is the first of the 0.5 s.
+    game.step(28);
+    EXPECT_EQ(&search(), &s) << "the popup shrinks away first";
+    EXPECT_GT(s.popupLayer->scaleX(), 0.0f);
+    game.step(1);
+    EXPECT_NE(game.layer<scenes::PuzzleView>(), nullptr);
+    EXPECT_EQ(WhichLevel, 1);
+    EXPECT_EQ(game.engine().fade(), nullptr);
+    EXPECT_EQ(game.log().texts().size(), 1u) << "only the play tap's own touch-end line";
+}
+
+TEST_F(PausePopup, PlayPressedBeforeTheWaitEndsKeepsTheEvidenceSceneOnTime) {
+    startSearch(1);
+    findAllTen();
+    const std::uint64_t tenthFind = game.engine().frameCount();
+    game.advance(0.5);
+    game.tap(kPause);
+    game.advance(0.6);
+    game.tap(onScreen(search().playButton->position()));
+    // As without a pause: the tenth find's frame and 119 more (FindingTest).
+    game.step(static_cast<std::int64_t>(tenthFind + 118 - game.engine().frameCount()));
+    EXPECT_NE(game.layer<PlayArea>(), nullptr);
+    EXPECT_FALSE(search().isEvidenceHeld);
+    game.step();
+    EXPECT_NE(game.layer<scenes::PuzzleView>(), nullptr) << "2.0 s after the tenth find, as without a pause";
+}
+
+struct HeldWayOut {
+    const char* name;
+    bool replay;  // else the menu button
+};
+
+TEST_F(PausePopup, ReplayAndMenuFromTheHoldingPopupActAsAtAnyOtherTime) {
+    const HeldWayOut ways[] = {{"replay", true}, {"menu", false}};
+    for (const HeldWayOut& way : ways) {
+        SCOPED_TRACE(way.name);
+        startSearch(1);
+        findAllTen();
+        game.advance(1.0);
+        game.tap(kPause);
+        game.advance(2.0);
+        PlayArea& held = search();
+        ASSERT_TRUE(held.isEvidenceHeld);
+        const std::size_t mark = game.audio().calls().size();
+        isMapOpen = true;
+        game.tap(onScreen(way.replay ? held.replayButton->position() : held.menuButton->position()));
+        EXPECT_EQ(effectsSince(mark), (std::vector<std::string>{"Tap Button.mp3"}));
+        if (way.replay) {
+            PlayArea& fresh = search();
+            EXPECT_NE(&fresh, &held);
+            EXPECT_EQ(fresh.hintsLeft, 3);
+            EXPECT_FALSE(fresh.isEvidenceHeld);
+            EXPECT_EQ(fresh.minutesLabel->text(), "1");
+            EXPECT_EQ(fresh.secondsLabel->text(), "59");
+            EXPECT_EQ(fresh.popupLayer->scaleX(), 0.0f);
+        } else {
+            EXPECT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+            EXPECT_FALSE(isMapOpen);
+        }
+        game.advance(3.0);
+        EXPECT_EQ(game.layer<scenes::PuzzleView>(), nullptr) << "no evidence scene follows";
+        EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 0);
+    }
+}
+
+TEST_F(PausePopup, TheBackKeyFromTheHoldingPopupGoesToTheLevelMap) {
+    startSearch(1);
+    findAllTen();
+    game.advance(1.0);
+    game.tap(kPause);
+    game.advance(2.0);
+    ASSERT_TRUE(search().isEvidenceHeld);
+    game.back();
+    EXPECT_NE(game.layer<scenes::LevelScreen>(), nullptr);
+    game.advance(3.0);
+    EXPECT_EQ(game.layer<scenes::PuzzleView>(), nullptr);
 }
 
 TEST_F(Popups, OtherKeysLeaveTheSearchAlone) {
