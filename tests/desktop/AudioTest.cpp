@@ -357,10 +357,11 @@ const BusyCase kBusyStretches[] = {
       {"ObjectTap.mp3", "appriciate7.mp3"},
       {"ObjectTap.mp3", "appriciate9.mp3"}},
      true},
-    // More than the game makes at once: two finds, their voice, a tap on the hint, and the
+    // More than the game makes at once: three finds, their voice, a tap on the hint, and the
     // time-up sound and voice, all at the same instant.
     {"EverySoundOfTheSearchAtOnceOverTheMusic",
-     {{"ObjectTap.mp3", "ObjectTap.mp3", "appriciate2.mp3", "Tap Button.mp3", "wrong.mp3", "Try again.mp3"}},
+     {{"ObjectTap.mp3", "ObjectTap.mp3", "ObjectTap.mp3", "appriciate2.mp3", "Tap Button.mp3", "wrong.mp3",
+       "Try again.mp3"}},
      false},
 };
 
