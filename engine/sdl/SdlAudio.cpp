@@ -97,7 +97,7 @@ void SdlAudio::openDevice() {
     // since the clipper reads floats.
     int frequency = 0, outputs = 0;
     Uint16 format = 0;
-    if (mixer->querySpec(&frequency, &format, &outputs) != 0 && format == kMixFormat) {
+    if (mixer->queryOutput(&frequency, &format, &outputs) != 0 && format == kMixFormat) {
         mixer->setPostMix(clipMix, nullptr);
     } else {
         log("Audio: the mix is not in float (format 0x%x); it plays without its clipper", format);
