@@ -40,7 +40,8 @@ Loaded loadOnce() {
                 find(handle, "Mix_PlayingMusic", m.playingMusic, e) && find(handle, "Mix_LoadWAV", m.loadWav, e) &&
                 find(handle, "Mix_FreeChunk", m.freeChunk, e) && find(handle, "Mix_PlayChannel", m.playChannel, e) &&
                 find(handle, "Mix_HaltChannel", m.haltChannel, e) && find(handle, "Mix_Playing", m.playing, e) &&
-                find(handle, "Mix_Volume", m.volume, e) && find(handle, "Mix_SetPanning", m.setPanning, e);
+                find(handle, "Mix_Volume", m.volume, e) && find(handle, "Mix_SetPanning", m.setPanning, e) &&
+                find(handle, "Mix_SetPostMix", m.setPostMix, e) && find(handle, "Mix_QuerySpec", m.queryOutput, e);
     return loaded;
 }
 

@@ -36,6 +36,8 @@ struct MixerLibrary {
     decltype(&::Mix_Playing) playing = nullptr;
     decltype(&::Mix_Volume) volume = nullptr;
     decltype(&::Mix_SetPanning) setPanning = nullptr;
+    decltype(&::Mix_SetPostMix) setPostMix = nullptr;
+    decltype(&::Mix_QuerySpec) queryOutput = nullptr;
 };
 
 // The library's name as the system's loader knows it: SDL_mixer 2's on Linux.

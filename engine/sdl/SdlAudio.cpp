@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/MixLevels.h"
 #include "engine/sdl/MixerLibrary.h"
 
 namespace engine::sdl {
@@ -16,6 +17,19 @@ int mixerVolume(float unit) { return static_cast<int>(std::lround(std::clamp(uni
 
 // Sample frames a mixing buffer holds: 46 ms at SDL_mixer's 44.1 kHz.
 constexpr int kBufferFrames = 2048;
+
+// The mix is made in 32-bit float, where SDL sums without clipping, so that the last step sees
+// the true sum; SDL converts it to whatever the device takes.
+constexpr Uint16 kMixFormat = AUDIO_F32SYS;
+
+// SDL_mixer's last step on each mixed buffer, on the mixer's thread: the safety clipper.
+void clipMix(void*, Uint8* stream, int bytes) {
+    float* samples = reinterpret_cast<float*>(stream);
+    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+    for (std::size_t i = 0; i < count; ++i) {
+        samples[i] = softClip(samples[i]);
+    }
+}
 
 }  // namespace
 
@@ -75,16 +89,25 @@ void SdlAudio::openDevice() {
         mixer_ = mixer;
     }
     mixer->init(MIX_INIT_MP3);
-    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, kMixFormat, 2, kBufferFrames) != 0) {
         log("Audio: the sound device does not open (%s); the game plays silently", SDL_GetError());
         return;
+    }
+    // Mix_OpenAudio lets the rate and the channels change, never the format; checked all the same,
+    // since the clipper reads floats.
+    int frequency = 0, outputs = 0;
+    Uint16 format = 0;
+    if (mixer->queryOutput(&frequency, &format, &outputs) != 0 && format == kMixFormat) {
+        mixer->setPostMix(clipMix, nullptr);
+    } else {
+        log("Audio: the mix is not in float (format 0x%x); it plays without its clipper", format);
     }
     const int channels = mixer->allocateChannels(std::max(1, settings_.channels));
 
     const std::lock_guard lock(mutex_);
     open_ = true;
     channels_.assign(static_cast<std::size_t>(std::max(0, channels)), Channel{});
-    mixer_->volumeMusic(mixerVolume(musicVolume_));
+    applyMusicVolume();
     for (std::size_t c = 0; c < channels_.size(); ++c) {
         applyChannelVolume(static_cast<int>(c));
     }
@@ -110,6 +133,7 @@ SdlAudio::~SdlAudio() {
             // Silent now; SDL's audio and the device stay up until the process ends.
             return;
         }
+        mixer_->setPostMix(nullptr, nullptr);
         mixer_->closeAudio();
     }
     if (subsystem_) {
@@ -160,7 +184,7 @@ void SdlAudio::startMusic() {
         music_.reset();
         return;
     }
-    mixer_->volumeMusic(mixerVolume(musicVolume_));
+    applyMusicVolume();
     if (mixer_->playMusic(loadedMusic_, asked.loop ? -1 : 1) != 0) {
         log("Audio: cannot play the music \"%s\" (%s)", asked.file.c_str(), SDL_GetError());
         music_.reset();
@@ -170,9 +194,7 @@ void SdlAudio::startMusic() {
 void SdlAudio::setMusicVolume(float volume) {
     const std::lock_guard lock(mutex_);
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) {
-        mixer_->volumeMusic(mixerVolume(musicVolume_));
-    }
+    applyMusicVolume();
 }
 
 float SdlAudio::musicVolume() const {
@@ -282,9 +304,16 @@ float SdlAudio::effectsVolume() const {
     return effectsVolume_;
 }
 
+void SdlAudio::applyMusicVolume() {
+    if (open_) {
+        mixer_->volumeMusic(mixerVolume(musicVolume_ * kMusicBusGain));
+    }
+}
+
 void SdlAudio::applyChannelVolume(int channel) {
     if (open_) {
-        mixer_->volume(channel, mixerVolume(effectsVolume_ * channels_[static_cast<std::size_t>(channel)].gain));
+        const float gain = channels_[static_cast<std::size_t>(channel)].gain;
+        mixer_->volume(channel, mixerVolume(effectsVolume_ * gain * kEffectsBusGain));
     }
 }
 

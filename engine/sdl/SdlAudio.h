@@ -43,6 +43,11 @@ struct AudioSettings {
 // (which needs it) and opens it after, so that a device that fails is reported in the engine's
 // log.
 //
+// The mix (engine/MixLevels.h): the music and the effects each have a fixed trim under full
+// scale, with the game's volumes (0..1) on top, and SDL_mixer's channel and music volumes are
+// those products; the sum is mixed in float and goes through the safety clipper last (a post-mix
+// function), so that no sum of sounds reaches full scale.
+//
 // Opening in the background (openInBackground) runs SDL's audio start, the loading of SDL_mixer
 // and the device's opening on a thread of the sound's own, which then starts the waiting music;
 // every other call stays on the owner's thread. A lock keeps the two apart.
@@ -90,6 +95,7 @@ private:
     // The lock is held in each of these.
     void startMusic();
     Mix_Chunk* chunk(const std::string& file);
+    void applyMusicVolume();
     void applyChannelVolume(int channel);
     int channelOfLocked(EffectId id) const;
 

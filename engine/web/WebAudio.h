@@ -12,6 +12,9 @@ namespace engine::web {
 // last waits for that and for its sound to be decoded, and an effect asked for before then is
 // not heard.
 //
+// The player mixes at the levels of engine/MixLevels.h: each bus trimmed under full scale, the
+// volumes set here on top, and the sum soft-clipped.
+//
 // Effect ids are handed out here, from 1 upwards and never 0, and the volumes are kept here,
 // clamped to 0..1, so that both are known at once whatever the page has decoded. A page without
 // a player plays nothing, and every call still works.

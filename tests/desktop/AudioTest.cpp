@@ -1,41 +1,62 @@
 // Sound through SDL_mixer on SDL's dummy device (it mixes in real time and outputs nothing), and
 // with no device at all; opened in the call, in the background, and by the host once its first
-// frame is shown; closed when the sound goes, or left to the process's end.
+// frame is shown; closed when the sound goes, or left to the process's end. The mix's levels on
+// SDL's disk device, which writes what it is given to a file.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
+#include <vector>
 
+#include "engine/MixLevels.h"
 #include "engine/sdl/SdlAudio.h"
 #include "scenes/menu/MainScreen.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace tests {
 namespace {
 
-// Sets the sound driver before SDL starts its audio subsystem, and puts it back after.
-class AudioDriver {
+// Sets an environment variable SDL reads when its audio subsystem starts, and puts it back after.
+class Setting {
 public:
-    explicit AudioDriver(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
+    Setting(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
             previous_ = old;
         }
-        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        ::setenv(name, value.c_str(), 1);
     }
-    ~AudioDriver() {
+    ~Setting() {
         if (previous_.empty()) {
-            ::unsetenv("SDL_AUDIODRIVER");
+            ::unsetenv(name_);
         } else {
-            ::setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
+            ::setenv(name_, previous_.c_str(), 1);
         }
     }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
 
 private:
+    const char* name_;
     std::string previous_;
 };
+
+// The sound driver.
+class AudioDriver : public Setting {
+public:
+    explicit AudioDriver(const char* driver) : Setting("SDL_AUDIODRIVER", driver) {}
+};
+
+// The mixer's volume (0..MIX_MAX_VOLUME) for a level of 0..1, rounded as the backend rounds it.
+int mixerLevel(float level) { return static_cast<int>(std::lround(level * MIX_MAX_VOLUME)); }
 
 engine::sdl::AudioSettings oneChannel() { return {CASEBOOK_ASSETS_DIR, 1}; }
 
@@ -94,8 +115,15 @@ TEST(SdlAudio, VolumesAreKeptAndClamped) {
         EXPECT_FLOAT_EQ(audio.musicVolume(), kept) << asked;
         EXPECT_FLOAT_EQ(audio.effectsVolume(), kept) << asked;
     }
+    // The game's volumes scale each bus's trim: half the volume is half the bus's level.
     audio.setMusicVolume(0.5f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), mixerLevel(0.5f * engine::kMusicBusGain));
+    audio.setEffectsVolume(0.5f);
+    const engine::EffectId id = audio.playEffect("wrong.mp3", true, 1.0f, 0.0f, 0.5f);
+    ASSERT_EQ(audio.channelOf(id), 0);
+    EXPECT_EQ(Mix_Volume(0, -1), mixerLevel(0.5f * 0.5f * engine::kEffectsBusGain));
+    audio.setEffectsVolume(1.0f);
+    EXPECT_EQ(Mix_Volume(0, -1), mixerLevel(0.5f * engine::kEffectsBusGain));
 }
 
 TEST(SdlAudio, WithoutASoundDeviceEverythingStillWorksSilently) {
@@ -159,7 +187,7 @@ TEST_P(SdlAudioOpeningTest, TheLastMusicAskedForBeforeTheDeviceOpensStartsWhenIt
     ASSERT_TRUE(audio.hasDevice());
     EXPECT_EQ(audio.musicPlaying(), "BackGroundMusic.mp3");
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), mixerLevel(0.5f * engine::kMusicBusGain));
     EXPECT_FALSE(audio.isPlaying(early)) << "an effect is heard when asked for, or not at all";
     EXPECT_EQ(Mix_Playing(-1), 0);
     const engine::EffectId later = audio.playEffect("wrong.mp3", true, 1.0f, 0.0f, 1.0f);
@@ -186,7 +214,7 @@ TEST(DesktopSound, TheMenuMusicAskedForBeforeTheDeviceOpensPlaysOnceTheFirstFram
     ASSERT_TRUE(audio.hasDevice());
     EXPECT_EQ(audio.musicPlaying(), "BackGroundMusic.mp3");
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_VolumeMusic(-1), mixerLevel(engine::kMusicBusGain));
 }
 
 struct ClosingCase {
@@ -226,6 +254,155 @@ TEST_P(SdlAudioClosingTest, TheSoundGoesSilentAndItsDeviceIsClosedUnlessLeftToTh
 INSTANTIATE_TEST_SUITE_P(Closings, SdlAudioClosingTest,
                          testing::Values(ClosingCase{"ClosedWhenTheSoundGoes", false},
                                          ClosingCase{"LeftToTheProcessEnd", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the mix ------------------------------------------------------------------------------------
+
+// The size of a sample that 16-bit output gives as 32767 or -32768: full scale.
+constexpr float kFullScale = 32767.0f / 32768.0f;
+// The loudest sample of a busy stretch is at least this (-12 dBFS): the mix is turned down, not
+// away.
+constexpr float kLoudEnough = 0.25f;
+
+// What SDL's disk device was given, as samples of -1..1, both sides interleaved.
+struct Mixed {
+    std::vector<float> samples;
+
+    float peak() const {
+        float peak = 0.0f;
+        for (const float s : samples) {
+            peak = std::max(peak, std::fabs(s));
+        }
+        return peak;
+    }
+    std::size_t atFullScale() const {
+        return static_cast<std::size_t>(
+            std::count_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) >= kFullScale; }));
+    }
+};
+
+// The sound through the real mixer onto SDL's disk device, which writes each buffer it is given
+// to a file, as a sound card would play it, and waits a little for each: the mix runs about
+// nine times as fast as it is heard.
+class DiskMix {
+public:
+    DiskMix() : file_("SDL_DISKAUDIOFILE", (folder_.path() / "mix.raw").string()) {}
+
+    // The format of the output, read while the device is open.
+    void noteFormat() {
+        int frequency = 0, channels = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequency, &format_, &channels), 0) << "no device open";
+        EXPECT_EQ(channels, 2);
+    }
+
+    // The file's samples, once the device has closed.
+    Mixed read() const {
+        std::ifstream in(folder_.path() / "mix.raw", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Mixed mixed;
+        if (format_ == AUDIO_F32SYS) {
+            mixed.samples.resize(bytes.size() / sizeof(float));
+            std::memcpy(mixed.samples.data(), bytes.data(), mixed.samples.size() * sizeof(float));
+        } else if (format_ == AUDIO_S16SYS) {
+            std::vector<Sint16> whole(bytes.size() / sizeof(Sint16));
+            std::memcpy(whole.data(), bytes.data(), whole.size() * sizeof(Sint16));
+            for (const Sint16 s : whole) {
+                mixed.samples.push_back(static_cast<float>(s) / 32768.0f);
+            }
+        } else {
+            ADD_FAILURE() << "the output's format 0x" << std::hex << format_ << " is not read here";
+        }
+        return mixed;
+    }
+
+private:
+    TempFolder folder_;
+    AudioDriver driver_{"disk"};
+    Setting file_;
+    Setting delay_{"SDL_DISKAUDIODELAY", "5"};  // milliseconds a 46 ms buffer
+    Uint16 format_ = 0;
+};
+
+// Until none of `ids` is heard, or (a fault) a mixer that has stopped for far longer than the
+// sounds last.
+void waitOut(const engine::sdl::SdlAudio& audio, const std::vector<engine::EffectId>& ids) {
+    auto heard = [&] { return std::any_of(ids.begin(), ids.end(), [&](auto id) { return audio.isPlaying(id); }); };
+    for (int i = 0; i < 20000 && heard(); ++i) {
+        SDL_Delay(1);
+    }
+    EXPECT_FALSE(heard()) << "the sounds never ended";
+}
+
+struct BusyCase {
+    const char* name;
+    // Sounds started in one go over the music, each group waited out before the next.
+    std::vector<std::vector<const char*>> groups;
+    // Whether the loudest moment is one the mix's levels leave headroom for, so that the clipper
+    // never acts; else the sum goes past full scale and only the clipper keeps it under.
+    bool withinTheLevels;
+};
+void PrintTo(const BusyCase& row, std::ostream* out) { *out << row.name; }
+
+class MixTest : public testing::TestWithParam<BusyCase> {};
+
+// What the search scene plays at a find (PlayArea::find): the find sound and, one time in
+// two-and-a-half, one of six praise voices, over the menu's music, which plays on through the
+// search.
+const BusyCase kBusyStretches[] = {
+    {"AFindWithEachPraiseVoiceOverTheMusic",
+     {{"ObjectTap.mp3", "appriciate1.mp3"},
+      {"ObjectTap.mp3", "appriciate2.mp3"},
+      {"ObjectTap.mp3", "appriciate3.mp3"},
+      {"ObjectTap.mp3", "appriciate5.mp3"},
+      {"ObjectTap.mp3", "appriciate7.mp3"},
+      {"ObjectTap.mp3", "appriciate9.mp3"}},
+     true},
+    // More than the game makes at once: three finds, their voice, a tap on the hint, and the
+    // time-up sound and voice, all at the same instant.
+    {"EverySoundOfTheSearchAtOnceOverTheMusic",
+     {{"ObjectTap.mp3", "ObjectTap.mp3", "ObjectTap.mp3", "appriciate2.mp3", "Tap Button.mp3", "wrong.mp3",
+       "Try again.mp3"}},
+     false},
+};
+
+TEST_P(MixTest, ABusyStretchNeverReachesFullScaleAndIsStillLoud) {
+    const BusyCase& row = GetParam();
+    DiskMix disk;
+    {
+        engine::sdl::SdlAudio audio({CASEBOOK_ASSETS_DIR, 16});
+        audio.open();
+        ASSERT_TRUE(audio.hasDevice());
+        disk.noteFormat();
+        audio.playMusic("BackGroundMusic.mp3", true);
+        ASSERT_EQ(audio.musicPlaying(), "BackGroundMusic.mp3");
+        // Twice: the first round reads each file as it is first played, as the game's first
+        // finds do; the second finds them read and starts each group in one mixing buffer, its
+        // sounds' beginnings together.
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& group : row.groups) {
+                std::vector<engine::EffectId> ids;
+                for (const char* file : group) {
+                    ids.push_back(audio.playEffect(file, false, 1.0f, 0.0f, 1.0f));
+                    EXPECT_TRUE(audio.isPlaying(ids.back())) << file;
+                }
+                waitOut(audio, ids);
+            }
+        }
+    }
+    const Mixed mixed = disk.read();
+    ASSERT_GT(mixed.samples.size(), 44100u) << "less than half a second was mixed";
+    const float peak = mixed.peak();
+    RecordProperty("peak", std::to_string(peak));
+    EXPECT_EQ(mixed.atFullScale(), 0u) << "of " << mixed.samples.size() << " samples; the peak is " << peak;
+    EXPECT_GE(peak, kLoudEnough);
+    if (row.withinTheLevels) {
+        EXPECT_LT(peak, engine::kClipKnee) << "the clipper acted on a moment the levels are set for";
+    } else {
+        EXPECT_GT(peak, engine::kClipKnee) << "the sum never went past the knee: the clipper is not tested";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BusyStretches, MixTest, testing::ValuesIn(kBusyStretches),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

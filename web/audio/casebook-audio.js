@@ -16,6 +16,12 @@
 //
 // Volumes and an effect's gain are 0 (silent) to 1 (full), clamped, and what is not a number is 0.
 // Pan is -1 (left) to 1 (right); pitch is a playback rate, 1 as recorded.
+//
+// The mix has the desktop's levels (engine/MixLevels.h, whose numbers are repeated here): the
+// music and the effects (voices included) each go through a fixed trim under full scale, with
+// the game's volume on top, so that a find sound and a praise voice over the music peak below
+// the clipper's knee; the sum then goes through the same soft clipper, a WaveShaperNode, which
+// leaves it as it is up to the knee and never lets it reach full scale.
 class CasebookAudio {
     // The pack's sounds are written at 44.1 kHz: the context runs at that rate where the browser
     // allows it, so that no sound is resampled to play (the browser resamples the mix once, to
@@ -25,8 +31,22 @@ class CasebookAudio {
     static #kLowestPitch = 0.25;
     static #kHighestPitch = 4;
     static #kGestures = ['pointerdown', 'touchend', 'keydown'];
+    // As engine/MixLevels.h.
+    static #kMusicBusGain = 0.4;
+    static #kEffectsBusGain = 0.5;
+    static #kClipKnee = 0.8;
+    static #kClipCeiling = 0.97;
+    // A WaveShaperNode reads its curve for inputs of -1..1 and holds the ends beyond: the sum is
+    // scaled down by this before it, so that sums of up to this many times full scale are bent
+    // as the desktop bends them (larger ones are held at the ceiling, as there).
+    static #kClipRange = 8;
+    // Points of the curve, odd so that silence is one of them; it is read between them linearly,
+    // which is exact where the curve is straight, up to the knee.
+    static #kClipPoints = 8193;
 
     #context = null;
+    // Whether the context was handed in (rendering offline): it plays whatever its state.
+    #contextGiven = false;
     #decoder = null;  // an OfflineAudioContext, for sounds that arrive before the context
     #musicGain = null;
     #effectsGain = null;
@@ -46,7 +66,15 @@ class CasebookAudio {
     // Names already warned of, so that an effect tapped again and again warns once.
     #warned = new Set();
 
-    constructor() {
+    // `context` is for rendering the mix rather than hearing it: an OfflineAudioContext (or
+    // another) the player plays on from the start, whatever its state, instead of one made at
+    // the first gesture. Without it, the page's player.
+    constructor({context = null} = {}) {
+        if (context) {
+            this.#contextGiven = true;
+            this.#connect(context);
+            return;
+        }
         if (typeof document !== 'undefined') {
             // Kept for the page's life: a context the system suspends later (a phone call, a
             // locked screen) is resumed by the next gesture, and a pointerdown of a touch, which
@@ -111,7 +139,7 @@ class CasebookAudio {
     // decoded, it is not heard at all.
     playEffect(id, name, loop, pitch, pan, gain) {
         const context = this.#context;
-        if (!context || context.state !== 'running') {
+        if (!context || (context.state !== 'running' && !this.#contextGiven)) {
             return;
         }
         const sound = this.#sounds.get(name);
@@ -178,6 +206,9 @@ class CasebookAudio {
     // gesture; a page may call it from a gesture handler of its own. Outside a gesture the
     // browser may keep the context suspended until the next one.
     unlock() {
+        if (this.#contextGiven) {
+            return;
+        }
         const context = this.#ensureContext();
         if (!context || context.state === 'running' || context.state === 'closed') {
             return;
@@ -238,20 +269,62 @@ class CasebookAudio {
         } catch (error) {
             context = new Context();  // a browser that will not run at that rate
         }
-        this.#context = context;
-        // music -> its volume -> its meter -> the speakers, and the same for the effects.
-        this.#musicGain = context.createGain();
-        this.#musicGain.gain.value = this.#musicVolume;
-        this.#musicMeter = context.createAnalyser();
-        this.#musicGain.connect(this.#musicMeter);
-        this.#musicMeter.connect(context.destination);
-        this.#effectsGain = context.createGain();
-        this.#effectsGain.gain.value = this.#effectsVolume;
-        this.#effectsMeter = context.createAnalyser();
-        this.#effectsGain.connect(this.#effectsMeter);
-        this.#effectsMeter.connect(context.destination);
+        this.#connect(context);
         this.#startWantedMusic();
         return context;
+    }
+
+    // The player's nodes on `context`: music -> its volume -> its trim -> its meter -> the
+    // clipper -> the speakers, and the same for the effects.
+    #connect(context) {
+        this.#context = context;
+        const clipper = CasebookAudio.#makeClipper(context);
+        const bus = (volume, trim) => {
+            const gain = context.createGain();
+            gain.gain.value = volume;
+            const trimmed = context.createGain();
+            trimmed.gain.value = trim;
+            const meter = context.createAnalyser();
+            gain.connect(trimmed);
+            trimmed.connect(meter);
+            meter.connect(clipper);
+            return {gain, meter};
+        };
+        ({gain: this.#musicGain, meter: this.#musicMeter} = bus(this.#musicVolume, CasebookAudio.#kMusicBusGain));
+        ({gain: this.#effectsGain, meter: this.#effectsMeter} = bus(this.#effectsVolume, CasebookAudio.#kEffectsBusGain));
+    }
+
+    // The soft clipper on the summed mix, connected to the speakers; returns its input.
+    static #makeClipper(context) {
+        const input = context.createGain();
+        input.gain.value = 1 / CasebookAudio.#kClipRange;
+        const shaper = context.createWaveShaper();
+        const points = CasebookAudio.#kClipPoints;
+        const curve = new Float32Array(points);
+        for (let i = 0; i < points; ++i) {
+            const sum = CasebookAudio.#kClipRange * (2 * i / (points - 1) - 1);
+            curve[i] = CasebookAudio.softClip(sum);
+        }
+        shaper.curve = curve;
+        input.connect(shaper);
+        shaper.connect(context.destination);
+        return input;
+    }
+
+    // One sample of the summed mix, as engine::softClip: unchanged up to the knee in size, bent
+    // smoothly above it towards the ceiling, which it never passes; same sign.
+    static softClip(sample) {
+        const number = Number(sample);
+        if (Number.isNaN(number)) {
+            return 0;
+        }
+        const size = Math.abs(number);
+        const knee = CasebookAudio.#kClipKnee;
+        if (size <= knee) {
+            return number;
+        }
+        const range = CasebookAudio.#kClipCeiling - knee;
+        return Math.sign(number) * (knee + range * Math.tanh((size - knee) / range));
     }
 
     // Starts the music asked for once the context is there and its sound decoded. Started on a

@@ -526,6 +526,90 @@ describe('CasebookAudio without Web Audio', () => {
     });
 });
 
+// The mix rendered offline, by a player of its own on an OfflineAudioContext: the pack's own
+// files at the search scene's busiest (PlayArea::find: the find sound and one of six praise
+// voices, over the menu's music, which plays on through the search), and past it. The levels
+// are the desktop's (engine/MixLevels.h), and so are these figures: tests/desktop/AudioTest.cpp.
+describe('The mix', () => {
+    // A sample that 16-bit output gives as 32767 or -32768.
+    const kFullScale = 32767 / 32768;
+    // The loudest sample of a busy stretch is at least this (-12 dBFS): turned down, not away.
+    const kLoudEnough = 0.25;
+    // Where the clipper begins to bend the sum.
+    const kClipKnee = 0.8;
+    const kBusyStretches = [
+        {
+            name: 'a find with each praise voice over the music',
+            groups: ['appriciate1.mp3', 'appriciate2.mp3', 'appriciate3.mp3', 'appriciate5.mp3', 'appriciate7.mp3',
+                     'appriciate9.mp3'].map((voice) => [kLonger, voice]),
+            withinTheLevels: true,
+        },
+        {
+            // More than the game makes at once: three finds, their voice, a tap on the hint, and
+            // the time-up sound and voice, at the same instant.
+            name: 'every sound of the search at once over the music',
+            groups: [[kLonger, kLonger, kLonger, 'appriciate2.mp3', kShort, kOther, 'Try again.mp3']],
+            withinTheLevels: false,
+        },
+    ];
+
+    // Renders the music with each group of effects started together, a second apart (each
+    // sound is shorter), and gives the peak and the count of full-scale samples.
+    const renderMix = (page, groups) => page.evaluate(async ([music, groups, fullScale]) => {
+        const kRate = 44100;
+        const kLead = 0.5;
+        const kSpacing = 1;
+        const seconds = kLead + groups.length * kSpacing + 0.5;
+        const context = new OfflineAudioContext(2, Math.ceil(seconds * kRate), kRate);
+        const player = new CasebookAudio({context});
+        const decoded = await addSounds([...new Set([music, ...groups.flat()])], player);
+        if (decoded.includes(false)) {
+            throw new Error(`not every sound decoded: ${decoded}`);
+        }
+        player.playMusic(music, true);
+        let id = 1;
+        let started = 0;
+        groups.forEach((group, i) => {
+            context.suspend(kLead + i * kSpacing).then(() => {
+                const first = id;
+                for (const name of group) {
+                    player.playEffect(id++, name, false, 1, 0, 1);
+                }
+                started += player.state().effects.filter((effect) => effect.id >= first).length;
+                context.resume();
+            });
+        });
+        const rendered = await context.startRendering();
+        let peak = 0;
+        let atFullScale = 0;
+        for (let c = 0; c < rendered.numberOfChannels; ++c) {
+            for (const sample of rendered.getChannelData(c)) {
+                const size = Math.abs(sample);
+                peak = Math.max(peak, size);
+                atFullScale += size >= fullScale ? 1 : 0;
+            }
+        }
+        return {peak, atFullScale, started, samples: rendered.length * rendered.numberOfChannels};
+    }, [kMusic, groups, kFullScale]);
+
+    for (const row of kBusyStretches) {
+        test(`${row.name} never reaches full scale and is still loud`, kTestOptions, async (t) => {
+            const {page, errors} = await openPage(t, {query: '?player=0'});
+            const mixed = await renderMix(page, row.groups);
+            t.diagnostic(`peak ${mixed.peak.toFixed(3)} of ${mixed.samples} samples`);
+            assert.equal(mixed.started, row.groups.flat().length, 'every effect started');
+            assert.equal(mixed.atFullScale, 0, `samples at full scale; the peak is ${mixed.peak}`);
+            assert.ok(mixed.peak >= kLoudEnough, `the peak ${mixed.peak} is under ${kLoudEnough}`);
+            if (row.withinTheLevels) {
+                assert.ok(mixed.peak < kClipKnee, `the clipper acted on a moment the levels are set for: ${mixed.peak}`);
+            } else {
+                assert.ok(mixed.peak > kClipKnee, `the sum never went past the knee: ${mixed.peak}`);
+            }
+            assert.deepEqual(errors, []);
+        });
+    }
+});
+
 // The engine's WebAudio, built with the JS library it links, calling the page's player.
 describe('WebAudio', {skip: kHaveEmcc ? false : `${kEmcc} is not installed`}, () => {
     const kExports = ['harnessPlayMusic', 'harnessSetMusicVolume', 'harnessMusicVolume', 'harnessPlayEffect',
