@@ -1,5 +1,5 @@
-// The marks that tell the player where they stand: the padlock and the "solved" stamp laid on the
-// level map's case folders, the banner for the moment every case is closed, the tap mark on the
+// The marks that tell the player where they stand: the "solved" stamp laid on the level map's
+// case folders, the banner for the moment every case is closed, the tap mark on the
 // clue card and the outline of the place where a puzzle's picture assembles.
 
 #include <array>
@@ -17,31 +17,6 @@ namespace assetgen {
 namespace {
 
 constexpr Colour kStampRed{0.78, 0.10, 0.12};
-constexpr Colour kSteel{0.58, 0.60, 0.64};
-
-// A padlock on a round dark badge, so that it reads on the dimmed folder and on the desk alike.
-void writeLock(const PackFolder& pack) {
-    Canvas canvas(72, 72);
-    cairo_t* cr = canvas.cr();
-    cairo_arc(cr, 36.0, 38.0, 32.0, 0.0, 2.0 * kPi);
-    fillOutlined(cr, withAlpha(colours::kInk, 0.82), colours::kPaper, 3.0);
-    // The shackle, then the body over its feet, then the keyhole.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, 36.0, 31.0, 10.5, kPi, 2.0 * kPi);
-    cairo_line_to(cr, 46.5, 37.0);
-    cairo_move_to(cr, 25.5, 37.0);
-    cairo_line_to(cr, 25.5, 31.0);
-    setColour(cr, kSteel);
-    cairo_set_line_width(cr, 5.0);
-    cairo_stroke(cr);
-    roundedRectPath(cr, 20.0, 35.0, 32.0, 23.0, 4.0);
-    fillGradientOutlined(cr, shade(colours::kGold, 0.2), shade(colours::kGold, -0.35), 35.0, 58.0, colours::kInk, 2.0);
-    cairo_arc(cr, 36.0, 44.0, 3.5, 0.0, 2.0 * kPi);
-    closedPath(cr, {{34.0, 45.0}, {38.0, 45.0}, {39.0, 53.0}, {33.0, 53.0}});
-    setColour(cr, colours::kInk);
-    cairo_fill(cr);
-    canvas.save(pack.file("LevelLock.png"));
-}
 
 // A rubber stamp in red ink, a little askew, its ink worn in places.
 void writeSolvedStamp(const PackFolder& pack) {
@@ -184,7 +159,6 @@ void writeOutline(const PackFolder& pack, int caseNumber) {
 }  // namespace
 
 void writeProgressMarkArt(const PackFolder& pack) {
-    writeLock(pack);
     writeSolvedStamp(pack);
     writeAllClosedBanner(pack);
     writeTapMark(pack);

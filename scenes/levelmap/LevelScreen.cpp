@@ -19,15 +19,9 @@ constexpr std::uint8_t kLocked = 150;
 constexpr double kSelectionLockSeconds = 3.0;
 constexpr double kCaseStartSeconds = 1.0;
 
-// Where the marks sit on a level button, in the button's own points (its picture is 180 x 180,
-// origin bottom left): the padlock over the lower right corner, the stamp over the upper right,
-// clear of the case number.
-constexpr engine::Point kLockOnButton{146.0f, 42.0f};
+// Where the solved stamp sits on a level button, in the button's own points (its picture is
+// 180 x 180, origin bottom left): over the upper right corner, clear of the case number.
 constexpr engine::Point kSolvedOnButton{124.0f, 158.0f};
-
-// The refusal shake: window points to each side in turn, then back home; 0.3 s in all.
-constexpr float kShakeReach[] = {9.0f, -9.0f, 6.0f, -3.0f, 0.0f};
-constexpr double kShakeStepSeconds = 0.06;
 
 // The all-cases-closed banner: grows in, stays, shrinks away.
 constexpr double kBannerInSeconds = 0.6;
@@ -38,8 +32,8 @@ constexpr double kBannerOutSeconds = 0.3;
 
 std::vector<std::string> LevelScreen::pictures() {
     // ParticleSpark.png: the picture of sparkles.plist.
-    std::vector<std::string> files = {"LevelBG.png",   "Level_MapBg.png", "Hb_Home.png",       "ParticleSpark.png",
-                                      "LevelLock.png", "LevelSolved.png", "LevelAllClosed.png"};
+    std::vector<std::string> files = {"LevelBG.png",       "Level_MapBg.png", "Hb_Home.png",
+                                      "ParticleSpark.png", "LevelSolved.png", "LevelAllClosed.png"};
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
         files.push_back(engine::format("Level%d.png", n));
     }
@@ -79,8 +73,6 @@ bool LevelScreen::build() {
         }
     }
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
-        levelLocks[n] = addSprite(*levelButtons[n], "LevelLock.png", kLockOnButton);
-        levelLocks[n]->setVisible(levelButtons[n]->opacity() != kOpen);
         levelSolvedMarks[n] = addSprite(*levelButtons[n], "LevelSolved.png", kSolvedOnButton);
         levelSolvedMarks[n]->setVisible(n <= progress);
     }
@@ -162,68 +154,35 @@ bool LevelScreen::bannerShown() const {
     return allClosedBanner != nullptr && allClosedBanner->isVisible() && allClosedBanner->runningActions() > 0;
 }
 
-void LevelScreen::refuseLocked(engine::Node* locked) {
-    if (locked->runningActions() > 0) {
-        return;
-    }
-    playEffect(kLockedSound);
-    const engine::Point home = locked->position();
-    std::vector<act::ActionPtr> steps;
-    for (const float reach : kShakeReach) {
-        steps.push_back(act::moveTo(kShakeStepSeconds, {home.x + reach * SCALE_RATIO_X(), home.y}));
-    }
-    locked->runAction(act::sequence(std::move(steps)));
-}
-
 bool LevelScreen::onTouchBegan(const engine::Touch& touch) {
     storeTouch(touch);
     if (bannerShown()) {
-        // The moment is the player's to end; the action still running on it is harmless.
+        // Any touch takes the banner away sooner, and acts as it always does; the action still
+        // running on the banner is harmless.
         allClosedBanner->setVisible(false);
-        return true;
     }
     const engine::Point window = toWindowSpace(touchLocation);
     if (inRegionView()) {
         const engine::Point inLevels = levelLayer->toNodeSpace(window);
-        bool chosen = false;
-        engine::Sprite* locked = nullptr;
         // The selection lock taken by a choice refuses every later button of this touch.
         for (int n = 1; n <= levelmap::kLevelCount; ++n) {
-            engine::Sprite* button = levelButtons[n];
+            const engine::Sprite* button = levelButtons[n];
             // A hidden button (scale 0) shrinks to the point of its slot; it must not take the
             // touch meant for the shown button of the same slot.
             const bool shown = button->scaleX() > 0.0f && button->scaleY() > 0.0f;
-            if (!shown || !hits(button, inLevels)) {
-                continue;
-            }
-            if (button->opacity() != kOpen) {
-                locked = locked != nullptr ? locked : button;
-            } else if (levelBackground->runningActions() == 0) {
+            if (shown && hits(button, inLevels) && levelBackground->runningActions() == 0 &&
+                button->opacity() == kOpen) {
                 chooseLevel(n);
-                chosen = true;
             }
-        }
-        if (!chosen && locked != nullptr) {
-            refuseLocked(locked);
         }
     } else {
         const engine::Point inMap = mapLayer->toNodeSpace(window);
-        engine::Sprite* locked = nullptr;
-        bool chosen = false;
-        for (int r = 1; r <= levelmap::kRegionCount && !chosen; ++r) {
-            if (!hits(mapRegions[r], inMap)) {
-                continue;
-            }
-            if (mapRegions[r]->opacity() == kOpen) {
+        for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+            if (hits(mapRegions[r], inMap) && mapRegions[r]->opacity() == kOpen) {
                 callMapLevel(r);
                 mapLayer->setScale(0.0f);
-                chosen = true;
-            } else if (locked == nullptr) {
-                locked = mapRegions[r];
+                break;
             }
-        }
-        if (!chosen && locked != nullptr) {
-            refuseLocked(locked);
         }
     }
     if (pressable(homeButton, touchLocation)) {

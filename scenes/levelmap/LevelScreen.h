@@ -14,14 +14,13 @@ namespace scenes {
 // The level map between the menu and a case. The map view shows seven regions; the region view
 // shows the three level buttons of one region. The stored progress, read at every build, decides
 // what is open: level n when n <= progress + 1, region r when its first level is. Open things are
-// drawn at opacity 255, locked ones at 150. A locked level also carries a padlock and a solved
-// one (n <= progress) a stamp, children of its button that come and go with it; a locked
-// region shows the padlock painted on the map beneath it. A tap on a locked level or region
-// shakes it and plays kLockedSound, and changes nothing else.
+// drawn at opacity 255, locked ones at 150; opacity is the only mark of a lock, and a tap on a
+// locked level or region does nothing. A solved level (n <= progress) carries a stamp, a child of
+// its button that comes and goes with it.
 //
 // The first build after the last case was solved for the first time (app::allCasesJustClosed)
-// shows allClosedBanner over the scene for a few seconds; a tap takes it away sooner. While it
-// shows, touches do nothing else (the touch-end line is still written).
+// shows allClosedBanner over the scene for a few seconds; any touch takes it away sooner and
+// acts as it always does.
 //
 // mapLayer at scale 0 is the region view; at any other scale, the map view. While
 // levelBackground runs an action (the 3.0 s selection lock) no level can be chosen.
@@ -31,9 +30,6 @@ class LevelScreen final : public app::SceneLayer<LevelScreen> {
 public:
     // Every picture the level map shows.
     static std::vector<std::string> pictures();
-
-    // The answer to a tap on a locked level or region, with the shake.
-    static constexpr const char* kLockedSound = "wrong.mp3";
 
     // Shows the three level buttons of map region r (1..7) and hides all others.
     void callMapLevel(std::int32_t region);
@@ -52,7 +48,6 @@ public:
     engine::Sprite* levelButtons[22]{};
     engine::Sprite* mapBackground = nullptr;
     engine::ParticleEmitter* sparkles = nullptr;
-    engine::Sprite* levelLocks[22]{};           // shown on locked levels
     engine::Sprite* levelSolvedMarks[22]{};     // shown on solved levels
     engine::Sprite* allClosedBanner = nullptr;  // only in the build that marks all cases closed
 
@@ -69,9 +64,6 @@ private:
     bool bannerShown() const;
     void showAllClosedBanner();
     void chooseLevel(std::int32_t level);
-    // A short shake of a locked level button or region in place, with kLockedSound; a tap
-    // while it still shakes adds nothing.
-    static void refuseLocked(engine::Node* locked);
     void pressHome();
 };
 

@@ -106,7 +106,6 @@ std::vector<PictureSize> expectedPictures() {
         {"ParticleStar.png", 32, 32},
         {"ParticleGlow.png", 32, 32},
         // The level map's marks and the clue card's tap mark.
-        {"LevelLock.png", 72, 72},
         {"LevelSolved.png", 120, 60},
         {"LevelAllClosed.png", 620, 300},
         {"LevelOverHintTap.png", 96, 96},

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "ads/IMListener.h"
@@ -153,159 +150,53 @@ TEST_F(LevelMap, ChoosingAnOpenLevelStartsItsCaseOneSecondLater) {
     EXPECT_EQ(game->expectScene<scenes::PlayArea>().background->picture(), "Hb_Background2.png");
 }
 
-// Everything a tap could change on the level map, to compare before and after.
-struct MapState {
-    int whichLevel;
-    bool mapOpen;
-    float mapScale;
-    std::vector<std::tuple<float, float, int, engine::Point, bool, bool>> levels;  // scale, opacity, marks
-    std::vector<std::pair<int, engine::Point>> regions;
-    bool sparkling;
-    int selectionLock;
-    std::int32_t progress;
-    bool operator==(const MapState&) const = default;
-};
-
-MapState stateOf(GameHarness& game) {
-    const LevelScreen& map = game.expectScene<LevelScreen>();
-    MapState state{WhichLevel,
-                   isMapOpen,
-                   map.mapLayer->scaleX(),
-                   {},
-                   {},
-                   map.sparkles->isActive(),
-                   map.levelBackground->runningActions(),
-                   game.store().getInt(app::kCompleteLevelKey)};
-    for (int n = 1; n <= 21; ++n) {
-        const engine::Sprite* button = map.levelButtons[n];
-        state.levels.emplace_back(button->scaleX(), button->scaleY(), button->opacity(), button->position(),
-                                  map.levelLocks[n]->isVisible(), map.levelSolvedMarks[n]->isVisible());
-    }
-    for (int r = 1; r <= 7; ++r) {
-        state.regions.emplace_back(map.mapRegions[r]->opacity(), map.mapRegions[r]->position());
-    }
-    return state;
+TEST_F(LevelMap, DimLevelsAndRegionsAreDeaf) {
+    LevelScreen& map = open(0, false);
+    game->audio().clear();
+    game->tap(slot(2));
+    game->tap(slot(3));
+    EXPECT_EQ(WhichLevel, 1);
+    EXPECT_TRUE(game->audio().calls().empty());
+    EXPECT_FALSE(map.sparkles->isActive());
+    EXPECT_EQ(map.levelButtons[2]->position(), map.levelPositions[2]) << "nothing moves";
+    game->tap({79.5f, 703});  // Home: back to the map view
+    game->tap(region(2));
+    EXPECT_EQ(map.mapLayer->scaleX(), 1.0f) << "a locked region does not open";
+    game->advance(1.1);
+    EXPECT_NE(game->layer<LevelScreen>(), nullptr);
 }
 
 struct Marks {
     const char* name;
     int progress;
-    std::vector<int> locked;  // the levels with a padlock; every level not listed has none
-    int solvedUpTo;           // levels 1..solvedUpTo carry the solved stamp
+    int solvedUpTo;  // levels 1..solvedUpTo carry the solved stamp
 };
 
-TEST_F(LevelMap, APadlockMarksEachLockedLevelAndAStampEachSolvedOne) {
-    auto from = [](int first) {
-        std::vector<int> levels;
-        for (int n = first; n <= 21; ++n) {
-            levels.push_back(n);
-        }
-        return levels;
-    };
+TEST_F(LevelMap, AStampMarksEachSolvedLevel) {
     const Marks cases[] = {
-        {"new player", 0, from(2), 0},
-        {"one solved", 1, from(3), 1},
-        {"three solved", 3, from(5), 3},
-        {"all solved", 21, {}, 21},
+        {"new player", 0, 0},
+        {"one solved", 1, 1},
+        {"three solved", 3, 3},
+        {"all solved", 21, 21},
     };
     for (const Marks& c : cases) {
         SCOPED_TRACE(c.name);
         LevelScreen& map = open(c.progress, false);
         for (int n = 1; n <= 21; ++n) {
             SCOPED_TRACE(n);
-            const bool locked = std::find(c.locked.begin(), c.locked.end(), n) != c.locked.end();
-            ASSERT_NE(map.levelLocks[n], nullptr);
             ASSERT_NE(map.levelSolvedMarks[n], nullptr);
-            EXPECT_EQ(map.levelLocks[n]->isVisible(), locked);
             EXPECT_EQ(map.levelSolvedMarks[n]->isVisible(), n <= c.solvedUpTo);
-            // The dimming stays, but no longer alone.
-            EXPECT_EQ(map.levelButtons[n]->opacity() == 150, locked);
-            // Children of their button: they show, hide and shake with it, at full strength.
-            EXPECT_EQ(map.levelLocks[n]->parent(), map.levelButtons[n]);
+            // Locked ones keep their one mark, the dimming.
+            EXPECT_EQ(map.levelButtons[n]->opacity() == 150, n > c.progress + 1);
+            // A child of its button: it shows and hides with it.
             EXPECT_EQ(map.levelSolvedMarks[n]->parent(), map.levelButtons[n]);
-            EXPECT_EQ(map.levelLocks[n]->picture(), "LevelLock.png");
             EXPECT_EQ(map.levelSolvedMarks[n]->picture(), "LevelSolved.png");
-            EXPECT_EQ(map.levelLocks[n]->opacity(), 255);
-            // Both sit on their folder (positions in the button's own points).
+            // It sits on its folder (positions in the button's own points).
             const engine::Rect folder{{}, map.levelButtons[n]->contentSize()};
-            EXPECT_TRUE(folder.contains(map.levelLocks[n]->position()));
             EXPECT_TRUE(folder.contains(map.levelSolvedMarks[n]->position()));
         }
         EXPECT_EQ(map.allClosedBanner, nullptr) << "only the solve that closes the last case shows it";
     }
-}
-
-struct LockedTap {
-    const char* name;
-    int progress;
-    bool mapView;
-    engine::Point at;
-    int shaken;  // level (region view) or region (map view) that shakes
-};
-
-TEST_F(LevelMap, ATapOnALockedLevelOrRegionShakesItWithASoundAndChangesNothingElse) {
-    const LockedTap cases[] = {
-        {"a locked level", 0, false, slot(2), 2},
-        {"the last locked level of a region", 3, false, slot(6), 6},
-        {"a locked region", 0, true, region(2), 2},
-        {"the last region", 17, true, region(7), 7},
-    };
-    for (const LockedTap& c : cases) {
-        SCOPED_TRACE(c.name);
-        LevelScreen& map = open(c.progress, c.mapView);
-        if (!c.mapView) {
-            ASSERT_GT(map.levelButtons[c.shaken]->scaleX(), 0.0f) << "shown in the region view";
-        }
-        engine::Sprite* shaken = c.mapView ? map.mapRegions[c.shaken] : map.levelButtons[c.shaken];
-        const engine::Point home = shaken->position();
-        const MapState before = stateOf(*game);
-        game->audio().clear();
-        game->log().clear();
-
-        game->tap(c.at);
-        EXPECT_EQ(game->audio().effectsPlayed(), (std::vector<std::string>{LevelScreen::kLockedSound}));
-        EXPECT_EQ(game->log().texts(),
-                  (std::vector<std::string>{engine::format("Vec2(%.3f*SCALE_RATIO_X,%.3f*SCALE_RATIO_Y));",
-                                                           static_cast<double>(c.at.x), static_cast<double>(c.at.y))}))
-            << "the touch-end line and nothing more";
-        float furthest = 0.0f;
-        for (int frame = 0; frame < 30; ++frame) {
-            game->step();
-            furthest = std::max(furthest, std::abs(shaken->position().x - home.x));
-            EXPECT_EQ(shaken->position().y, home.y) << "a shake from side to side";
-        }
-        EXPECT_GT(furthest, 5.0f) << "it shakes";
-        EXPECT_EQ(shaken->runningActions(), 0) << "a short shake";
-        EXPECT_EQ(shaken->position(), home) << "and ends where it was";
-        EXPECT_EQ(stateOf(*game), before);
-        game->advance(1.5);
-        EXPECT_EQ(game->layer<LevelScreen>(), &map) << "no case starts, no scene change";
-        EXPECT_EQ(game->audio().effectsPlayed().size(), 1u);
-    }
-}
-
-TEST_F(LevelMap, ATapWhileTheShakeRunsAddsNoSecondShakeOrSoundAndOneAfterItDoes) {
-    LevelScreen& map = open(0, false);
-    game->audio().clear();
-    game->tap(slot(3));
-    game->step(5);
-    game->tap(slot(3));
-    EXPECT_EQ(game->audio().effectsPlayed().size(), 1u);
-    game->step(30);
-    EXPECT_EQ(map.levelButtons[3]->position(), map.levelPositions[3]);
-    game->tap(slot(3));
-    EXPECT_EQ(game->audio().effectsPlayed().size(), 2u);
-    EXPECT_EQ(map.levelButtons[3]->runningActions(), 1);
-}
-
-TEST_F(LevelMap, AnOpenLevelOrRegionDoesNotShake) {
-    LevelScreen& map = open(3, true);
-    game->audio().clear();
-    game->tap(region(2));
-    EXPECT_EQ(map.mapRegions[2]->runningActions(), 0);
-    EXPECT_TRUE(game->audio().effectsPlayed().empty()) << "a region choice makes no sound";
-    game->tap(slot(4));
-    EXPECT_EQ(game->audio().effectsPlayed(), (std::vector<std::string>{"tool_particle.mp3"}));
 }
 
 struct LastSolve {
@@ -355,13 +246,12 @@ TEST_F(LevelMap, TheFirstSolveOfTheLastCaseIsMarkedOnTheNextLevelMapAndNeverAgai
         const float mapScale = map.mapLayer->scaleX();
 
         if (c.dismissByTap) {
-            // While it shows, a tap takes it away and does nothing else: here Home would
-            // otherwise change the view or leave for the menu.
+            // A tap takes it away, and does what it always does: a tap on nothing here.
             game->log().clear();
-            game->tap(play::kHome);
+            game->tap({512, 40});
             EXPECT_FALSE(map.allClosedBanner->isVisible());
             EXPECT_EQ(game->log().texts(),
-                      (std::vector<std::string>{"Vec2(79.500*SCALE_RATIO_X,703.000*SCALE_RATIO_Y));"}));
+                      (std::vector<std::string>{"Vec2(512.000*SCALE_RATIO_X,40.000*SCALE_RATIO_Y));"}));
             EXPECT_EQ(map.mapLayer->scaleX(), mapScale);
             EXPECT_EQ(game->engine().fade(), nullptr);
         } else {
