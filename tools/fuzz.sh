@@ -7,11 +7,13 @@
 #       committed seeds in tests/fuzz/corpus/TARGET, which it never writes. Crashing inputs go to
 #       build/fuzz/artifacts/TARGET/, logs to build/fuzz/logs/TARGET.log. Prints each target's
 #       executions and coverage (libFuzzer's cov and ft) at the end; exits 1 when any target
-#       crashed, leaked or had a sanitizer report. --keep-going fuzzes on after a crash (libFuzzer's
-#       fork mode), collecting every crashing input in the artifacts folder.
-#   tools/fuzz.sh --check
-#       The test command's short run: each target of the check list below for its fixed number of
-#       inputs from seed 1, starting afresh from the committed seeds; fails on any report.
+#       crashed, leaked or had a sanitizer report. A target stops at its first crash, even on a
+#       seed; --keep-going fuzzes on after crashes (libFuzzer's fork mode, whose figures count a
+#       little differently), collecting every crashing input in the artifacts folder.
+#   tools/fuzz.sh --check [TARGET...]
+#       The test command's short run: each target of the check list below (or each one named) for
+#       its fixed number of inputs from seed 1, starting afresh from the committed seeds (logs in
+#       build/fuzz/check/logs/); fails on any report.
 #   tools/fuzz.sh --list
 #       The targets, and the check list.
 set -euo pipefail
@@ -60,7 +62,7 @@ while [ $# -gt 0 ]; do
       ;;
     --keep-going) keep_going=1 ;;
     -h | --help)
-      sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
+      awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"
       exit 0
       ;;
     -*)
@@ -115,24 +117,28 @@ build=build/fuzz
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:strict_string_checks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
+# The check's logs apart from the long runs', which a check while fuzzing must not overwrite.
+logs="$build/logs"
+[ "$mode" = check ] && logs="$build/check/logs"
+
 # run TARGET WORKDIR ARGS...: the fuzzer on WORKDIR (where new inputs go) and the committed seeds,
-# its output in build/fuzz/logs/TARGET.log; the exit status is libFuzzer's.
+# its output in $logs/TARGET.log; the exit status is libFuzzer's.
 run() {
   local target="$1" work="$2"
   shift 2
   local artifacts="$build/artifacts/$target"
-  mkdir -p "$work" "$artifacts" "$build/logs"
+  mkdir -p "$work" "$artifacts" "$logs"
   local extra=()
   if [ -n "${dictionary[$target]:-}" ]; then
     extra+=("-dict=tests/fuzz/dict/${dictionary[$target]}")
   fi
   "$build/fuzzers/$target" "$@" "${extra[@]}" -print_final_stats=1 -artifact_prefix="$artifacts/" \
-    "$work" "tests/fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
+    "$work" "tests/fuzz/corpus/$target" >"$logs/$target.log" 2>&1
 }
 
 # summary TARGET STATUS: one line of figures from the target's log.
 summary() {
-  local target="$1" status="$2" log="$build/logs/$target.log"
+  local target="$1" status="$2" log="$logs/$target.log"
   local last execs cov ft corpus verdict
   last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1 || true)
   execs=$(grep -oE '^stat::number_of_executed_units: [0-9]+' "$log" | tail -n 1 | grep -oE '[0-9]+$' || true)
@@ -149,12 +155,15 @@ summary() {
     "${ft:-?}" "${corpus:-?}"
 }
 
-# report TARGET: the first report in a failed target's log, and the inputs it left.
+# report TARGET: a failed target's reports (the kinds, and the first one's stack without
+# libFuzzer's and the C library's frames).
 report() {
-  local target="$1" log="$build/logs/$target.log"
+  local target="$1" log="$logs/$target.log"
   echo "---- $target: $log"
-  grep -nE 'ERROR: |runtime error|does not hold|Test unit written|SUMMARY' "$log" | head -n 20 || true
-  grep -A 40 -m 1 -E '^==[0-9]+==ERROR|runtime error|does not hold' "$log" | grep -E '^ +#[0-9]+ ' | head -n 25 || true
+  grep -E 'SUMMARY: |does not hold|runtime error' "$log" | sed -E 's/0x[0-9a-f]+/0x.../g' | sort | uniq -c |
+    sort -rn | head -n 10 || true
+  grep -A 60 -m 1 -E '^==[0-9]+== ?ERROR|runtime error|does not hold' "$log" | grep -E '^ +#[0-9]+ ' |
+    grep -vE ' in (fuzzer::|__sanitizer|__interceptor|raise|abort|__pthread|__libc|_start|main )|libc\.so' | head -n 12 || true
 }
 
 failed=0
@@ -182,12 +191,12 @@ start() {
   if [ "$keep_going" -eq 1 ]; then
     options+=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1)
   fi
-  mkdir -p "$build/logs"
-  touch "$build/logs/$target.start"
+  mkdir -p "$logs"
+  touch "$logs/$target.start"
   run "$target" "$build/corpus/$target" "${options[@]}" &
   pids[$target]=$!
 }
-echo "fuzz.sh: ${run_list[*]} for ${seconds}s each, $parallel at a time (logs in $build/logs/)"
+echo "fuzz.sh: ${run_list[*]} for ${seconds}s each, $parallel at a time (logs in $logs/)"
 queue=("${run_list[@]}")
 running=0
 while [ ${#queue[@]} -gt 0 ] || [ "$running" -gt 0 ]; do
@@ -213,7 +222,7 @@ for target in "${run_list[@]}"; do
   summary "$target" "${statuses[$target]}"
 done
 for target in "${run_list[@]}"; do
-  crashes=$(find "$build/artifacts/$target" -type f -newer "$build/logs/$target.start" 2>/dev/null | wc -l)
+  crashes=$(find "$build/artifacts/$target" -type f -newer "$logs/$target.start" 2>/dev/null | wc -l)
   if [ "${statuses[$target]}" -ne 0 ] || [ "$crashes" -gt 0 ]; then
     report "$target"
     [ "$crashes" -eq 0 ] || echo "     $crashes new input(s) in $build/artifacts/$target/"
