@@ -24,7 +24,9 @@ targets=(save script options particles picture png-header font)
 # the fixes of what they found are in, each with the input that shows it in its seeds:
 #   script   a coordinate too large for a float is read as an infinite point (infinite-point.script)
 #   picture  two bytes "P6" decode as a picture of 0 x 0 pixels, copied from a null pointer
-#            (zero-size.pnm)
+#            (zero-size.pnm); stb_image's JPEG reader writes past its Huffman table
+#            (jpeg-huffman-overflow.jpg); a TGA of 27 bytes declaring 35291 x 1616 pixels is
+#            decoded whole before its size is refused (tga-absurd-size.tga, seconds and 200 MB)
 #   font     the TrueType reader trusts its input and reads past the end of a cut font
 #            (pack-font-cut.bin)
 # Then add for example [script]=50000 [picture]=3000 [font]=2000.
