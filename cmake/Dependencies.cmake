@@ -6,7 +6,7 @@
 #                      whose decoder is stb_image alone (CASEBOOK_FAST_PNG tells the code)
 # The desktop links Debian's prebuilt libraries. The web build compiles pugixml from Debian's
 # source package (tools/web-sources.sh unpacks it) and the stb implementations from Debian's
-# headers, since neither comes built for wasm.
+# headers, since neither comes built for wasm; so does the fuzz build, for stb.
 
 find_package(PkgConfig REQUIRED)
 
@@ -26,16 +26,9 @@ if(CASEBOOK_WEB)
   target_compile_options(casebook_pugixml PRIVATE -w)
   target_link_libraries(casebook_dep_pugixml INTERFACE casebook_pugixml)
 
-  set(CASEBOOK_STB_INCLUDE /usr/include/stb CACHE PATH "Where Debian's libstb-dev puts the stb headers")
-  add_library(casebook_stb STATIC ${PROJECT_SOURCE_DIR}/cmake/StbImplementations.cpp)
-  target_include_directories(casebook_stb SYSTEM PUBLIC ${CASEBOOK_STB_INCLUDE})
-  target_compile_options(casebook_stb PRIVATE -w)
-  target_link_libraries(casebook_dep_stb INTERFACE casebook_stb)
 else()
   find_package(pugixml REQUIRED)
   target_link_libraries(casebook_dep_pugixml INTERFACE pugixml::pugixml)
-  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
-  target_link_libraries(casebook_dep_stb INTERFACE PkgConfig::STB)
 
   pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
   pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
@@ -43,4 +36,17 @@ else()
   add_library(casebook::png ALIAS casebook_dep_png)
   target_link_libraries(casebook_dep_png INTERFACE PkgConfig::SPNG PkgConfig::DEFLATE)
   target_compile_definitions(casebook_dep_png INTERFACE CASEBOOK_FAST_PNG=1)
+endif()
+
+# The fuzz build compiles the stb implementations too, so that the picture and font readers'
+# fuzzers see (and the sanitizers check) what stb does with the bytes.
+if(CASEBOOK_WEB OR CASEBOOK_FUZZ)
+  set(CASEBOOK_STB_INCLUDE /usr/include/stb CACHE PATH "Where Debian's libstb-dev puts the stb headers")
+  add_library(casebook_stb STATIC ${PROJECT_SOURCE_DIR}/cmake/StbImplementations.cpp)
+  target_include_directories(casebook_stb SYSTEM PUBLIC ${CASEBOOK_STB_INCLUDE})
+  target_compile_options(casebook_stb PRIVATE -w)
+  target_link_libraries(casebook_dep_stb INTERFACE casebook_stb)
+else()
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+  target_link_libraries(casebook_dep_stb INTERFACE PkgConfig::STB)
 endif()

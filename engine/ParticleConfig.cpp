@@ -247,6 +247,13 @@ std::optional<ParticleConfig> readParticleConfig(const std::string& xmlText, std
             return std::nullopt;
         }
         config.emissionRate = config.maxParticles / config.particleLifespan;
+        // A tiny lifespan gives a rate no file could give: the emitter counts its emissions in
+        // 64 bits, and 1e9 a second fills them only after centuries.
+        if (config.emissionRate > kLargestMagnitude) {
+            error = format("no emissionRate, and maxParticles / particleLifespan is out of range (%g)",
+                           config.emissionRate);
+            return std::nullopt;
+        }
     }
     return config;
 }

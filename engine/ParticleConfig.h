@@ -22,7 +22,8 @@ struct ParticleConfig {
 
     int maxParticles = 0;
     double duration = kForever;
-    // Particles per second. When the file gives none: maxParticles / particleLifespan.
+    // Particles per second. When the file gives none: maxParticles / particleLifespan, which like
+    // any number of the file is at most 1e9.
     double emissionRate = 0.0;
     int emitterType = kGravityEmitter;
 

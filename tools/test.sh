@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the layout of every C++ file, then builds and runs the whole test suite twice: the
 # ordinary build, then one with AddressSanitizer and UndefinedBehaviorSanitizer, where any report
-# fails the run; then the web build and its tests, under node and in a headless browser. Before
-# them, two plain Release builds (g++ and clang) as a player makes them; after the ordinary build,
-# the game installed, played from its install and packaged (tools/check-install.sh).
+# fails the run, followed by a short run of the fuzzers (tools/fuzz.sh --check); then the web
+# build and its tests, under node and in a headless browser. Before them, two plain Release
+# builds (g++ and clang) as a player makes them; after the ordinary build, the game installed,
+# played from its install and packaged (tools/check-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -29,5 +30,10 @@ for preset in default asan web; do
   if [ "$preset" = default ]; then
     echo "== install and package"
     ./tools/check-install.sh build/default
+  fi
+  if [ "$preset" = asan ]; then
+    # The readers of outside input fuzzed for a fixed number of inputs each (tools/fuzz.sh).
+    echo "== fuzz"
+    ./tools/fuzz.sh --check
   fi
 done

@@ -228,6 +228,8 @@ TEST(ParticleConfig, RefusesBadFilesWithAReason) {
         {"absurd magnitude", changed({{"speed", real(1e20)}}), "\"speed\" is out of range"},
         {"texture name not a string", changed({{"textureFileName", real(3)}}), "\"textureFileName\" is not a string"},
         {"no rate to derive", changed({{"particleLifespan", real(0)}}), "emissionRate"},
+        {"derived rate out of range", changed({{"maxParticles", integer(1000)}, {"particleLifespan", real(1e-300)}}),
+         "maxParticles / particleLifespan is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
