@@ -23,6 +23,78 @@ namespace {
 // height below a sixteenth of it, are no font a label can be drawn with.
 constexpr long kMostEms = 16;
 
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
+}
+
+// Whether every table the font's directory lists lies inside the file. FreeType reads each
+// table within the file's bounds, taking what is missing for empty; a font cut short or with a
+// table placed past its end is refused here instead, so that it is one log line rather than
+// labels with glyphs missing. Compressed (WOFF) files are left to FreeType, which unpacks them.
+bool tablesInsideFile(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    if (size < 12) {
+        return false;
+    }
+    std::size_t directory = 0;
+    if (std::memcmp(p, "ttcf", 4) == 0) {
+        if (size < 16) {
+            return false;
+        }
+        directory = bigEndian32(p + 12);  // the collection's first font, the one read
+    } else if (std::memcmp(p, "wOFF", 4) == 0 || std::memcmp(p, "wOF2", 4) == 0) {
+        return true;
+    }
+    if (directory > size - 12) {
+        return false;
+    }
+    const std::size_t tables = std::size_t{p[directory + 4]} << 8 | p[directory + 5];
+    if (tables > (size - directory - 12) / 16) {
+        return false;
+    }
+    for (std::size_t i = 0; i < tables; ++i) {
+        const unsigned char* entry = p + directory + 12 + 16 * i;
+        const std::uint64_t offset = bigEndian32(entry + 8), length = bigEndian32(entry + 12);
+        if (offset + length > size) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the glyph data of each glyph in `glyphs` lies inside the glyf table, as the loca
+// table places it. FreeType reads a glyph placed outside as an empty one.
+bool glyphsInsideGlyf(FT_Face face, const std::array<unsigned, 256>& glyphs) {
+    FT_ULong locaLength = 0, glyfLength = 0;
+    if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('l', 'o', 'c', 'a'), 0, nullptr, &locaLength) != 0 ||
+        FT_Load_Sfnt_Table(face, FT_MAKE_TAG('g', 'l', 'y', 'f'), 0, nullptr, &glyfLength) != 0) {
+        return false;
+    }
+    std::vector<FT_Byte> loca(locaLength);
+    const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    if (head == nullptr || locaLength == 0 ||
+        FT_Load_Sfnt_Table(face, FT_MAKE_TAG('l', 'o', 'c', 'a'), 0, loca.data(), &locaLength) != 0) {
+        return false;
+    }
+    const bool longOffsets = head->Index_To_Loc_Format != 0;
+    const std::size_t entries = locaLength / (longOffsets ? 4u : 2u);
+    const auto offset = [&](std::size_t glyph) -> std::uint64_t {
+        const FT_Byte* at = loca.data() + glyph * (longOffsets ? 4u : 2u);
+        return longOffsets ? bigEndian32(at) : 2u * (std::uint32_t{at[0]} << 8 | at[1]);
+    };
+    for (const unsigned glyph : glyphs) {
+        if (glyph + 1u >= entries) {
+            return false;
+        }
+        const std::uint64_t start = offset(glyph), end = offset(glyph + 1u);
+        if (start > end || end > glyfLength) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // FreeType's library and the face read from the font's bytes. A library of its own for each
@@ -54,6 +126,9 @@ std::unique_ptr<TrueTypeFont> TrueTypeFont::fromBytes(std::string bytes, std::st
     };
     if (bytes.empty()) {
         return refuse("the file is empty");
+    }
+    if (!tablesInsideFile(bytes)) {
+        return refuse("its tables do not fit in the file");
     }
     std::unique_ptr<TrueTypeFont> font(new TrueTypeFont());
     font->bytes_ = std::move(bytes);
@@ -100,6 +175,9 @@ std::unique_ptr<TrueTypeFont> TrueTypeFont::fromBytes(std::string bytes, std::st
             face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
             return refuse("a glyph's outline cannot be read");
         }
+    }
+    if (!glyphsInsideGlyf(face, font->glyphs_)) {
+        return refuse("a glyph's data lies outside its table");
     }
     font->kerning_ = FT_HAS_KERNING(face);
     return font;
