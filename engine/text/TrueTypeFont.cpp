@@ -30,7 +30,8 @@ std::uint32_t bigEndian32(const unsigned char* p) {
 // Whether every table the font's directory lists lies inside the file. FreeType reads each
 // table within the file's bounds, taking what is missing for empty; a font cut short or with a
 // table placed past its end is refused here instead, so that it is one log line rather than
-// labels with glyphs missing. Compressed (WOFF) files are left to FreeType, which unpacks them.
+// labels with glyphs missing. Files of other kinds, compressed (WOFF) fonts among them, are left
+// to FreeType, which unpacks what it can read and refuses the rest.
 bool tablesInsideFile(const std::string& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -43,8 +44,8 @@ bool tablesInsideFile(const std::string& bytes) {
             return false;
         }
         directory = bigEndian32(p + 12);  // the collection's first font, the one read
-    } else if (std::memcmp(p, "wOFF", 4) == 0 || std::memcmp(p, "wOF2", 4) == 0) {
-        return true;
+    } else if (bigEndian32(p) != 0x00010000u && std::memcmp(p, "true", 4) != 0 && std::memcmp(p, "OTTO", 4) != 0) {
+        return true;  // no table directory: not a font, or a compressed one
     }
     if (directory > size - 12) {
         return false;
