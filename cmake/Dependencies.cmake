@@ -35,6 +35,7 @@ if(CASEBOOK_WEB)
   target_compile_options(casebook_stb PRIVATE -w)
   target_link_libraries(casebook_dep_stb INTERFACE casebook_stb)
 
+  enable_language(C)  # FreeType is written in C
   # FreeType's own build with only what a TrueType font needs: its base, the sfnt tables, the
   # TrueType glyph loader and the anti-aliasing rasteriser (cmake/freetype/ftmodule.h lists the
   # modules), and gzip for WOFF. No debug levels, so it asserts nothing.
