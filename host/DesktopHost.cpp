@@ -158,7 +158,7 @@ std::optional<engine::Size> DesktopHost::planWindow(const engine::SurfaceAttribu
 
 bool DesktopHost::openWindow(std::string& error) {
     // The renderer is made without GL; only its start needs the context.
-    renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
+    renderer_ = std::make_unique<engine::gl::Renderer>(assets_, text_.fonts());
     renderer_->requestPictures(engine());
     window_ = engine::sdl::SdlWindow::open(plannedWindow_, error);
     if (!window_) {

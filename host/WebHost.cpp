@@ -162,7 +162,7 @@ std::optional<engine::Size> WebHost::makeCanvas(const engine::SurfaceAttributes&
     if (!canvas_) {
         return std::nullopt;
     }
-    renderer_ = std::make_unique<engine::gl::Renderer>(assets_);
+    renderer_ = std::make_unique<engine::gl::Renderer>(assets_, text_.fonts());
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;

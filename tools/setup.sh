@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev clang-format cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libstb-dev libspng-dev libdeflate-dev zlib1g-dev
+  libpugixml-dev libstb-dev libfreetype-dev libspng-dev libdeflate-dev zlib1g-dev
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   time

@@ -370,12 +370,77 @@ void premultiplyAlpha(DecodedPicture& picture) {
     picture.opaque = premultiplyPixels(picture.pixels.data(), picture.pixels.size());
 }
 
+std::optional<DeclaredSize> declaredPictureSize(const std::string& bytes) {
+    if (isPng(bytes)) {
+        // Signature, IHDR's length and type, then its width and height.
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        if (bytes.size() < 24 || std::memcmp(p + 12, "IHDR", 4) != 0) {
+            return std::nullopt;
+        }
+        const auto big = [p](std::size_t at) {
+            return std::uint32_t{p[at]} << 24 | std::uint32_t{p[at + 1]} << 16 | std::uint32_t{p[at + 2]} << 8 |
+                   std::uint32_t{p[at + 3]};
+        };
+        return DeclaredSize{big(16), big(20)};
+    }
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    int width = 0, height = 0, channels = 0;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, &channels) == 0 ||
+        width < 0 || height < 0) {
+        return std::nullopt;
+    }
+    return DeclaredSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+}
+
+AssetPicture decodeAssetPicture(const std::string& bytes) {
+    AssetPicture result;
+    const std::optional<DeclaredSize> declared = declaredPictureSize(bytes);
+    if (!declared) {
+        result.problem = PictureProblem::Undecodable;
+        return result;
+    }
+    constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
+    if (declared->width > kLargest || declared->height > kLargest) {
+        result.problem = PictureProblem::TooLarge;
+        result.declared = *declared;
+        return result;
+    }
+    result.picture = decodePremultiplied(bytes);
+    // A decoder keeps to the header it read; a picture of another size is a broken file all the same.
+    if (!result.picture || static_cast<std::uint32_t>(result.picture->width) != declared->width ||
+        static_cast<std::uint32_t>(result.picture->height) != declared->height) {
+        result.picture.reset();
+        result.problem = PictureProblem::Undecodable;
+    }
+    return result;
+}
+
 std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file) {
     std::optional<std::string> bytes = assets.read(file);
     if (!bytes) {
         return std::nullopt;
     }
-    return decodePremultiplied(*bytes);
+    return decodeAssetPicture(*bytes).picture;
+}
+
+AssetPicture whyNoPicture(const AssetFiles& assets, const std::string& file) {
+    std::optional<std::string> bytes = assets.read(file);
+    if (!bytes) {
+        return {std::nullopt, PictureProblem::Missing, {}};
+    }
+    AssetPicture result;
+    result.problem = PictureProblem::Undecodable;
+    if (const std::optional<DeclaredSize> declared = declaredPictureSize(*bytes)) {
+        constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
+        if (declared->width > kLargest || declared->height > kLargest) {
+            result.problem = PictureProblem::TooLarge;
+            result.declared = *declared;
+        }
+    }
+    return result;
 }
 
 }  // namespace engine::gl

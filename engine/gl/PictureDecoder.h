@@ -41,6 +41,38 @@ struct DecodedPicture {
     bool opaque = false;
 };
 
+// The widest or tallest picture the game draws, in pixels. The pack's largest pictures are the
+// 1024 x 768 backgrounds; twice that leaves room for sharper art and stays within the texture
+// size of every GL ES 2 device and WebGL 1 browser. A picture file declaring more is refused
+// before any of it is decoded, so that what a file claims bounds what decoding it may take
+// (at most 16 MiB of pixels).
+inline constexpr int kLargestPictureSide = 2048;
+
+// The width and height a picture file's header declares, read without decoding anything:
+// PNG's IHDR, or what stb_image reads of any other format's header. Nothing when the bytes have
+// no header a decoder here knows.
+struct DeclaredSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+std::optional<DeclaredSize> declaredPictureSize(const std::string& bytes);
+
+// Why an asset picture gives no picture: not there, refused by the decoder, or larger than the
+// game draws.
+enum class PictureProblem { None, Missing, Undecodable, TooLarge };
+
+// An asset picture decoded and premultiplied as the texture cache uploads it, or why not.
+struct AssetPicture {
+    std::optional<DecodedPicture> picture;
+    PictureProblem problem = PictureProblem::None;
+    DeclaredSize declared;  // for a picture too large
+};
+
+// Decodes the bytes of an asset picture with the size limit applied: a file whose header
+// declares more than kLargestPictureSide either way is not decoded at all. What the texture
+// cache uploads; safe on any bytes.
+AssetPicture decodeAssetPicture(const std::string& bytes);
+
 // Decodes picture bytes into straight-alpha RGBA: PNG of any colour type and bit depth with
 // libspng (16-bit channels keep their high byte; grey and palette colours, and tRNS
 // transparency, become RGBA), any other format stb_image reads with stb_image. Nothing when the
@@ -60,8 +92,12 @@ void premultiplyAlpha(DecodedPicture& picture);
 // alpha among them is 255.
 bool premultiplyPixels(std::uint8_t* rgba, std::size_t bytes);
 
-// Reads, decodes and premultiplies an asset picture; nothing for a missing or broken file. Safe
-// to call from several threads at once when `assets` reads are.
+// Reads, decodes and premultiplies an asset picture (decodeAssetPicture); nothing for a missing
+// or broken file or one too large. Safe to call from several threads at once when `assets`
+// reads are.
 std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file);
+
+// Why loadPicture gives nothing for the file, read again: for the log line of a file that failed.
+AssetPicture whyNoPicture(const AssetFiles& assets, const std::string& file);
 
 }  // namespace engine::gl

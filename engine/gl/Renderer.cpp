@@ -118,7 +118,8 @@ GLenum destinationFactor(int fileFactor) {
                                                                             : GL_ONE_MINUS_SRC_ALPHA;
 }
 
-Renderer::Renderer(const AssetFiles& assets) : assets_(assets), textures_(assets), fonts_(assets) {}
+Renderer::Renderer(const AssetFiles& assets, text::TrueTypeFonts& fonts)
+    : assets_(assets), textures_(assets), fonts_(fonts) {}
 
 Renderer::~Renderer() {
     if (vertexBuffer_ != 0) {
@@ -377,12 +378,13 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
 
 const Texture* Renderer::labelTexture(const Label& label) {
     LabelTexture& entry = labels_[&label];
-    const bool same = entry.texture.name && entry.revision == label.revision() && entry.text == label.text() &&
+    const bool same = entry.rasterized && entry.revision == label.revision() && entry.text == label.text() &&
                       entry.fontFile == label.fontFile() && entry.fontSize == label.fontSize() &&
                       entry.pixelsPerPoint == pixelsPerPoint_;
     if (same) {
-        return &entry.texture;
+        return entry.texture.name ? &entry.texture : nullptr;
     }
+    entry.rasterized = true;
     entry.texture.name.reset();
     entry.texture.width = entry.texture.height = 0;
     entry.revision = label.revision();
@@ -393,6 +395,10 @@ const Texture* Renderer::labelTexture(const Label& label) {
     const TextBitmap bitmap = fonts_.rasterize(label.fontFile(), label.fontSize(), label.text(), pixelsPerPoint_);
     ++labelRasterizations_;
     if (bitmap.width <= 0 || bitmap.height <= 0) {
+        if (fonts_.readable(label.fontFile())) {
+            log("Renderer: the label \"%s\" is too large to draw (over %d pixels); it is not drawn",
+                label.text().c_str(), text::kLargestTextSide);
+        }
         return nullptr;
     }
     // White at the coverage, premultiplied: the vertex colour tints it.

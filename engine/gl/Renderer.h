@@ -63,7 +63,8 @@ struct Batch {
 // premultiplied: pictures at upload, vertex colours here.
 class Renderer {
 public:
-    explicit Renderer(const AssetFiles& assets);
+    // Draws labels with `fonts`, which the host's text measurer reads too; both outlive it.
+    Renderer(const AssetFiles& assets, text::TrueTypeFonts& fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -127,6 +128,9 @@ private:
         std::string fontFile;
         float fontSize = 0.0f;
         float pixelsPerPoint = 0.0f;
+        // Whether the label has been drawn into `texture` as it is now (which stays empty for a
+        // font that cannot be read or a line too large to draw).
+        bool rasterized = false;
         Texture texture;
     };
     struct SceneKey {

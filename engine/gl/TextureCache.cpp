@@ -58,6 +58,11 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
         ++loads_;
         ++loadCounts_[file];
         picture.reset();  // the GL copy is all that is kept
+    } else if (const AssetPicture why = whyNoPicture(assets_, file); why.problem == PictureProblem::TooLarge) {
+        log("Renderer: the picture \"%s\" declares %u x %u pixels, more than the %d x %d the game draws; it is not "
+            "drawn",
+            file.c_str(), static_cast<unsigned>(why.declared.width), static_cast<unsigned>(why.declared.height),
+            kLargestPictureSide, kLargestPictureSide);
     } else {
         log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
     }

@@ -2,9 +2,13 @@
 
 #include <EGL/egl.h>
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/Log.h"
 #include "engine/sdl/EglEntry.h"
 
 namespace engine::sdl {
@@ -105,7 +109,73 @@ Size fitWindow(Size preferred, Size screen) {
     return {width, height};
 }
 
+WindowFit fitAskedWindow(Size asked, Size display, int limit) {
+    WindowFit fit{asked};
+    if (display.width > 0.0f && display.height > 0.0f &&
+        (asked.width > display.width || asked.height > display.height)) {
+        fit = {fitWindow(asked, display), "the display"};
+    }
+    const auto side = static_cast<float>(std::max(limit, 1));
+    if (fit.size.width > side || fit.size.height > side) {
+        fit = {fitWindow(fit.size, {side, side}), "the renderer"};
+    }
+    return fit;
+}
+
+namespace {
+
+// Whether SDL's video driver shows windows on a screen: the offscreen and dummy drivers have a
+// made-up one, which a window asked for is not held to.
+bool onARealScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// The largest window side the current context draws: its viewport's and renderbuffers' limits,
+// and the game's own.
+int rendererLimit() {
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    int limit = kLargestWindowSide;
+    for (const GLint side : {viewport[0], viewport[1], renderbuffer}) {
+        if (side > 0) {
+            limit = std::min(limit, static_cast<int>(side));
+        }
+    }
+    return limit;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
+    Size size = plannedSize(settings);
+    if (settings.sizeGiven) {
+        const Size asked{static_cast<float>(settings.width), static_cast<float>(settings.height)};
+        if (size != asked) {
+            log("window: %dx%d is larger than the display; opened at %dx%d", settings.width, settings.height,
+                static_cast<int>(size.width), static_cast<int>(size.height));
+        }
+    }
+    std::unique_ptr<SdlWindow> window = openAt(settings, size, error);
+    if (!window || settings.fullscreen) {
+        return window;
+    }
+    // What GL draws is known only once there is a context; a window too large for it is made
+    // anew, since an offscreen window's pixel buffer keeps the size it was made with.
+    const WindowFit fit = fitAskedWindow(size, {}, rendererLimit());
+    if (fit.shrunkFor == nullptr) {
+        return window;
+    }
+    log("window: %dx%d is larger than the renderer draws (%d a side); opened at %dx%d", static_cast<int>(size.width),
+        static_cast<int>(size.height), rendererLimit(), static_cast<int>(fit.size.width),
+        static_cast<int>(fit.size.height));
+    window.reset();
+    return openAt(settings, fit.size, error);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::openAt(const WindowSettings& settings, Size size, std::string& error) {
     const SurfaceAttributes& s = settings.surface;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, s.red);
@@ -119,7 +189,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 
-    const Size size = plannedSize(settings);
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
@@ -158,7 +227,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
 Size SdlWindow::plannedSize(const WindowSettings& settings) {
     const Size asked{static_cast<float>(settings.width), static_cast<float>(settings.height)};
     SDL_Rect usable{};
-    if (settings.sizeGiven || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    if ((settings.sizeGiven && !onARealScreen()) || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return asked;
     }
     return fitWindow(asked, {static_cast<float>(usable.w), static_cast<float>(usable.h)});

@@ -47,6 +47,21 @@ struct WindowSettings {
 // else the largest size of the same aspect that does (both sides whole pixels).
 Size fitWindow(Size preferred, Size screen);
 
+// The widest or tallest window the game opens, whatever the GL allows: a frame of 8192 x 8192
+// is 256 MiB a buffer, and more than twice the width of a 4K screen.
+inline constexpr int kLargestWindowSide = 8192;
+
+// A window size asked for, shrunk to what can be shown and drawn.
+struct WindowFit {
+    Size size;
+    // What it was shrunk for ("the display", "the renderer"), or null when it fits as asked.
+    const char* shrunkFor = nullptr;
+};
+
+// `asked`, or when it is larger than `display` (ignored when empty) or than `limit` pixels a side,
+// the largest size of the same aspect within both, the display checked first.
+WindowFit fitAskedWindow(Size asked, Size display, int limit);
+
 // A resizable window with an OpenGL ES 2.0 context of exactly the surface attributes asked for.
 // The context stays current on the thread that opened it.
 class SdlWindow {
@@ -54,7 +69,8 @@ public:
     // Null (and the reason in `error`) when SDL cannot make the window or the context.
     static std::unique_ptr<SdlWindow> open(const WindowSettings& settings, std::string& error);
     // The size open() asks for, before any window exists: the settings' when given, else the
-    // default shrunk to fit the screen. Needs SDL's video. What the window is granted may differ
+    // default, shrunk to fit the screen (a given size too, but for SDL's offscreen and dummy
+    // drivers, whose screen is no real one). Needs SDL's video. What the window is granted may differ
     // (fullscreen, a high-density screen, a window manager's say).
     static Size plannedSize(const WindowSettings& settings);
     ~SdlWindow();
@@ -91,6 +107,9 @@ public:
 
 private:
     SdlWindow() = default;
+    // Opens the window and its context at `size`, as open() does.
+    static std::unique_ptr<SdlWindow> openAt(const WindowSettings& settings, Size size, std::string& error);
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool keepsPicture_ = false;

@@ -15,6 +15,9 @@ public:
 
     Size measure(const std::string& fontFile, float fontSize, const std::string& text) override;
 
+    // The fonts read so far, for a renderer that draws with the same ones.
+    TrueTypeFonts& fonts() { return fonts_; }
+
 private:
     TrueTypeFonts fonts_;
 };

@@ -231,5 +231,35 @@ TEST(WindowSize, TheDefaultShrinksToTheScreenKeepingItsShape) {
     }
 }
 
+TEST(WindowSize, AnAskedSizeTooLargeForTheDisplayOrTheRendererShrinksKeepingItsShape) {
+    struct Case {
+        const char* name;
+        engine::Size asked;
+        engine::Size display;
+        int limit;
+        engine::Size expected;
+        const char* shrunkFor;
+    };
+    const Case table[] = {
+        {"fits both", {1280, 720}, {1920, 1080}, 16384, {1280, 720}, nullptr},
+        {"no display known", {1280, 720}, {}, 16384, {1280, 720}, nullptr},
+        {"over the display", {16384, 16384}, {1920, 1080}, 16384, {1080, 1080}, "the display"},
+        {"over the renderer", {16384, 12288}, {}, engine::sdl::kLargestWindowSide, {8192, 6144}, "the renderer"},
+        {"over a small renderer", {3000, 1000}, {}, 2048, {2048, 682}, "the renderer"},
+        {"over both", {20000, 10000}, {16000, 9000}, 4096, {4096, 2048}, "the renderer"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const engine::sdl::WindowFit fit = engine::sdl::fitAskedWindow(c.asked, c.display, c.limit);
+        EXPECT_EQ(fit.size, c.expected) << fit.size.width << "x" << fit.size.height;
+        if (c.shrunkFor == nullptr) {
+            EXPECT_EQ(fit.shrunkFor, nullptr);
+        } else {
+            ASSERT_NE(fit.shrunkFor, nullptr);
+            EXPECT_STREQ(fit.shrunkFor, c.shrunkFor);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tests

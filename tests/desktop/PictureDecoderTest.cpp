@@ -643,6 +643,92 @@ TEST(PictureDecoding, LoadPictureDecodesTheAssetPremultiplied) {
     EXPECT_FALSE(engine::gl::loadPicture(assets, "Missing.png").has_value());
 }
 
+// A PNG file of a header and almost no data, declaring any size: what a damaged disk or a folder
+// given as the pack can hold in place of a picture.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    std::string header;
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, not interlaced
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", std::string("\x78\x9c\x03\x00", 4)) + chunk("IEND", "");
+}
+
+// A BMP header (BITMAPINFOHEADER, 32 bits a pixel) declaring any size, with no pixels after it.
+std::string bmpDeclaring(std::uint32_t width, std::uint32_t height) {
+    std::string file = "BM";
+    const auto little = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            file.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+        }
+    };
+    little(54, 4), little(0, 4), little(54, 4);                    // file size, reserved, pixels' offset
+    little(40, 4), little(width, 4), little(height, 4);            // header size, width, height
+    little(1, 2), little(32, 2), little(0, 4), little(0, 4);       // planes, bits, no compression, size
+    little(2835, 4), little(2835, 4), little(0, 4), little(0, 4);  // resolution, colours
+    return file;
+}
+
+struct AssetPictureCase {
+    const char* name;
+    std::function<std::string()> make;
+    engine::gl::PictureProblem problem;
+    std::uint32_t declaredWidth = 0, declaredHeight = 0;
+};
+void PrintTo(const AssetPictureCase& row, std::ostream* out) { *out << row.name; }
+
+class AssetPictureTest : public testing::TestWithParam<AssetPictureCase> {};
+
+// A picture larger than the game draws is refused on what its header declares: TooLarge, not
+// Undecodable, shows that none of these files, whose data would not decode, was decoded.
+TEST_P(AssetPictureTest, IsRefusedOnItsDeclaredSizeBeforeAnyDecoding) {
+    const AssetPictureCase& row = GetParam();
+    const engine::gl::AssetPicture result = engine::gl::decodeAssetPicture(row.make());
+    EXPECT_EQ(result.problem, row.problem);
+    EXPECT_EQ(result.picture.has_value(), row.problem == engine::gl::PictureProblem::None);
+    if (row.problem == engine::gl::PictureProblem::TooLarge) {
+        EXPECT_EQ(result.declared.width, row.declaredWidth);
+        EXPECT_EQ(result.declared.height, row.declaredHeight);
+    }
+    if (result.picture) {
+        EXPECT_LE(result.picture->width, engine::gl::kLargestPictureSide);
+        EXPECT_LE(result.picture->height, engine::gl::kLargestPictureSide);
+    }
+}
+
+using engine::gl::PictureProblem;
+INSTANTIATE_TEST_SUITE_P(
+    Limit, AssetPictureTest,
+    testing::Values(
+        AssetPictureCase{"AHundredThousandSquare", [] { return pngDeclaring(100000, 100000); },
+                         PictureProblem::TooLarge, 100000, 100000},
+        AssetPictureCase{"AsLargeAsAPngCanSay", [] { return pngDeclaring(0x7fffffffu, 0x7fffffffu); },
+                         PictureProblem::TooLarge, 0x7fffffffu, 0x7fffffffu},
+        AssetPictureCase{"OnePixelWiderThanTheGameDraws", [] { return encodePng(opaqueRgba(2049, 1)); },
+                         PictureProblem::TooLarge, 2049, 1},
+        AssetPictureCase{"OnePixelTallerThanTheGameDraws", [] { return pngDeclaring(1, 2049); },
+                         PictureProblem::TooLarge, 1, 2049},
+        AssetPictureCase{"ABmpOfAHundredThousandSquare", [] { return bmpDeclaring(100000, 100000); },
+                         PictureProblem::TooLarge, 100000, 100000},
+        AssetPictureCase{"AsWideAsTheGameDraws", [] { return encodePng(opaqueRgba(2048, 1)); }, PictureProblem::None},
+        AssetPictureCase{"ASmallPictureWithNoData", [] { return pngDeclaring(4, 4); }, PictureProblem::Undecodable},
+        AssetPictureCase{"TextThatIsNoPicture", [] { return std::string("no picture in here"); },
+                         PictureProblem::Undecodable},
+        AssetPictureCase{"Empty", [] { return std::string(); }, PictureProblem::Undecodable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureDecoding, LoadPictureSaysWhyAFileGaveNoPicture) {
+    MapAssets assets;
+    assets.files["Huge.png"] = pngDeclaring(100000, 100000);
+    assets.files["Broken.png"] = "not a picture";
+    EXPECT_FALSE(engine::gl::loadPicture(assets, "Huge.png").has_value());
+    const engine::gl::AssetPicture huge = engine::gl::whyNoPicture(assets, "Huge.png");
+    EXPECT_EQ(huge.problem, PictureProblem::TooLarge);
+    EXPECT_EQ(huge.declared.width, 100000u);
+    EXPECT_EQ(engine::gl::whyNoPicture(assets, "Broken.png").problem, PictureProblem::Undecodable);
+    EXPECT_EQ(engine::gl::whyNoPicture(assets, "Missing.png").problem, PictureProblem::Missing);
+}
+
 // stb_image, which decoded the pack before, as a second opinion on every picture in it: the
 // pack's backgrounds are opaque, its sprites mostly translucent, all large beside the fixtures.
 TEST(PictureDecoding, EveryPackPictureDecodesAsStbImageDecodesIt) {

@@ -634,5 +634,33 @@ TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOne
     EXPECT_EQ(cache.loads(), 40u) << "a second prefetch of the same files does nothing";
 }
 
+// A header declaring 100000 x 100000 pixels with a few bytes of data, in place of a picture: the
+// cache refuses it on its header, with one line saying so, and reads the rest as it should.
+TEST(TextureCache, APictureDeclaringMoreThanTheGameDrawsIsOneLogLineAndIsNotDrawn) {
+    DesktopGame game;  // for a current GL context
+    ASSERT_TRUE(game.booted());
+    TempFolder folder;
+    // Signature; IHDR of 100000 x 100000 8-bit RGBA, its CRC; an IDAT of an empty zlib stream; IEND.
+    const unsigned char huge[] = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1a, '\n', 0,   0,    0,    13,   'I',
+                                  'H',  'D', 'R',  0,    1,    0x86, 0xa0, 0,    1,   0x86, 0xa0, 8,    6,
+                                  0,    0,   0,    0xa8, 0x52, 0x0b, 0xc8, 0,    0,   0,    8,    'I',  'D',
+                                  'A',  'T', 0x78, 0x9c, 0x03, 0,    0,    0,    0,   1,    0x48, 0x06, 0x89,
+                                  0xd2, 0,   0,    0,    0,    'I',  'E',  'N',  'D', 0xae, 0x42, 0x60, 0x82};
+    std::ofstream(folder.path() / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(huge), sizeof huge);
+    const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 200);
+    ASSERT_TRUE(engine::gl::writePng(folder.path() / "small.png", 4, 4, rgba));
+    const engine::pack::FolderAssets assets(folder.path());
+    engine::gl::TextureCache cache(assets);
+    game.log().clear();
+    cache.prefetch({"huge.png", "small.png"});
+    EXPECT_EQ(cache.get("huge.png"), nullptr);
+    EXPECT_NE(cache.get("small.png"), nullptr);
+    EXPECT_EQ(
+        game.log().texts(),
+        std::vector<std::string>{"Renderer: the picture \"huge.png\" declares 100000 x 100000 pixels, more than the "
+                                 "2048 x 2048 the game draws; it is not drawn"});
+    EXPECT_EQ(cache.bytes(), 4u * 4u * 4u) << "only the small picture's texture is held";
+}
+
 }  // namespace
 }  // namespace tests
