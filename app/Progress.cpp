@@ -1,6 +1,7 @@
 #include "app/Progress.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "app/GameState.h"
 #include "engine/Engine.h"
@@ -8,11 +9,16 @@
 
 namespace app {
 
-std::int32_t storedProgress() { return engine::Engine::current().store().getInt(kCompleteLevelKey); }
+std::int32_t storedProgress() {
+    return std::clamp<std::int32_t>(engine::Engine::current().store().getInt(kCompleteLevelKey), 0, kHighestProgress);
+}
 
 void recordSolvedCase(std::int32_t caseNumber) {
+    assert(caseNumber >= 1 && caseNumber <= kCaseCount && "recordSolvedCase: no such case");
     engine::KeyValueStore& store = engine::Engine::current().store();
-    store.setInt(kCompleteLevelKey, std::max(store.getInt(kCompleteLevelKey), caseNumber));
+    if (storedProgress() < caseNumber) {
+        store.setInt(kCompleteLevelKey, caseNumber);
+    }
     store.flush();
 }
 

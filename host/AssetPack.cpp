@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/Printable.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
 
@@ -42,7 +43,8 @@ std::optional<std::string> assetPackProblem(const std::filesystem::path& folder)
 }
 
 std::string assetPackMessage(const std::filesystem::path& folder, const std::string& problem) {
-    return "casebook: cannot start: the asset pack in \"" + folder.string() + "\" is missing or unusable (" + problem +
+    return "casebook: cannot start: the asset pack in \"" + engine::printable(folder.native()) +
+           "\" is missing or unusable (" + problem +
            "); give the pack's folder with --assets DIR";
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/Printable.h"
+
 namespace host {
 namespace {
 
@@ -30,7 +32,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         const std::string& arg = args[i];
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size()) {
-                error = arg + " needs " + what;
+                error = arg + " needs " + what;  // one of the names above: no outside text
                 return nullptr;
             }
             return &args[++i];
@@ -81,7 +83,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!readInt(*number, options.seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *number + "\"";
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + engine::printable(*number) + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--window") {
@@ -90,12 +92,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!readWindow(*size, options.windowWidth, options.windowHeight)) {
-                error = "--window needs WIDTHxHEIGHT between 64 and 16384, not \"" + *size + "\"";
+                error = "--window needs WIDTHxHEIGHT between 64 and 16384, not \"" + engine::printable(*size) + "\"";
                 return std::nullopt;
             }
             options.windowGiven = true;
         } else {
-            error = "unknown argument \"" + arg + "\" (try --help)";
+            error = "unknown argument \"" + engine::printable(arg) + "\" (try --help)";
             return std::nullopt;
         }
     }

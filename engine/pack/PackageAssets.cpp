@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Printable.h"
 #include "engine/pack/Package.h"
 
 namespace engine::pack {
@@ -14,7 +15,7 @@ bool PackageAssets::add(std::string_view packageBytes, std::string& error, std::
     std::optional<PackageIndex> index;
     for (const PackagedFile& file : *files) {
         if (file.name != kPackageIndexFile && has(file.name)) {
-            error = "\"" + file.name + "\" is here already, from a package added before";
+            error = "\"" + printable(file.name) + "\" is here already, from a package added before";
             return false;
         }
         if (file.name == kPackageIndexFile) {
