@@ -44,8 +44,7 @@ std::optional<std::string> assetPackProblem(const std::filesystem::path& folder)
 
 std::string assetPackMessage(const std::filesystem::path& folder, const std::string& problem) {
     return "casebook: cannot start: the asset pack in \"" + engine::printable(folder.native()) +
-           "\" is missing or unusable (" + problem +
-           "); give the pack's folder with --assets DIR";
+           "\" is missing or unusable (" + problem + "); give the pack's folder with --assets DIR";
 }
 
 std::optional<std::string> reportUnusablePack(const std::filesystem::path& folder) {

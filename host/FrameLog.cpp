@@ -31,7 +31,8 @@ const std::type_info* layerType(const engine::Scene* scene) {
 std::unique_ptr<FrameLog> FrameLog::open(const std::filesystem::path& file, std::string& error) {
     std::unique_ptr<std::FILE, FileCloser> handle(std::fopen(file.c_str(), "w"));
     if (!handle) {
-        error = "cannot write the frame log \"" + engine::printable(file.native()) + "\" (" + std::strerror(errno) + ")";
+        error =
+            "cannot write the frame log \"" + engine::printable(file.native()) + "\" (" + std::strerror(errno) + ")";
         return nullptr;
     }
     std::setvbuf(handle.get(), nullptr, _IOFBF, kBufferBytes);
@@ -81,8 +82,8 @@ void FrameLog::flush() {
     }
     if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()) != 0) {
         failed_ = true;
-        engine::log("host: cannot write the frame log %s (%s); it stops here", engine::printable(path_.native()).c_str(),
-                    std::strerror(errno));
+        engine::log("host: cannot write the frame log %s (%s); it stops here",
+                    engine::printable(path_.native()).c_str(), std::strerror(errno));
     }
 }
 

@@ -82,7 +82,10 @@ TEST(ProgressStore, AfterARejectedSaveTheNextSolvedCaseWritesARightSaveAndTheOld
     const Row rows[] = {
         {"CRLF line end", "CompleteLevel=4\r\n", 0, "CompleteLevel=1\n", true},
         {"a valid line and a torn tail", "CompleteLevel=4\nComp", 0, "CompleteLevel=1\n", true},
-        {"byte-order mark", "\xEF\xBB\xBF" "CompleteLevel=4\n", 4, "CompleteLevel=4\n", false},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "CompleteLevel=4\n",
+         4, "CompleteLevel=4\n", false},
         {"far beyond the last case", "CompleteLevel=999\n", 999, "CompleteLevel=999\n", false},
         {"negative", "CompleteLevel=-5\n", -5, "CompleteLevel=1\n", false},
     };

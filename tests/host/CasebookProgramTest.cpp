@@ -70,8 +70,8 @@ TEST_F(CasebookProgram, OutsideTextIsEchoedWithItsControlBytesSpelledOut) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const ProgramRun run = tests::runProgram("/bin/bash", "-c \"'" + std::string(CASEBOOK_PROGRAM) + "' " +
-                                                                   row.arguments + "\"");
+        const ProgramRun run =
+            tests::runProgram("/bin/bash", "-c \"'" + std::string(CASEBOOK_PROGRAM) + "' " + row.arguments + "\"");
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.output.find(row.shown), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;

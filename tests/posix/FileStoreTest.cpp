@@ -248,7 +248,9 @@ TEST_P(FileStoreTest, ASecondStoreOnTheFolderSaysSoReadsTheSaveAndNeverWrites) {
 TEST_P(FileStoreTest, AByteOrderMarkIsSkippedAndNeverWrittenBack) {
     // What an editor that adds the mark leaves: before, it made a key of its own, the progress
     // read as 0 without a word and the junk key stayed in every later save.
-    ASSERT_TRUE(writeBytes(saveFile(), "\xEF\xBB\xBF" "CompleteLevel=4\n"));
+    ASSERT_TRUE(writeBytes(saveFile(),
+                           "\xEF\xBB\xBF"
+                           "CompleteLevel=4\n"));
     engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 4);
@@ -267,7 +269,10 @@ struct AcceptedCase {
 
 TEST_P(FileStoreTest, AcceptsEveryWellFormedFile) {
     const std::vector<AcceptedCase> cases = {
-        {"byte-order mark", "\xEF\xBB\xBF" "b=1\n", {{"b", 1}}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "b=1\n",
+         {{"b", 1}}},
         {"unsorted keys", "b=1\na=2\n", {{"a", 2}, {"b", 1}}},
         {"leading zeros", "CompleteLevel=007\n", {{"CompleteLevel", 7}}},
         {"negative zero", "CompleteLevel=-0\n", {{"CompleteLevel", 0}}},

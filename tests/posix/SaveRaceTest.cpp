@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
