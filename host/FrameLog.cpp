@@ -31,8 +31,9 @@ const std::type_info* layerType(const engine::Scene* scene) {
 std::unique_ptr<FrameLog> FrameLog::open(const std::filesystem::path& file, std::string& error) {
     std::unique_ptr<std::FILE, FileCloser> handle(std::fopen(file.c_str(), "w"));
     if (!handle) {
-        error =
-            "cannot write the frame log \"" + engine::printable(file.native()) + "\" (" + std::strerror(errno) + ")";
+        const int why = errno;
+        error = engine::format("cannot write the frame log \"%s\" (%s)", engine::printable(file.native()).c_str(),
+                               std::strerror(why));
         return nullptr;
     }
     std::setvbuf(handle.get(), nullptr, _IOFBF, kBufferBytes);

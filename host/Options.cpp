@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/Log.h"
 #include "engine/Printable.h"
 
 namespace host {
@@ -83,7 +84,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!readInt(*number, options.seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not \"" + engine::printable(*number) + "\"";
+                error = engine::format("--seed needs a whole number from 0 to 4294967295, not \"%s\"",
+                                       engine::printable(*number).c_str());
                 return std::nullopt;
             }
         } else if (arg == "--window") {
@@ -92,12 +94,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!readWindow(*size, options.windowWidth, options.windowHeight)) {
-                error = "--window needs WIDTHxHEIGHT between 64 and 16384, not \"" + engine::printable(*size) + "\"";
+                error = engine::format("--window needs WIDTHxHEIGHT between 64 and 16384, not \"%s\"",
+                                       engine::printable(*size).c_str());
                 return std::nullopt;
             }
             options.windowGiven = true;
         } else {
-            error = "unknown argument \"" + engine::printable(arg) + "\" (try --help)";
+            error = engine::format("unknown argument \"%s\" (try --help)", engine::printable(arg).c_str());
             return std::nullopt;
         }
     }

@@ -61,7 +61,7 @@ std::optional<std::string> packagedNameProblem(std::string_view name) {
         return std::string("an empty name");
     }
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) {
-        return "the name \"" + printable(name) + "\" holds a folder separator";
+        return format("the name \"%s\" holds a folder separator", printable(name).c_str());
     }
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
@@ -69,7 +69,7 @@ std::optional<std::string> packagedNameProblem(std::string_view name) {
         }
     }
     if (name.find("..") != std::string_view::npos) {
-        return "the name \"" + printable(name) + "\" holds \"..\"";
+        return format("the name \"%s\" holds \"..\"", printable(name).c_str());
     }
     return std::nullopt;
 }

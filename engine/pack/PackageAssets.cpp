@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Printable.h"
 #include "engine/pack/Package.h"
 
@@ -15,7 +16,7 @@ bool PackageAssets::add(std::string_view packageBytes, std::string& error, std::
     std::optional<PackageIndex> index;
     for (const PackagedFile& file : *files) {
         if (file.name != kPackageIndexFile && has(file.name)) {
-            error = "\"" + printable(file.name) + "\" is here already, from a package added before";
+            error = format("\"%s\" is here already, from a package added before", printable(file.name).c_str());
             return false;
         }
         if (file.name == kPackageIndexFile) {
