@@ -1,6 +1,7 @@
 #include "app/Progress.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "app/GameState.h"
 #include "app/Layout.h"
@@ -9,15 +10,20 @@
 
 namespace app {
 
-std::int32_t storedProgress() { return engine::Engine::current().store().getInt(kCompleteLevelKey); }
+std::int32_t storedProgress() {
+    return std::clamp<std::int32_t>(engine::Engine::current().store().getInt(kCompleteLevelKey), 0, kHighestProgress);
+}
 
 void recordSolvedCase(std::int32_t caseNumber) {
+    assert(caseNumber >= 1 && caseNumber <= kCaseCount && "recordSolvedCase: no such case");
     engine::KeyValueStore& store = engine::Engine::current().store();
-    const std::int32_t before = store.getInt(kCompleteLevelKey);
+    const std::int32_t before = storedProgress();
     if (before < kCaseCount && caseNumber >= kCaseCount) {
         allCasesJustClosed = true;
     }
-    store.setInt(kCompleteLevelKey, std::max(before, caseNumber));
+    if (before < caseNumber) {
+        store.setInt(kCompleteLevelKey, caseNumber);
+    }
     store.flush();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/AssetFiles.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Random.h"
 
 namespace engine {
@@ -96,19 +97,19 @@ Ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plistFile) {
     Engine& engine = Engine::current();
     const std::optional<std::string> text = engine.assets().read(plistFile);
     if (!text) {
-        log("ParticleEmitter: cannot read \"%s\"; it will not emit", plistFile.c_str());
+        log("ParticleEmitter: cannot read \"%s\"; it will not emit", printable(plistFile).c_str());
         return system;
     }
     std::string error;
     std::optional<ParticleConfig> config = readParticleConfig(*text, error);
     if (!config) {
-        log("ParticleEmitter: \"%s\": %s; it will not emit", plistFile.c_str(), error.c_str());
+        log("ParticleEmitter: \"%s\": %s; it will not emit", printable(plistFile).c_str(), printable(error).c_str());
         return system;
     }
     if (config->emitterType != ParticleConfig::kGravityEmitter) {
         log("ParticleEmitter: \"%s\" asks for emitter type %d; only gravity is simulated, so it runs as "
             "gravity",
-            plistFile.c_str(), config->emitterType);
+            printable(plistFile).c_str(), config->emitterType);
     }
     system->config_ = std::move(*config);
     system->usable_ = true;

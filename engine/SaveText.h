@@ -15,11 +15,12 @@ namespace engine {
 using SaveValues = std::map<std::string, int, std::less<>>;
 
 bool isValidKey(std::string_view key);
-// The text with control bytes spelled out ("\x0a"), for log lines.
-std::string printable(std::string_view text);
 
 // Parses a whole save. On success fills `values` and returns nothing; otherwise returns why the
-// text is not a save (and `values` is to be discarded).
+// text is not a save (and `values` is to be discarded), in words fit for a log line. A UTF-8
+// byte-order mark at the start (what some editors add) is skipped. Empty text is no save: the
+// game never writes one, and a file cut to nothing is not the no progress it would read as.
+// Any bytes at all may be given; none makes it read outside `text`.
 std::optional<std::string> parseSaveText(std::string_view text, SaveValues& values);
 // The save's text for `values`, whose keys are all valid.
 std::string saveText(const SaveValues& values);

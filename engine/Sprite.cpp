@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Pictures.h"
+#include "engine/Printable.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ void Sprite::setPicture(const std::string& pictureFile) {
     picture_ = pictureFile;
     const std::optional<Size> size = Engine::current().pictures().pictureSize(pictureFile);
     if (!size) {
-        log("Sprite: missing picture \"%s\"", pictureFile.c_str());
+        log("Sprite: missing picture \"%s\"", printable(pictureFile).c_str());
         setContentSize({});
         return;
     }

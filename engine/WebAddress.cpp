@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 
 namespace engine {
 
@@ -28,11 +29,8 @@ bool isWebAddress(const std::string& address) {
 
 bool openWebAddress(const std::string& address, const char* what, const std::function<bool(const std::string&)>& open) {
     if (!isWebAddress(address)) {
-        // Control bytes shown as '?', so the refusal stays one line whatever the setting holds.
-        std::string shown = address;
-        std::replace_if(
-            shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
-        log("host: the %s \"%s\" is not an http or https address; not opened", what, shown.c_str());
+        // Control bytes spelled out, so the refusal stays one line whatever the setting holds.
+        log("host: the %s \"%s\" is not an http or https address; not opened", what, printable(address).c_str());
         return false;
     }
     return open(address);

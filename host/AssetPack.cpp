@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/Printable.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
 
@@ -42,8 +44,10 @@ std::optional<std::string> assetPackProblem(const std::filesystem::path& folder)
 }
 
 std::string assetPackMessage(const std::filesystem::path& folder, const std::string& problem) {
-    return "casebook: cannot start: the asset pack in \"" + folder.string() + "\" is missing or unusable (" + problem +
-           "); give the pack's folder with --assets DIR";
+    return engine::format(
+        "casebook: cannot start: the asset pack in \"%s\" is missing or unusable (%s); give the pack's folder with "
+        "--assets DIR",
+        engine::printable(folder.native()).c_str(), problem.c_str());
 }
 
 std::optional<std::string> reportUnusablePack(const std::filesystem::path& folder) {

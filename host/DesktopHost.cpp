@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/WebAddress.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/posix/PicturesFolder.h"
@@ -253,7 +254,7 @@ void DesktopHost::onKeyDown(const SDL_KeyboardEvent& key) {
         toggleFullscreen();
     } else if (key.keysym.sym == SDLK_F12) {
         if (const auto file = screenshotNow()) {
-            engine::log("host: screenshot saved as %s", file->c_str());
+            engine::log("host: screenshot saved as %s", engine::printable(file->native()).c_str());
             flash_.start();
             if (recorder_ != nullptr) {
                 recorder_->screenshot(file->filename().string());
@@ -348,7 +349,7 @@ bool DesktopHost::screenshot(const std::filesystem::path& file) {
     const bool saved =
         engine::gl::writePng(file, static_cast<int>(frame.width), static_cast<int>(frame.height), capture());
     if (!saved) {
-        engine::log("host: cannot write the screenshot %s", file.c_str());
+        engine::log("host: cannot write the screenshot %s", engine::printable(file.native()).c_str());
     }
     return saved;
 }
@@ -358,7 +359,7 @@ std::optional<std::filesystem::path> DesktopHost::screenshotNow() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {
-        engine::log("host: cannot make the screenshot folder %s: %s", folder.c_str(),
+        engine::log("host: cannot make the screenshot folder %s: %s", engine::printable(folder.native()).c_str(),
                     error ? error.message().c_str() : "not a folder");
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include "app/SceneLayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Scene.h"
 
 namespace host {
@@ -30,7 +31,9 @@ const std::type_info* layerType(const engine::Scene* scene) {
 std::unique_ptr<FrameLog> FrameLog::open(const std::filesystem::path& file, std::string& error) {
     std::unique_ptr<std::FILE, FileCloser> handle(std::fopen(file.c_str(), "w"));
     if (!handle) {
-        error = "cannot write the frame log \"" + file.string() + "\" (" + std::strerror(errno) + ")";
+        const int why = errno;
+        error = engine::format("cannot write the frame log \"%s\" (%s)", engine::printable(file.native()).c_str(),
+                               std::strerror(why));
         return nullptr;
     }
     std::setvbuf(handle.get(), nullptr, _IOFBF, kBufferBytes);
@@ -80,7 +83,8 @@ void FrameLog::flush() {
     }
     if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()) != 0) {
         failed_ = true;
-        engine::log("host: cannot write the frame log %s (%s); it stops here", path_.c_str(), std::strerror(errno));
+        engine::log("host: cannot write the frame log %s (%s); it stops here",
+                    engine::printable(path_.native()).c_str(), std::strerror(errno));
     }
 }
 

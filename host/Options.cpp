@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/Log.h"
+#include "engine/Printable.h"
+
 namespace host {
 namespace {
 
@@ -30,7 +33,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         const std::string& arg = args[i];
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size()) {
-                error = arg + " needs " + what;
+                error = arg + " needs " + what;  // one of the names above: no outside text
                 return nullptr;
             }
             return &args[++i];
@@ -87,7 +90,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!readInt(*number, options.seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *number + "\"";
+                error = engine::format("--seed needs a whole number from 0 to 4294967295, not \"%s\"",
+                                       engine::printable(*number).c_str());
                 return std::nullopt;
             }
             options.seedGiven = true;
@@ -97,12 +101,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!readWindow(*size, options.windowWidth, options.windowHeight)) {
-                error = "--window needs WIDTHxHEIGHT between 64 and 16384, not \"" + *size + "\"";
+                error = engine::format("--window needs WIDTHxHEIGHT between 64 and 16384, not \"%s\"",
+                                       engine::printable(*size).c_str());
                 return std::nullopt;
             }
             options.windowGiven = true;
         } else {
-            error = "unknown argument \"" + arg + "\" (try --help)";
+            error = engine::format("unknown argument \"%s\" (try --help)", engine::printable(arg).c_str());
             return std::nullopt;
         }
     }

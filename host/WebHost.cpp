@@ -10,6 +10,7 @@
 #include "app/Layout.h"
 #include "app/Progress.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/WebAddress.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -136,7 +137,7 @@ bool WebHost::addPackage(const std::string& name, std::string_view bytes) {
     std::string error;
     std::vector<std::string> files;
     if (!assets_.add(bytes, error, &files)) {
-        engine::log("host: the package \"%s\" is not usable (%s)", name.c_str(), error.c_str());
+        engine::log("host: the package \"%s\" is not usable (%s)", engine::printable(name).c_str(), error.c_str());
         return false;
     }
     for (const std::string& file : files) {

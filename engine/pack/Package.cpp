@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 
 namespace engine::pack {
 namespace {
@@ -60,7 +61,7 @@ std::optional<std::string> packagedNameProblem(std::string_view name) {
         return std::string("an empty name");
     }
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) {
-        return "the name \"" + std::string(name) + "\" holds a folder separator";
+        return format("the name \"%s\" holds a folder separator", printable(name).c_str());
     }
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
@@ -68,7 +69,7 @@ std::optional<std::string> packagedNameProblem(std::string_view name) {
         }
     }
     if (name.find("..") != std::string_view::npos) {
-        return "the name \"" + std::string(name) + "\" holds \"..\"";
+        return format("the name \"%s\" holds \"..\"", printable(name).c_str());
     }
     return std::nullopt;
 }
@@ -139,16 +140,16 @@ std::optional<std::vector<PackagedFile>> readPackage(std::string_view bytes, std
             return std::nullopt;
         }
         if (!names.insert(name).second) {
-            error = format("file %u of %u: \"%s\" is in the package twice", i + 1, *count, std::string(name).c_str());
+            error = format("file %u of %u: \"%s\" is in the package twice", i + 1, *count, printable(name).c_str());
             return std::nullopt;
         }
         const std::optional<std::uint32_t> size = cursor.u32();
         if (!size) {
-            error = format("truncated: \"%s\" has no byte count", std::string(name).c_str());
+            error = format("truncated: \"%s\" has no byte count", printable(name).c_str());
             return std::nullopt;
         }
         if (*size > cursor.left()) {
-            error = format("\"%s\": its byte count %u runs past the end (%zu bytes left)", std::string(name).c_str(),
+            error = format("\"%s\": its byte count %u runs past the end (%zu bytes left)", printable(name).c_str(),
                            *size, cursor.left());
             return std::nullopt;
         }

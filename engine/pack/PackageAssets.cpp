@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/pack/Package.h"
 
 namespace engine::pack {
@@ -14,7 +16,7 @@ bool PackageAssets::add(std::string_view packageBytes, std::string& error, std::
     std::optional<PackageIndex> index;
     for (const PackagedFile& file : *files) {
         if (file.name != kPackageIndexFile && has(file.name)) {
-            error = "\"" + file.name + "\" is here already, from a package added before";
+            error = format("\"%s\" is here already, from a package added before", printable(file.name).c_str());
             return false;
         }
         if (file.name == kPackageIndexFile) {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/pack/Package.h"
 
 namespace engine::pack {
@@ -45,7 +46,7 @@ std::optional<PackageIndex> readPackageIndex(std::string_view text, std::string&
             }
         }
         if (!index.emplace(file, package).second) {
-            error = format("line %d: \"%s\" is listed twice", number, std::string(file).c_str());
+            error = format("line %d: \"%s\" is listed twice", number, printable(file).c_str());
             return std::nullopt;
         }
     }

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 
 namespace engine::posix {
 namespace {
@@ -49,7 +51,32 @@ int fsyncPath(const std::filesystem::path& folder) {
 // The store's own words: the line predates the writer having a file of its own, and players'
 // logs are searched for it.
 void logSaveFailure(const std::filesystem::path& target, const char* step, const std::string& reason) {
-    log("FileStore: could not save %s (%s: %s); values kept in memory", target.c_str(), step, reason.c_str());
+    log("FileStore: could not save %s (%s: %s); values kept in memory", printable(target.native()).c_str(), step,
+        reason.c_str());
+}
+
+// Names tried for one temporary file before giving up: only names planted by someone else, or
+// left by a killed process of the same number, are ever taken.
+constexpr int kTemporaryNameTries = 64;
+
+std::string temporaryPrefix(const std::filesystem::path& target) { return target.native() + ".tmp-"; }
+
+// Makes the call's own temporary file and gives its descriptor (or -1, errno set) and name.
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static std::atomic<unsigned long> counter{0};
+    const std::string prefix = temporaryPrefix(target) + std::to_string(static_cast<long>(::getpid())) + "-";
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        temporary = prefix + std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+        int fd = -1;
+        do {
+            fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0644);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -65,13 +92,8 @@ bool replaceAtomically(const std::filesystem::path& folder, const std::filesyste
         return false;
     }
 
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-
-    int fd = -1;
-    do {
-        fd = ::open(temporary.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    std::filesystem::path temporary;
+    const int fd = createTemporary(target, temporary);
     if (fd < 0) {
         logSaveFailure(target, "create temporary file", describeErrno(errno));
         return false;
@@ -108,6 +130,23 @@ bool replaceAtomically(const std::filesystem::path& folder, const std::filesyste
         return false;
     }
     return true;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    std::filesystem::path legacy = target;
+    legacy += ".tmp";
+    std::error_code ignored;
+    std::filesystem::remove(legacy, ignored);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string prefix = temporaryPrefix(target.filename());
+    // Stepped with an error code: the iterator's own ++ throws.
+    std::error_code listing;
+    for (std::filesystem::directory_iterator entry(folder, listing), end; !listing && entry != end;
+         entry.increment(listing)) {
+        if (entry->path().filename().native().starts_with(prefix)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace engine::posix

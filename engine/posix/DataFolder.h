@@ -10,7 +10,7 @@ namespace engine::posix {
 //   $HOME/.local/share/appName   else when HOME is an absolute path,
 //   <current folder>/appName-data otherwise.
 // Relative or empty values of either variable are ignored, as the XDG rules ask. The folder is
-// not created here; FileStore::flush creates it when it first saves.
+// not created here; FileStore::load creates it when it claims the folder.
 std::filesystem::path defaultDataFolder(const std::string& appName);
 
 }  // namespace engine::posix

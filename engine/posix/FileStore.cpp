@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/SaveText.h"
 
 namespace engine::posix {
@@ -94,10 +95,33 @@ FileStore::FileStore(std::filesystem::path folder, std::string fileName, Writing
 
 std::filesystem::path FileStore::path() const { return folder_ / fileName_; }
 
+std::filesystem::path FileStore::rejectedPath() const {
+    std::filesystem::path kept = path();
+    kept += ".rejected";
+    return kept;
+}
+
 void FileStore::load() {
     assert(!loaded_ && "FileStore::load: the file is read once");
     loaded_ = true;
     const std::filesystem::path file = path();
+    const std::string shownFile = printable(file.native());
+
+    // The lock file needs its folder; a folder that cannot be made is reported by the first
+    // flush, as before there was a lock.
+    std::error_code folderError;
+    std::filesystem::create_directories(folder_.empty() ? std::filesystem::path(".") : folder_, folderError);
+    std::filesystem::path lockFile = file;
+    lockFile += ".lock";
+    lock_ = FolderLock(lockFile);
+    saves_ = lock_.state() != FolderLock::State::HeldElsewhere;
+    if (!saves_) {
+        log("FileStore: another copy of the game is saving in %s; this one plays on without saving",
+            printable(folder_.native()).c_str());
+    } else if (lock_.state() == FolderLock::State::Held) {
+        removeStaleTemporaries(file);
+    }
+
     std::string text;
     std::string problem;
     switch (readFile(file, text, problem)) {
@@ -114,8 +138,29 @@ void FileStore::load() {
             break;
         }
     }
-    log("FileStore: ignoring unusable save file %s (%s); every value reads as 0 until the next save", file.c_str(),
-        problem.c_str());
+    if (!saves_) {
+        log("FileStore: ignoring unusable save file %s (%s); every value reads as 0; the copy of the game that saves "
+            "there keeps it",
+            shownFile.c_str(), problem.c_str());
+        return;
+    }
+    // Moved, not copied: a rename keeps every byte, and works on a file that cannot be read.
+    const std::filesystem::path kept = rejectedPath();
+    const int moveError = ::rename(file.c_str(), kept.c_str()) == 0 ? 0 : errno;
+    if (moveError == 0) {
+        log("FileStore: ignoring unusable save file %s (%s); kept as %s; every value reads as 0 until the next save",
+            shownFile.c_str(), problem.c_str(), printable(kept.native()).c_str());
+        return;
+    }
+    if (moveError == ENOENT) {
+        log("FileStore: ignoring unusable save file %s (%s), gone since; every value reads as 0 until the next save",
+            shownFile.c_str(), problem.c_str());
+        return;
+    }
+    saves_ = false;
+    log("FileStore: ignoring unusable save file %s (%s); it cannot be kept as %s (%s), so it stays as it is and "
+        "nothing is saved in this run",
+        shownFile.c_str(), problem.c_str(), printable(kept.native()).c_str(), describeErrno(moveError).c_str());
 }
 
 int FileStore::getInt(const std::string& key) const {
@@ -138,9 +183,20 @@ void FileStore::setInt(const std::string& key, int value) {
 
 void FileStore::flush() {
     assert(loaded_ && "FileStore::flush: the store is used before load()");
+    if (!saves_) {
+        refusedFlush_ = true;
+        return;
+    }
+    if (values_.empty()) {
+        // Nothing to keep, and an empty file would read as an unusable one.
+        return;
+    }
     writer_->write(saveText(values_));
 }
 
-bool FileStore::waitUntilWritten() { return writer_->waitUntilWritten(); }
+bool FileStore::waitUntilWritten() {
+    const bool written = writer_->waitUntilWritten();
+    return written && !refusedFlush_;
+}
 
 }  // namespace engine::posix

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 
 // clang-format off
 // The item's text, malloc'd, or null when there is none; *status is 0 for read or absent, 1
@@ -44,6 +45,26 @@ EM_JS(char*, casebook_storage_write, (const char* item, const char* text), {
 });
 // clang-format on
 
+// clang-format off
+// 0 when the item's text, exactly as stored, is now also under `kept` too (or there is none);
+// otherwise the browser's reason, malloc'd.
+EM_JS(char*, casebook_storage_keep_aside, (const char* item, const char* kept), {
+    try {
+        const text = window.localStorage.getItem(UTF8ToString(item));
+        if (text !== null) {
+            window.localStorage.setItem(UTF8ToString(kept), text);
+        }
+        return 0;
+    } catch (error) {
+        const reason = String(error && error.name ? error.name : error);
+        const size = lengthBytesUTF8(reason) + 1;
+        const bytes = _malloc(size);
+        stringToUTF8(reason, bytes, size);
+        return bytes;
+    }
+});
+// clang-format on
+
 namespace engine::web {
 
 namespace {
@@ -71,8 +92,20 @@ void LocalStorageStore::load() {
     const std::string text = taken(bytes);
     SaveValues parsed;
     if (const std::optional<std::string> reason = parseSaveText(text, parsed)) {
-        log("LocalStorageStore: ignoring the unusable save \"%s\" (%s); every value reads as 0 until the next save",
-            item_.c_str(), reason->c_str());
+        // Kept before anything can replace it, as the desktop keeps save.txt.rejected.
+        const std::string kept = item_ + ".rejected";
+        char* failure = casebook_storage_keep_aside(item_.c_str(), kept.c_str());
+        if (failure != nullptr) {
+            const std::string why = taken(failure);
+            saves_ = false;
+            log("LocalStorageStore: ignoring the unusable save \"%s\" (%s); it cannot be kept as \"%s\" (%s), so it "
+                "stays as it is and nothing is saved while the page is open",
+                printable(item_).c_str(), reason->c_str(), printable(kept).c_str(), printable(why).c_str());
+            return;
+        }
+        log("LocalStorageStore: ignoring the unusable save \"%s\" (%s); kept as \"%s\"; every value reads as 0 until "
+            "the next save",
+            printable(item_).c_str(), reason->c_str(), printable(kept).c_str());
         return;
     }
     values_ = std::move(parsed);
@@ -92,13 +125,17 @@ void LocalStorageStore::setInt(const std::string& key, int value) {
 }
 
 void LocalStorageStore::flush() {
+    if (!saves_ || values_.empty()) {
+        // Not saving (see load), or nothing to keep: an empty item would read as an unusable one.
+        return;
+    }
     const std::string text = saveText(values_);
     char* failure = casebook_storage_write(item_.c_str(), text.c_str());
     if (failure != nullptr) {
         const std::string reason = taken(failure);
         if (lastWriteOk_) {
             log("LocalStorageStore: cannot keep the save in the browser's storage (%s); the game plays on",
-                reason.c_str());
+                printable(reason).c_str());
         }
         lastWriteOk_ = false;
         return;

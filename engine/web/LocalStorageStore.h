@@ -18,14 +18,17 @@ class LocalStorageStore final : public KeyValueStore {
 public:
     explicit LocalStorageStore(std::string item = "save.txt");
 
-    // Reads the item; an unusable one loads as no keys at all (after one log line) and is left
-    // until the next successful flush replaces it. A missing one is a first visit.
+    // Reads the item; an unusable one (empty included) loads as no keys at all, after one log
+    // line, and is first copied to "<item>.rejected" (replacing an older one), so the next flush
+    // loses nothing. When it cannot be copied, nothing is saved while the page is open. A
+    // missing item is a first visit. Two tabs of the game share the item; each write puts one
+    // tab's whole text in place, so the item is never torn.
     void load();
 
     int getInt(const std::string& key) const override;
     void setInt(const std::string& key, int value) override;
     void flush() override;
-    bool waitUntilWritten() override { return lastWriteOk_; }
+    bool waitUntilWritten() override { return lastWriteOk_ && saves_; }
 
     const std::string& item() const { return item_; }
 
@@ -33,6 +36,8 @@ private:
     std::string item_;
     SaveValues values_;
     bool lastWriteOk_ = true;
+    // False when an unusable item could not be kept aside: it is then never replaced.
+    bool saves_ = true;
 };
 
 }  // namespace engine::web

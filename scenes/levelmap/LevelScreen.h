@@ -12,8 +12,9 @@
 namespace scenes {
 
 // The level map between the menu and a case. The map view shows seven regions; the region view
-// shows the three level buttons of one region. The stored progress, read at every build, decides
-// what is open: level n when n <= progress + 1, region r when its first level is. Open things are
+// shows the three level buttons of one region. The stored progress, read at every build (brought
+// into 0..22 by app::storedProgress, so any stored value is safe to compute with), decides what
+// is open: level n when n <= progress + 1, region r when its first level is. Open things are
 // drawn at opacity 255, locked ones at 150; opacity is the only mark of a lock, and a tap on a
 // locked level or region does nothing. A solved level (n <= progress) carries a stamp, a child of
 // its button that comes and goes with it.

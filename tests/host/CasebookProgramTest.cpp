@@ -52,6 +52,34 @@ TEST_F(CasebookProgram, ABadScriptLineExitsWithTwoAndNamesTheLine) {
     EXPECT_NE(run.output.find("script.txt:3:"), std::string::npos) << run.output;
 }
 
+TEST_F(CasebookProgram, OutsideTextIsEchoedWithItsControlBytesSpelledOut) {
+    // A terminal would take ESC [ 2 J as "clear the screen", and the line feed would forge a
+    // second line.
+    struct Row {
+        const char* name;
+        std::string arguments;  // quoted for the shell
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"an unknown argument", "$'--bo\\x1b[2Jgus\\nforged'", "unknown argument \"--bo\\x1b[2Jgus\\x0aforged\""},
+        {"a seed", "--seed $'4\\x1b[31m2'", "not \"4\\x1b[31m2\""},
+        {"a window size", "--window $'800x600\\x07'", "not \"800x600\\x07\""},
+        {"a frame log", "--frame-log $'/nonexistent/\\x1b]0;owned\\x07'", "/nonexistent/\\x1b]0;owned\\x07"},
+        {"an asset pack", "--headless --script " + writeScript("quit\n") + " --assets $'/nonexistent/\\x1b[2J'",
+         "\"/nonexistent/\\x1b[2J\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run =
+            tests::runProgram("/bin/bash", "-c \"'" + std::string(CASEBOOK_PROGRAM) + "' " + row.arguments + "\"");
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.output.find(row.shown), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\x07'), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+    }
+}
+
 TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
     for (const char* arguments :
          {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt",

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "host/Options.h"
 
 namespace tests {
@@ -63,6 +67,24 @@ TEST(Options, RefusesBadArgumentsWithAOneLineReason) {
         EXPECT_FALSE(host::parseOptions(args, error).has_value());
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(Options, EchoesABadArgumentWithItsControlBytesSpelledOut) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--x\x1b[2J"}, "unknown argument \"--x\\x1b[2J\" (try --help)"},
+        {{"--seed", "7\x1b]0;title\x07"}, "not \"7\\x1b]0;title\\x07\""},
+        {{"--window", "800x600\r\n"}, "not \"800x600\\x0d\\x0a\""},
+        {{std::string("--\0nul", 6)}, "unknown argument \"--\\x00nul\""},
+    };
+    for (const auto& [args, shown] : cases) {
+        SCOPED_TRACE(shown);
+        std::string error;
+        EXPECT_FALSE(host::parseOptions(args, error).has_value());
+        EXPECT_NE(error.find(shown), std::string::npos) << error;
+        for (const char c : error) {
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << error;
+        }
     }
 }
 

@@ -1,10 +1,15 @@
 #include "engine/posix/FileStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -25,6 +30,18 @@ using tests::writeBytes;
 bool isPresent(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
+}
+
+// What the folder holds beside the save and its lock file: temporary or kept files.
+std::vector<std::string> leftovers(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "save.txt" && name != "save.txt.lock") {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 // Every case holds for both ways the store can write: on its writer's thread (the desktop and
@@ -127,17 +144,15 @@ TEST_P(FileStoreTest, FileIsSortedKeyValueLinesWithTrailingNewline) {
     ASSERT_TRUE(flushAndWait(store));
     // Byte order: upper case before lower case, UTF-8 after ASCII.
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=5\nLevel\xc3\xa9=1\nZoom=-2147483648\na=-3\nb=20\n");
-    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
+    EXPECT_EQ(leftovers(temp.path()), std::vector<std::string>{});
 }
 
-TEST_P(FileStoreTest, AStoreWithNoKeysWritesAnEmptyFile) {
+TEST_P(FileStoreTest, AStoreWithNoKeysWritesNoFile) {
+    // An empty file would read as an unusable one.
     engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     ASSERT_TRUE(flushAndWait(store));
-    EXPECT_EQ(readBytes(saveFile()), "");
-    engine::posix::FileStore restarted = makeStore(temp.path());
-    restarted.load();
-    EXPECT_EQ(restarted.getInt("CompleteLevel"), 0);
+    EXPECT_FALSE(isPresent(saveFile()));
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -148,7 +163,6 @@ TEST_P(FileStoreTest, SetIntTouchesOnlyMemoryUntilFlush) {
     store.setInt("CompleteLevel", 3);
     EXPECT_EQ(store.getInt("CompleteLevel"), 3);
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
-    EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 2);
 
     ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
@@ -180,20 +194,70 @@ TEST_P(FileStoreTest, UsesTheGivenFileName) {
     EXPECT_EQ(loadedStore(temp.path(), "profile.txt").getInt("CompleteLevel"), 6);
 }
 
-TEST_P(FileStoreTest, StaleTemporaryFileIsNeverReadAndIsReplaced) {
+TEST_P(FileStoreTest, StaleTemporaryFilesAreNeverReadAndAreRemovedByTheFoldersWriter) {
     ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=2\n"));
-    // What a writer killed mid-write leaves: longer than the next content, and not valid.
-    ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmp", "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
+    // What writers killed mid-write leave: this one's temporary files and the name used before,
+    // longer than the next content, and not valid. Nothing else beside them is touched.
+    const std::vector<fs::path> stale = {temp.path() / "save.txt.tmp", temp.path() / "save.txt.tmp-4242-0",
+                                         temp.path() / "save.txt.tmp-17-3"};
+    for (const fs::path& file : stale) {
+        ASSERT_TRUE(writeBytes(file, "CompleteLevel=99999\nGarbage\x01\x02 and more bytes"));
+    }
+    ASSERT_TRUE(writeBytes(temp.path() / "save.txt.tmpfile", "not ours"));
+    ASSERT_TRUE(writeBytes(temp.path() / "profile.txt.tmp-1-1", "another store's"));
     engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     EXPECT_EQ(store.getInt("CompleteLevel"), 2);
     EXPECT_TRUE(log.lines().empty());
+    for (const fs::path& file : stale) {
+        EXPECT_FALSE(isPresent(file)) << file;
+    }
+    EXPECT_TRUE(isPresent(temp.path() / "save.txt.tmpfile"));
+    EXPECT_TRUE(isPresent(temp.path() / "profile.txt.tmp-1-1"));
 
     store.setInt("CompleteLevel", 3);
     ASSERT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
-    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_P(FileStoreTest, ASecondStoreOnTheFolderSaysSoReadsTheSaveAndNeverWrites) {
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=6\n"));
+    engine::posix::FileStore first = makeStore(temp.path());
+    first.load();
+    EXPECT_TRUE(first.saves());
+    EXPECT_TRUE(log.lines().empty());
+    {
+        engine::posix::FileStore second = makeStore(temp.path());
+        second.load();
+        EXPECT_FALSE(second.saves());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.texts()[0], "FileStore: another copy of the game is saving in " + temp.path().string() +
+                                      "; this one plays on without saving");
+        EXPECT_EQ(second.getInt("CompleteLevel"), 6);
+        second.setInt("CompleteLevel", 7);
+        EXPECT_FALSE(flushAndWait(second)) << "the values are in memory only";
+        EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=6\n");
+        EXPECT_EQ(log.lines().size(), 1u) << "said once, at the start";
+    }
+    first.setInt("CompleteLevel", 8);
+    EXPECT_TRUE(flushAndWait(first));
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=8\n");
+}
+
+TEST_P(FileStoreTest, AByteOrderMarkIsSkippedAndNeverWrittenBack) {
+    // What an editor that adds the mark leaves: before, it made a key of its own, the progress
+    // read as 0 without a word and the junk key stayed in every later save.
+    ASSERT_TRUE(writeBytes(saveFile(),
+                           "\xEF\xBB\xBF"
+                           "CompleteLevel=4\n"));
+    engine::posix::FileStore store = makeStore(temp.path());
+    store.load();
+    EXPECT_EQ(store.getInt("CompleteLevel"), 4);
+    EXPECT_TRUE(log.lines().empty());
+    store.setInt("CompleteLevel", 5);
+    ASSERT_TRUE(flushAndWait(store));
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=5\n");
 }
 
 // Files the store never writes itself but must still accept, e.g. after a hand edit.
@@ -205,7 +269,10 @@ struct AcceptedCase {
 
 TEST_P(FileStoreTest, AcceptsEveryWellFormedFile) {
     const std::vector<AcceptedCase> cases = {
-        {"empty file", "", {}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "b=1\n",
+         {{"b", 1}}},
         {"unsorted keys", "b=1\na=2\n", {{"a", 2}, {"b", 1}}},
         {"leading zeros", "CompleteLevel=007\n", {{"CompleteLevel", 7}}},
         {"negative zero", "CompleteLevel=-0\n", {{"CompleteLevel", 0}}},
@@ -240,51 +307,152 @@ std::vector<CorruptCase> corruptCases() {
         huge += "k" + std::to_string(huge.size()) + "=1\n";
     }
     return {
+        // What a person could still read a progress of 4 from.
+        {"CRLF line ends", "CompleteLevel=4\r\n", "not text"},
+        {"no final line break", "CompleteLevel=4", "torn"},
+        {"spaces around '='", "CompleteLevel = 4\n", "not a decimal integer"},
+        {"plus sign", "CompleteLevel=+4\n", "not a decimal integer"},
+        {"a key twice with one value", "CompleteLevel=4\nCompleteLevel=4\n", "repeats"},
+        {"a valid line and a torn tail", "CompleteLevel=4\nComple", "torn"},
+        {"empty file", "", "empty"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", "empty"},
+        // And what no one could.
         {"garbage bytes", std::string("\x89PNG\r\n\x1a\n\xff\xfe\x00\x10", 12), "not text"},
         {"binary zeros", std::string(64, '\0'), "not text"},
         {"line without '='", "CompleteLevel 3\n", "no '='"},
         {"blank line", "Alpha=1\n\nCompleteLevel=3\n", "line 2 has no '='"},
         {"word for a value", "CompleteLevel=three\n", "not a decimal integer"},
         {"number then junk", "CompleteLevel=3x\n", "not a decimal integer"},
-        {"plus sign", "CompleteLevel=+3\n", "not a decimal integer"},
         {"space before the value", "CompleteLevel= 3\n", "not a decimal integer"},
         {"empty value", "CompleteLevel=\n", "not a decimal integer"},
         {"just above INT_MAX", "CompleteLevel=2147483648\n", "32-bit range"},
         {"just below INT_MIN", "CompleteLevel=-2147483649\n", "32-bit range"},
         {"far out of range", "CompleteLevel=99999999999999999999999\n", "32-bit range"},
-        {"torn last line", "Alpha=1\nCompleteLevel=1", "torn"},
         {"torn in the key", "Alpha=1\nComple", "torn"},
         {"empty key", "Alpha=1\n=5\n", "empty key"},
-        {"CRLF line ends", "CompleteLevel=3\r\n", "not text"},
         {"NUL inside a value", std::string("CompleteLevel=3\0\n", 17), "not text"},
         {"repeated key", "CompleteLevel=1\nCompleteLevel=2\n", "repeats"},
         {"larger than any save", huge, "larger than"},
     };
 }
 
-TEST_P(FileStoreTest, CorruptFileReadsAsNoKeysLogsOnceAndIsReplacedByTheNextFlush) {
+fs::path rejectedFile(const fs::path& folder) { return folder / "save.txt.rejected"; }
+
+TEST_P(FileStoreTest, AnUnusableFileIsKeptAsRejectedByteForByteBeforeTheNextSave) {
+    // Each row's file replaces the one kept before it: the newest is kept.
     for (const CorruptCase& c : corruptCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(saveFile(), c.bytes));
         log.clear();
+        {
+            engine::posix::FileStore store = makeStore(temp.path());
+            store.load();
+            EXPECT_TRUE(store.saves());
+            // Nothing of a bad file is believed, not even its well-formed first lines.
+            EXPECT_EQ(store.getInt("CompleteLevel"), 0);
+            EXPECT_EQ(store.getInt("Alpha"), 0);
+            ASSERT_EQ(log.lines().size(), 1u);
+            const std::string line = log.texts()[0];
+            EXPECT_EQ(line.rfind("FileStore: ignoring unusable save file " + saveFile().string() + " (", 0), 0u)
+                << line;
+            EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+            EXPECT_NE(line.find("kept as " + rejectedFile(temp.path()).string() + ";"), std::string::npos) << line;
+            EXPECT_EQ(readBytes(rejectedFile(temp.path())), c.bytes) << "kept byte for byte";
+            EXPECT_FALSE(isPresent(saveFile()));
 
-        engine::posix::FileStore store = makeStore(temp.path());
-        store.load();
-        // Nothing of a bad file is believed, not even its well-formed first lines.
-        EXPECT_EQ(store.getInt("CompleteLevel"), 0);
-        EXPECT_EQ(store.getInt("Alpha"), 0);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
-        EXPECT_NE(log.texts()[0].find(c.reason), std::string::npos) << log.texts()[0];
-
-        store.setInt("CompleteLevel", 4);
-        EXPECT_EQ(readBytes(saveFile()), c.bytes) << "the bad file must stay as it was until a flush";
-
-        ASSERT_TRUE(flushAndWait(store));
-        EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
+            store.setInt("CompleteLevel", 4);
+            ASSERT_TRUE(flushAndWait(store));
+            EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
+            EXPECT_EQ(readBytes(rejectedFile(temp.path())), c.bytes) << "the save leaves the kept file alone";
+        }
         EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 4);
         EXPECT_EQ(log.lines().size(), 1u);
     }
+}
+
+// Files that cannot be read at all are moved aside as they are, unread.
+TEST_P(FileStoreTest, AFileThatCannotBeReadIsMovedAsideAsItIs) {
+    struct Unreadable {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<void(const fs::path&)> check;
+        const char* reason;
+    };
+    std::vector<Unreadable> cases = {
+        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+         [](const fs::path& kept) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(kept))); }, "not a regular file"},
+        {"a folder",
+         [](const fs::path& at) {
+             fs::create_directories(at / "inside");
+             ASSERT_TRUE(writeBytes(at / "inside" / "note", "kept"));
+         },
+         [](const fs::path& kept) { EXPECT_EQ(readBytes(kept / "inside" / "note"), "kept"); }, "not a regular file"},
+    };
+    if (::geteuid() != 0) {  // root reads any file
+        cases.push_back({"a file without read permission",
+                         [](const fs::path& at) {
+                             ASSERT_TRUE(writeBytes(at, "CompleteLevel=4\n"));
+                             fs::permissions(at, fs::perms::none);
+                         },
+                         [](const fs::path& kept) {
+                             fs::permissions(kept, fs::perms::owner_read);
+                             EXPECT_EQ(readBytes(kept), "CompleteLevel=4\n");
+                         },
+                         "cannot open"});
+    }
+    for (const Unreadable& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        fs::remove_all(rejectedFile(temp.path()), ignored);
+        fs::remove_all(saveFile(), ignored);
+        c.make(saveFile());
+        log.clear();
+        {
+            engine::posix::FileStore store = makeStore(temp.path());
+            store.load();
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.texts()[0].find(c.reason), std::string::npos) << log.texts()[0];
+            EXPECT_NE(log.texts()[0].find("kept as " + rejectedFile(temp.path()).string()), std::string::npos)
+                << log.texts()[0];
+            c.check(rejectedFile(temp.path()));
+            store.setInt("CompleteLevel", 4);
+            ASSERT_TRUE(flushAndWait(store));
+        }
+        EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\n");
+        c.check(rejectedFile(temp.path()));
+    }
+}
+
+TEST_P(FileStoreTest, AFileThatCannotBeKeptAsideStaysAndNothingIsSaved) {
+    // rename() cannot put a file over a folder that holds something.
+    fs::create_directories(rejectedFile(temp.path()) / "inside");
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=4\r\n"));
+    {
+        engine::posix::FileStore store = makeStore(temp.path());
+        store.load();
+        EXPECT_FALSE(store.saves());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find("cannot be kept as " + rejectedFile(temp.path()).string()), std::string::npos)
+            << log.texts()[0];
+        EXPECT_NE(log.texts()[0].find("nothing is saved in this run"), std::string::npos) << log.texts()[0];
+        store.setInt("CompleteLevel", 1);
+        EXPECT_FALSE(flushAndWait(store));
+    }
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=4\r\n");
+}
+
+TEST_P(FileStoreTest, ASecondCopyLeavesAnUnusableFileToTheCopyThatSaves) {
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=4"));
+    engine::posix::FileStore first = makeStore(temp.path());
+    first.load();
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=5"));
+    log.clear();
+    engine::posix::FileStore second = makeStore(temp.path());
+    second.load();
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.texts()[1].find("ignoring unusable save file"), std::string::npos) << log.texts()[1];
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=5");
+    EXPECT_EQ(readBytes(rejectedFile(temp.path())), "CompleteLevel=4");
 }
 
 // ---- storage that cannot be written ----------------------------------------------------------
@@ -309,7 +477,6 @@ TEST_P(FileStoreTest, UnwritableFolderFailsWithOneLogLinePerFlushAndKeepsValues)
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.texts()[0].find(store.path().string()), std::string::npos) << log.texts()[0];
         EXPECT_EQ(store.getInt("CompleteLevel"), 9);
-        EXPECT_FALSE(isPresent(folder / "save.txt.tmp"));
 
         EXPECT_FALSE(flushAndWait(store));
         EXPECT_EQ(log.lines().size(), 2u);
@@ -340,33 +507,49 @@ TEST_P(FileStoreTest, FailedFlushIsRetriedByTheNextFlush) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_P(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
-    if (!isPresent("/dev/full")) {
-        GTEST_SKIP() << "/dev/full is needed to make writes fail";
+// Lowers the limit on the size of files this process writes for as long as it lives, with the
+// signal that would end the process ignored: writes past the limit fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=1\n"));
-    // The temporary file opens fine but every write to it fails with ENOSPC.
-    std::error_code error;
-    fs::create_symlink("/dev/full", temp.path() / "save.txt.tmp", error);
-    ASSERT_FALSE(error) << error.message();
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
+private:
+    rlimit saved_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_P(FileStoreTest, WriteErrorRemovesTheTemporaryFileAndKeepsTheOldSave) {
+    ASSERT_TRUE(writeBytes(saveFile(), "CompleteLevel=1\n"));
     engine::posix::FileStore store = makeStore(temp.path());
     store.load();
     store.setInt("CompleteLevel", 2);
-    EXPECT_FALSE(flushAndWait(store));
+    {
+        const FileSizeLimit limit(4);
+        EXPECT_FALSE(flushAndWait(store));
+    }
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
-    EXPECT_NE(log.texts()[0].find("No space left on device"), std::string::npos) << log.texts()[0];
-    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
-    EXPECT_TRUE(isPresent("/dev/full"));
+    EXPECT_NE(log.texts()[0].find("write temporary file: File too large"), std::string::npos) << log.texts()[0];
+    EXPECT_EQ(leftovers(temp.path()), std::vector<std::string>{}) << "the temporary file is removed";
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=1\n");
 
     EXPECT_TRUE(flushAndWait(store));
     EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=2\n");
 }
 
-TEST_P(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
-    // rename() cannot put a file over a non-empty folder.
+TEST_P(FileStoreTest, AFolderInPlaceOfTheFileIsMovedAsideWithWhatItHolds) {
     std::error_code error;
     fs::create_directories(saveFile() / "inside", error);
     ASSERT_FALSE(error) << error.message();
@@ -376,14 +559,12 @@ TEST_P(FileStoreTest, FolderInPlaceOfTheFileIsReportedAndSurvivesFlush) {
     EXPECT_EQ(store.getInt("CompleteLevel"), 0);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.texts()[0].find(saveFile().string()), std::string::npos) << log.texts()[0];
+    EXPECT_TRUE(fs::is_directory(rejectedFile(temp.path()) / "inside", error));
 
     store.setInt("CompleteLevel", 3);
-    EXPECT_FALSE(flushAndWait(store));
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_NE(log.texts()[1].find("rename"), std::string::npos) << log.texts()[1];
-    EXPECT_FALSE(isPresent(temp.path() / "save.txt.tmp"));
-    EXPECT_TRUE(fs::is_directory(saveFile() / "inside", error));
-    EXPECT_EQ(store.getInt("CompleteLevel"), 3);
+    EXPECT_TRUE(flushAndWait(store));
+    EXPECT_EQ(readBytes(saveFile()), "CompleteLevel=3\n");
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // ---- keys the file format cannot hold ----------------------------------------------------------

@@ -54,7 +54,6 @@ TEST_F(FileStoreWriterTest, FlushesDuringASlowWriteReturnAtOnceAndCoalesceIntoOn
     EXPECT_EQ(disk.inProgress(), 0);
     EXPECT_FALSE(disk.wroteOnTheTestThread());
     EXPECT_EQ(readBytes(saveFile()), level(5));
-    EXPECT_EQ(loadedStore(temp.path()).getInt("CompleteLevel"), 5);
     EXPECT_TRUE(capture.log().lines().empty());
 }
 

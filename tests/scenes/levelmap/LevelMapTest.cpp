@@ -55,22 +55,33 @@ protected:
 
 struct Openness {
     const char* name;
-    int progress;
+    int progress;                 // the stored value
+    int completeLevel;            // what the map plays with: the value brought into 0..22
     int openLevels;               // levels 1..openLevels at 255
     int openRegions;              // regions 1..openRegions at 255
     std::vector<int> regionView;  // the levels the region view shows
 };
 
+// Every value a save can hold loads; those outside 0..21 are never written by the game, but a
+// player's file may hold them.
+const Openness kOpenness[] = {
+    {"new player", 0, 0, 1, 1, {1, 2, 3}},
+    {"two solved", 2, 2, 3, 1, {1, 2, 3}},
+    {"three solved", 3, 3, 4, 2, {4, 5, 6}},
+    {"all solved", 21, 21, 21, 7, {19, 20, 21}},
+    {"a negative value", -4, 0, 1, 1, {1, 2, 3}},
+    {"minus five", -5, 0, 1, 1, {1, 2, 3}},
+    {"the lowest 32-bit value", -2147483648, 0, 1, 1, {1, 2, 3}},
+    {"beyond the last case", 22, 22, 21, 7, {}},
+    {"far beyond", 999, 22, 21, 7, {}},
+    {"the highest 32-bit value", 2147483647, 22, 21, 7, {}},
+};
+
 TEST_F(LevelMap, OpensLevelsAndRegionsByTheStoredProgress) {
-    const Openness cases[] = {
-        {"new player", 0, 1, 1, {1, 2, 3}},        {"two solved", 2, 3, 1, {1, 2, 3}},
-        {"three solved", 3, 4, 2, {4, 5, 6}},      {"all solved", 21, 21, 7, {19, 20, 21}},
-        {"a negative value", -4, 1, 1, {1, 2, 3}}, {"beyond the last case", 22, 21, 7, {}},
-    };
-    for (const Openness& c : cases) {
+    for (const Openness& c : kOpenness) {
         SCOPED_TRACE(c.name);
         LevelScreen& map = open(c.progress, false);
-        EXPECT_EQ(map.completeLevel, c.progress);
+        EXPECT_EQ(map.completeLevel, c.completeLevel);
         for (int n = 1; n <= 21; ++n) {
             EXPECT_EQ(map.levelButtons[n]->opacity(), n <= c.openLevels ? 255 : 150) << "level " << n;
             EXPECT_EQ(map.levelButtons[n]->picture(), engine::format("Level%d.png", n));
@@ -81,6 +92,39 @@ TEST_F(LevelMap, OpensLevelsAndRegionsByTheStoredProgress) {
         }
         EXPECT_EQ(map.mapLayer->scaleX(), 0.0f);
         EXPECT_EQ(shownLevels(), c.regionView);
+    }
+}
+
+// From the menu, as a player starts: the last open case starts, the first locked one does not,
+// and the first locked region stays closed.
+TEST_F(LevelMap, EveryStoredValueOpensTheRightCasesFromTheMenu) {
+    for (const Openness& c : kOpenness) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options;
+        options.saveFile = "CompleteLevel=" + std::to_string(c.progress) + "\n";
+        game.emplace(options);
+        game->advance(0.5);
+        game->expectScene<scenes::MainScreen>();
+        play::pressPlay(*game);
+        LevelScreen& map = game->expectScene<LevelScreen>();
+        EXPECT_EQ(map.mapLayer->scaleX(), 1.0f) << "the menu opens the map view";
+        if (c.openRegions < 7) {
+            game->tap(play::regionOf(3 * c.openRegions + 1));
+            EXPECT_EQ(map.mapLayer->scaleX(), 1.0f) << "a locked region does not open";
+        }
+        const int firstLocked = c.openLevels + 1;
+        if (firstLocked <= 21 && (firstLocked + 2) / 3 <= c.openRegions) {
+            game->tap(play::regionOf(firstLocked));
+            game->tap(play::slotOf(firstLocked));
+            EXPECT_EQ(WhichLevel, 1) << "a locked case does not start";
+            game->tap(play::kHome);
+        }
+        game->tap(play::regionOf(c.openLevels));
+        game->tap(play::slotOf(c.openLevels));
+        EXPECT_EQ(WhichLevel, c.openLevels);
+        game->advance(1.1);
+        EXPECT_EQ(game->expectScene<scenes::PlayArea>().background->picture(),
+                  engine::format("Hb_Background%d.png", c.openLevels));
     }
 }
 
