@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Printable.h"
 #include "engine/posix/DataFolder.h"
 #include "host/HeadlessHost.h"
 #include "host/HeadlessScriptTarget.h"
@@ -14,19 +15,21 @@
 namespace host {
 
 std::optional<ScriptFile> readScript(const std::filesystem::path& path) {
+    // The path and the script's own words are outside text: repeated escaped.
+    const std::string shown = engine::printable(path.string());
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
-        std::fprintf(stderr, "casebook: the script \"%s\" is a folder, not a file\n", path.c_str());
+        std::fprintf(stderr, "casebook: the script \"%s\" is a folder, not a file\n", shown.c_str());
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "casebook: cannot read the script \"%s\": %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "casebook: cannot read the script \"%s\": %s\n", shown.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-        std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", path.c_str());
+        std::fprintf(stderr, "casebook: cannot read the script \"%s\"\n", shown.c_str());
         return std::nullopt;
     }
     bool cut = false;
@@ -34,12 +37,12 @@ std::optional<ScriptFile> readScript(const std::filesystem::path& path) {
     if (cut) {
         std::fprintf(stderr,
                      "casebook: %s: the recording ends mid-line, cut short; it plays up to its last whole line\n",
-                     path.c_str());
+                     shown.c_str());
     }
     ScriptError error;
     auto commands = parseScript(std::string(whole), error);
     if (!commands) {
-        std::fprintf(stderr, "casebook: %s:%d: %s\n", path.c_str(), error.line, error.message.c_str());
+        std::fprintf(stderr, "casebook: %s:%d: %s\n", shown.c_str(), error.line, error.message.c_str());
         return std::nullopt;
     }
     return ScriptFile{std::move(*commands), readHeader(whole)};
@@ -59,7 +62,8 @@ std::uint32_t replaySeed(const Options& options, const ScriptFile& script, const
         std::fprintf(stderr,
                      "casebook: the recording started from the save \"%s\", this replay from \"%s\" (%s): it may go "
                      "another way\n",
-                     header.saveAtStart.c_str(), here.c_str(), saveFile.c_str());
+                     engine::printable(header.saveAtStart).c_str(), here.c_str(),
+                     engine::printable(saveFile.string()).c_str());
     }
     return options.seedGiven ? options.seed : header.seed;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/headless/VirtualClock.h"
 
 namespace host {
@@ -55,7 +56,7 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
     }
     const auto found = grammar().find(name);
     if (found == grammar().end()) {
-        message = "unknown command \"" + name + "\"";
+        message = "unknown command \"" + engine::printable(name) + "\"";
         return false;
     }
     const Grammar& rule = found->second;
@@ -65,7 +66,8 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
     }
     const std::size_t wanted = rule.takesFile ? 1u : static_cast<std::size_t>(rule.numbers);
     if (args.size() != wanted) {
-        message = name + " takes " + std::to_string(wanted) + " argument(s), got " + std::to_string(args.size());
+        message = engine::printable(name) + " takes " + std::to_string(wanted) + " argument(s), got " +
+                  std::to_string(args.size());
         return false;
     }
     command = {};
@@ -75,7 +77,7 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
     for (const std::string& word : rule.takesFile ? std::vector<std::string>{} : args) {
         double value = 0.0;
         if (!readNumber(word, value)) {
-            message = "\"" + word + "\" is not a number";
+            message = "\"" + engine::printable(word) + "\" is not a number";
             return false;
         }
         numbers.push_back(value);
@@ -87,7 +89,8 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
     for (std::size_t i = 0; i < coordinates; ++i) {
         if (std::abs(numbers[i]) > kFarthestScriptPoint) {
             message = name + " needs coordinates from " + std::to_string(-static_cast<int>(kFarthestScriptPoint)) +
-                      " to " + std::to_string(static_cast<int>(kFarthestScriptPoint)) + ", not " + args[i];
+                      " to " + std::to_string(static_cast<int>(kFarthestScriptPoint)) + ", not " +
+                      engine::printable(args[i]);
             return false;
         }
     }

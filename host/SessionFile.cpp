@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/Printable.h"
 
 namespace host {
 
@@ -16,7 +17,7 @@ std::unique_ptr<SessionFile> SessionFile::create(const std::filesystem::path& pa
     const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
-        error = "cannot write the recording \"" + path.string() + "\": " + std::strerror(errno);
+        error = "cannot write the recording \"" + engine::printable(path.string()) + "\": " + std::strerror(errno);
         return nullptr;
     }
     return std::unique_ptr<SessionFile>(new SessionFile(path, fd));
@@ -47,7 +48,8 @@ void SessionFile::write(std::string_view text) {
         }
         if (wrote <= 0) {
             failed_ = true;
-            engine::log("host: the recording stops here: cannot write %s: %s", path_.c_str(),
+            engine::log("host: the recording stops here: cannot write %s: %s",
+                        engine::printable(path_.string()).c_str(),
                         wrote < 0 ? std::strerror(errno) : "nothing written");
             return;
         }

@@ -105,6 +105,18 @@ TEST(ScriptParse, RefusesTheFirstBadLineWithItsNumber) {
     }
 }
 
+TEST(ScriptParse, RepeatsTheScriptsOwnWordsEscaped) {
+    // Control bytes in the script (a terminal's escape sequence here) never reach the terminal.
+    for (const char* text : {"\x1b[2Jfly 1 2\n", "tap \x1b]0:owned\x07 2\n", "tap 1e9\x1b 2\n"}) {
+        SCOPED_TRACE(text);
+        host::ScriptError error;
+        ASSERT_FALSE(host::parseScript(text, error).has_value());
+        EXPECT_EQ(error.message.find('\x1b'), std::string::npos) << error.message;
+        EXPECT_EQ(error.message.find('\x07'), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find("\\x1b"), std::string::npos) << error.message;
+    }
+}
+
 TEST(ScriptParse, TakesTimesAndPointsUpToTheirBounds) {
     host::ScriptError error;
     const auto commands =
