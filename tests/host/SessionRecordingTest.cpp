@@ -42,7 +42,9 @@ TEST(SessionRecording, WritesAFramesInputAsTheLineThatQueuesItAgain) {
     const FrameCase cases[] = {
         {"a press", {touch(P::Began, 317.5f, 266.5f)}, "press 317.5 266.5"},
         {"a tap in one frame", {touch(P::Began, 1, 2), touch(P::Ended, 1, 2)}, "tap 1 2"},
-        {"a press and a release elsewhere", {touch(P::Began, 1, 2), touch(P::Ended, 30, 40)}, "press 1 2; release 30 40"},
+        {"a press and a release elsewhere",
+         {touch(P::Began, 1, 2), touch(P::Ended, 30, 40)},
+         "press 1 2; release 30 40"},
         {"moves", {touch(P::Moved, 1, 2), touch(P::Moved, 3, 4)}, "move 1 2; move 3 4"},
         {"a finger's own id", {touch(P::Cancelled, 5, 6, 7)}, "cancel 5 6"},
         {"the back key", {key(engine::KeyCode::Back)}, "back"},
@@ -116,8 +118,10 @@ TEST(SessionRecording, TheHeaderSaysHowToReplay) {
 TEST(SessionRecording, TellsSavesApart) {
     EXPECT_EQ(host::describeSave(std::nullopt), "none");
     EXPECT_NE(host::describeSave(std::string()), "none");
-    EXPECT_NE(host::describeSave(std::string("CompleteLevel=1\n")), host::describeSave(std::string("CompleteLevel=2\n")));
-    EXPECT_EQ(host::describeSave(std::string("CompleteLevel=1\n")), host::describeSave(std::string("CompleteLevel=1\n")));
+    EXPECT_NE(host::describeSave(std::string("CompleteLevel=1\n")),
+              host::describeSave(std::string("CompleteLevel=2\n")));
+    EXPECT_EQ(host::describeSave(std::string("CompleteLevel=1\n")),
+              host::describeSave(std::string("CompleteLevel=1\n")));
 }
 
 // The lines of a recording after its header.
