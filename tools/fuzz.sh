@@ -20,21 +20,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(save script options particles picture png-header font)
-# Inputs each target runs in the check, a few seconds each. Two targets stay out of it until
-# the fixes of what they found are in, each with the input that shows it in its seeds:
-#   picture  two bytes "P6" decode as a picture of 0 x 0 pixels, copied from a null pointer
-#            (zero-size.pnm); stb_image's JPEG reader writes past its Huffman table
-#            (jpeg-huffman-overflow.jpg); a TGA of 27 bytes declaring 35291 x 1616 pixels is
-#            decoded whole before its size is refused (tga-absurd-size.tga, seconds and 200 MB)
-#   font     the TrueType reader trusts its input and reads past the end of a cut font
-#            (pack-font-cut.bin)
-# Then add for example [picture]=3000 [font]=2000.
+# Inputs each target runs in the check, a few seconds each (about 40 seconds for the whole check
+# here). Each input a fuzzer found a fault with is among its committed seeds, so each check runs
+# them all again.
 declare -A check_runs=(
   [save]=40000
   [options]=200000
   [particles]=100000
   [png-header]=40000
   [script]=50000
+  [picture]=100000
+  [font]=40000
 )
 declare -A dictionary=(
   [save]=save.dict

@@ -1,9 +1,10 @@
 #include "engine/gl/PictureDecoder.h"
 
-#include <stb_image.h>
 #if CASEBOOK_FAST_PNG
 #include <libdeflate.h>
 #include <spng.h>
+#else
+#include <stb_image.h>
 #endif
 
 #if defined(__SSE2__)
@@ -26,8 +27,51 @@ constexpr std::uint32_t kLargestSide = 16384;
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-bool isPng(const std::string& bytes) {
-    return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
+}
+
+// Whether a PNG's bit depth is one its colour type takes (grey 1 to 16 bits, palette 1 to 8,
+// the others 8 or 16).
+bool knownPixelFormat(unsigned depth, unsigned colourType) {
+    const bool powerOfTwo = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    switch (colourType) {
+        case 0: return powerOfTwo;
+        case 3: return powerOfTwo && depth <= 8;
+        case 2:
+        case 4:
+        case 6: return depth == 8 || depth == 16;
+        default: return false;
+    }
+}
+
+// The signature and IHDR of a PNG, or why the bytes are none (see pictureHeaderProblem).
+struct PngHeader {
+    const char* problem = nullptr;
+    DeclaredSize size;
+};
+
+PngHeader readPngHeader(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.empty()) {
+        return {"the file is empty", {}};
+    }
+    if (bytes.size() < sizeof kPngSignature || std::memcmp(p, kPngSignature, sizeof kPngSignature) != 0) {
+        return {"not a PNG file", {}};
+    }
+    // IHDR's length and type, then its data from byte 16: width, height, bit depth, colour
+    // type, compression, filter and interlace methods; then its CRC, which the decoders check.
+    if (bytes.size() < 33 || bigEndian(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) {
+        return {"its PNG header is missing or cut short", {}};
+    }
+    const DeclaredSize size{bigEndian(p + 16), bigEndian(p + 20)};
+    if (size.width == 0 || size.height == 0) {
+        return {"it declares no pixels", size};
+    }
+    if (!knownPixelFormat(p[24], p[25]) || p[26] != 0 || p[27] != 0 || p[28] > 1) {
+        return {"its PNG header gives a pixel format that does not exist", size};
+    }
+    return {nullptr, size};
 }
 
 // (c * a + 127) / 255 without a division: exact for every c, a in 0..255.
@@ -90,10 +134,6 @@ bool premultiplyPixels(std::uint8_t* p, std::size_t count) {
 namespace {
 
 #if CASEBOOK_FAST_PNG
-
-std::uint32_t bigEndian(const unsigned char* p) {
-    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
-}
 
 // Whether the file is 8-bit RGBA, not interlaced: what the pack's pictures all are, and what
 // decodeRgba8 reads.
@@ -309,9 +349,11 @@ std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultip
     return picture;
 }
 
-#endif  // CASEBOOK_FAST_PNG
+#else  // CASEBOOK_FAST_PNG
 
-std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
+// Without libspng and libdeflate (the web build) a PNG is read by stb_image, built with its PNG
+// reader alone; the header has been checked here first, as it is for libspng.
+std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
@@ -321,7 +363,8 @@ std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
     if (data == nullptr) {
         return std::nullopt;
     }
-    if (static_cast<std::uint32_t>(width) > kLargestSide || static_cast<std::uint32_t>(height) > kLargestSide) {
+    if (width <= 0 || height <= 0 || static_cast<std::uint32_t>(width) > kLargestSide ||
+        static_cast<std::uint32_t>(height) > kLargestSide) {
         stbi_image_free(data);
         return std::nullopt;
     }
@@ -332,38 +375,30 @@ std::optional<DecodedPicture> decodeOther(const std::string& bytes) {
     picture.pixels.resize(count);
     std::memcpy(picture.pixels.data(), data, count);
     stbi_image_free(data);
-    return picture;
-}
-
-#if !CASEBOOK_FAST_PNG
-// Without libspng and libdeflate (the web build) a PNG is read by stb_image like any picture.
-std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultiply) {
-    std::optional<DecodedPicture> picture = decodeOther(bytes);
-    if (picture && premultiply) {
-        premultiplyAlpha(*picture);
+    if (premultiply) {
+        premultiplyAlpha(picture);
     }
     return picture;
 }
-#endif
+
+#endif  // CASEBOOK_FAST_PNG
 
 }  // namespace
 
+const char* pictureHeaderProblem(const std::string& bytes) { return readPngHeader(bytes).problem; }
+
 std::optional<DecodedPicture> decodePicture(const std::string& bytes) {
-    if (bytes.empty()) {
+    if (readPngHeader(bytes).problem != nullptr) {
         return std::nullopt;
     }
-    return isPng(bytes) ? decodePng(bytes, false) : decodeOther(bytes);
+    return decodePng(bytes, false);
 }
 
 std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes) {
-    if (isPng(bytes)) {
-        return decodePng(bytes, true);
+    if (readPngHeader(bytes).problem != nullptr) {
+        return std::nullopt;
     }
-    std::optional<DecodedPicture> picture = decodePicture(bytes);
-    if (picture) {
-        premultiplyAlpha(*picture);
-    }
-    return picture;
+    return decodePng(bytes, true);
 }
 
 void premultiplyAlpha(DecodedPicture& picture) {
@@ -371,49 +406,35 @@ void premultiplyAlpha(DecodedPicture& picture) {
 }
 
 std::optional<DeclaredSize> declaredPictureSize(const std::string& bytes) {
-    if (isPng(bytes)) {
-        // Signature, IHDR's length and type, then its width and height.
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-        if (bytes.size() < 24 || std::memcmp(p + 12, "IHDR", 4) != 0) {
-            return std::nullopt;
-        }
-        const auto big = [p](std::size_t at) {
-            return std::uint32_t{p[at]} << 24 | std::uint32_t{p[at + 1]} << 16 | std::uint32_t{p[at + 2]} << 8 |
-                   std::uint32_t{p[at + 3]};
-        };
-        return DeclaredSize{big(16), big(20)};
-    }
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    const PngHeader header = readPngHeader(bytes);
+    if (header.problem != nullptr) {
         return std::nullopt;
     }
-    int width = 0, height = 0, channels = 0;
-    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, &channels) == 0 ||
-        width < 0 || height < 0) {
-        return std::nullopt;
-    }
-    return DeclaredSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    return header.size;
 }
 
 AssetPicture decodeAssetPicture(const std::string& bytes) {
     AssetPicture result;
-    const std::optional<DeclaredSize> declared = declaredPictureSize(bytes);
-    if (!declared) {
+    const PngHeader header = readPngHeader(bytes);
+    if (header.problem != nullptr) {
         result.problem = PictureProblem::Undecodable;
+        result.why = header.problem;
         return result;
     }
     constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
-    if (declared->width > kLargest || declared->height > kLargest) {
+    if (header.size.width > kLargest || header.size.height > kLargest) {
         result.problem = PictureProblem::TooLarge;
-        result.declared = *declared;
+        result.declared = header.size;
+        result.why = "it declares more pixels than the game draws";
         return result;
     }
-    result.picture = decodePremultiplied(bytes);
+    result.picture = decodePng(bytes, true);
     // A decoder keeps to the header it read; a picture of another size is a broken file all the same.
-    if (!result.picture || static_cast<std::uint32_t>(result.picture->width) != declared->width ||
-        static_cast<std::uint32_t>(result.picture->height) != declared->height) {
+    if (!result.picture || static_cast<std::uint32_t>(result.picture->width) != header.size.width ||
+        static_cast<std::uint32_t>(result.picture->height) != header.size.height) {
         result.picture.reset();
         result.problem = PictureProblem::Undecodable;
+        result.why = "its PNG data is broken";
     }
     return result;
 }
@@ -429,18 +450,11 @@ std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::s
 AssetPicture whyNoPicture(const AssetFiles& assets, const std::string& file) {
     std::optional<std::string> bytes = assets.read(file);
     if (!bytes) {
-        return {std::nullopt, PictureProblem::Missing, {}};
+        return {std::nullopt, PictureProblem::Missing, {}, "the file is missing"};
     }
-    AssetPicture result;
-    result.problem = PictureProblem::Undecodable;
-    if (const std::optional<DeclaredSize> declared = declaredPictureSize(*bytes)) {
-        constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
-        if (declared->width > kLargest || declared->height > kLargest) {
-            result.problem = PictureProblem::TooLarge;
-            result.declared = *declared;
-        }
-    }
-    return result;
+    // Decoded again: this is for the one log line of a file that gave no picture.
+    const AssetPicture decoded = decodeAssetPicture(*bytes);
+    return {std::nullopt, decoded.problem, decoded.declared, decoded.why};
 }
 
 }  // namespace engine::gl

@@ -48,9 +48,17 @@ struct DecodedPicture {
 // (at most 16 MiB of pixels).
 inline constexpr int kLargestPictureSide = 2048;
 
-// The width and height a picture file's header declares, read without decoding anything:
-// PNG's IHDR, or what stb_image reads of any other format's header. Nothing when the bytes have
-// no header a decoder here knows.
+// The game's pictures are PNG files, and PNG is all that is decoded: the signature and IHDR
+// are checked here before any decoder sees the bytes, so that no other format's reader runs on
+// them (stb_image's, whose JPEG and TGA readers fail on small crafted files).
+//
+// Why the bytes are no PNG the decoder takes, read from their signature and IHDR alone: empty,
+// not a PNG, a header missing or cut short, no pixels either way (0 wide or high), or a pixel
+// format PNG does not have. Null when the header is sound.
+const char* pictureHeaderProblem(const std::string& bytes);
+
+// The width and height a PNG's IHDR declares, read without decoding anything; nothing when
+// pictureHeaderProblem finds one.
 struct DeclaredSize {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -66,18 +74,18 @@ struct AssetPicture {
     std::optional<DecodedPicture> picture;
     PictureProblem problem = PictureProblem::None;
     DeclaredSize declared;  // for a picture too large
+    std::string why;        // for the log line, when there is no picture
 };
 
 // Decodes the bytes of an asset picture with the size limit applied: a file whose header
-// declares more than kLargestPictureSide either way is not decoded at all. What the texture
-// cache uploads; safe on any bytes.
+// declares more than kLargestPictureSide either way is not decoded at all, nor is one that is
+// no PNG. What the texture cache uploads; safe on any bytes.
 AssetPicture decodeAssetPicture(const std::string& bytes);
 
-// Decodes picture bytes into straight-alpha RGBA: PNG of any colour type and bit depth with
-// libspng (16-bit channels keep their high byte; grey and palette colours, and tRNS
-// transparency, become RGBA), any other format stb_image reads with stb_image. Nothing when the
-// bytes are no picture, or a PNG is cut short, fails a chunk's CRC or is wider or taller than
-// 16384 pixels.
+// Decodes a PNG into straight-alpha RGBA with libspng (16-bit channels keep their high byte;
+// grey and palette colours, and tRNS transparency, become RGBA), or in the web build with
+// stb_image's PNG reader. Nothing when the bytes are no PNG (pictureHeaderProblem), or it is
+// cut short, fails a chunk's CRC or is wider or taller than 16384 pixels.
 std::optional<DecodedPicture> decodePicture(const std::string& bytes);
 
 // Decodes as decodePicture does, premultiplied and with `opaque` known: what the texture cache
@@ -97,7 +105,8 @@ bool premultiplyPixels(std::uint8_t* rgba, std::size_t bytes);
 // reads are.
 std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::string& file);
 
-// Why loadPicture gives nothing for the file, read again: for the log line of a file that failed.
+// Why loadPicture gives nothing for the file, read and decoded again: for the log line of a file
+// that failed.
 AssetPicture whyNoPicture(const AssetFiles& assets, const std::string& file);
 
 }  // namespace engine::gl

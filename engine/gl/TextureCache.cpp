@@ -64,7 +64,7 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
             file.c_str(), static_cast<unsigned>(why.declared.width), static_cast<unsigned>(why.declared.height),
             kLargestPictureSide, kLargestPictureSide);
     } else {
-        log("Renderer: cannot decode the picture \"%s\"; it is not drawn", file.c_str());
+        log("Renderer: cannot decode the picture \"%s\" (%s); it is not drawn", file.c_str(), why.why.c_str());
     }
     bytes_ += bytesOf(texture);
     // A picture uploaded ahead of need is the most recently used, yet not in use this frame.

@@ -1,7 +1,7 @@
 // The picture decoder against a plain reference: small PNGs of every colour type, bit depth,
-// row filter and interlacing written here, and other formats stb_image reads, each checked for
-// its exact straight and premultiplied pixels and its opaque flag; broken bytes give nothing;
-// and every picture of the real pack decodes as stb_image decodes it.
+// row filter and interlacing written here, each checked for its exact straight and
+// premultiplied pixels and its opaque flag; broken bytes and every other format give nothing,
+// refused with their reason; and every picture of the real pack decodes as stb_image decodes it.
 
 #include <stb_image.h>
 #include <zlib.h>
@@ -490,53 +490,53 @@ TEST_P(PictureDecodingTest, GivesTheReferencePixelsStraightAndPremultiplied) {
 // pixels, with and without pixels over the last whole four.
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureDecodingTest,
-    testing::Values(
-        DecodeCase{"OpaqueRgba", [] { return png(opaqueRgba(7, 3)); }},
-        DecodeCase{"OnePixelOpaqueRgba", [] { return png(opaqueRgba(1, 1)); }},
-        DecodeCase{"AsWideAsAnyTexture", [] { return png(varied(16384, 1, 8, kRgbAlpha)); }},
-        DecodeCase{"TranslucentRgba", [] { return png(varied(19, 6, 8, kRgbAlpha)); }},
-        DecodeCase{"TranslucentRgbaFourWide", [] { return png(varied(4, 4, 8, kRgbAlpha)); }},
-        DecodeCase{"WhiteTranslucentRgba", [] { return png(whiteTranslucent()); }},
-        DecodeCase{"OneTranslucentPixelAmongFour", [] { return png(onePixelTranslucent(8, 6, 254)); }},
-        DecodeCase{"OneTransparentPixelPastTheLastFour", [] { return png(onePixelTranslucent(9, 8, 0)); }},
-        DecodeCase{"Rgb", [] { return png(varied(5, 4, 8, kRgb)); }},
-        DecodeCase{"RgbWithATransparentColour",
-                   [] {
-                       return png(withTransparency(varied(5, 4, 8, kRgb),
-                                                   {sampleAt(1, 2, 0, 8), sampleAt(1, 2, 1, 8), sampleAt(1, 2, 2, 8)}));
-                   }},
-        DecodeCase{"Grey8", [] { return png(varied(7, 3, 8, kGrey)); }},
-        DecodeCase{"Grey4", [] { return png(varied(7, 3, 4, kGrey)); }},
-        DecodeCase{"Grey2", [] { return png(varied(7, 3, 2, kGrey)); }},
-        DecodeCase{"Grey1", [] { return png(varied(11, 3, 1, kGrey)); }},
-        DecodeCase{"GreyWithATransparentGrey",
-                   [] { return png(withTransparency(varied(7, 3, 8, kGrey), {sampleAt(2, 1, 0, 8)})); }},
-        DecodeCase{"GreyAlpha", [] { return png(varied(7, 4, 8, kGreyAlpha)); }},
-        DecodeCase{"Palette8WithAlphas", [] { return png(palette(8, true)); }},
-        DecodeCase{"Palette4WithAlphas", [] { return png(palette(4, true)); }},
-        DecodeCase{"Palette2Opaque", [] { return png(palette(2, false)); }},
-        DecodeCase{"Palette1WithAlphas", [] { return png(palette(1, true)); }},
-        DecodeCase{"Rgba16", [] { return png(varied(7, 3, 16, kRgbAlpha)); }},
-        DecodeCase{"Rgb16", [] { return png(varied(5, 3, 16, kRgb)); }},
-        DecodeCase{"Grey16", [] { return png(varied(5, 3, 16, kGrey)); }},
-        DecodeCase{"GreyAlpha16", [] { return png(varied(5, 3, 16, kGreyAlpha)); }},
-        DecodeCase{"DataInOneChunk", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(1)); }},
-        DecodeCase{"DataInManyChunks", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(40)); }},
-        DecodeCase{"DataInManyChunksSomeEmpty", [] { return png(opaqueRgba(2, 1), inChunks(40)); }},
-        DecodeCase{"EveryRowUnfiltered", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(0)); }},
-        DecodeCase{"EveryRowSub", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(1)); }},
-        DecodeCase{"EveryRowUp", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(2)); }},
-        DecodeCase{"EveryRowAverage", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(3)); }},
-        DecodeCase{"EveryRowPaeth", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(4)); }},
-        DecodeCase{"EveryRowPaethWithTies", [] { return png(paethTies(), filteredWith(4)); }},
-        DecodeCase{"EveryRowPaethGrey", [] { return png(varied(7, 4, 8, kGrey), filteredWith(4)); }},
-        DecodeCase{"AChunkOfTextBeforeTheData",
-                   [] { return png(varied(19, 6, 8, kRgbAlpha), withChunkBeforeTheData(textChunk())); }},
-        DecodeCase{"InterlacedTranslucentRgba", [] { return png(interlaced(varied(19, 11, 8, kRgbAlpha))); }},
-        DecodeCase{"InterlacedOpaqueRgba", [] { return png(interlaced(opaqueRgba(9, 9))); }},
-        DecodeCase{"InterlacedPalette", [] { return png(interlaced(palette(8, true))); }},
-        DecodeCase{"InterlacedOnePixel", [] { return png(interlaced(varied(1, 1, 8, kRgbAlpha))); }},
-        DecodeCase{"TranslucentTga", [] { return tga(7, 3); }}, DecodeCase{"OpaquePpm", [] { return ppm(5, 2); }}),
+    testing::Values(DecodeCase{"OpaqueRgba", [] { return png(opaqueRgba(7, 3)); }},
+                    DecodeCase{"OnePixelOpaqueRgba", [] { return png(opaqueRgba(1, 1)); }},
+                    DecodeCase{"AsWideAsAnyTexture", [] { return png(varied(16384, 1, 8, kRgbAlpha)); }},
+                    DecodeCase{"TranslucentRgba", [] { return png(varied(19, 6, 8, kRgbAlpha)); }},
+                    DecodeCase{"TranslucentRgbaFourWide", [] { return png(varied(4, 4, 8, kRgbAlpha)); }},
+                    DecodeCase{"WhiteTranslucentRgba", [] { return png(whiteTranslucent()); }},
+                    DecodeCase{"OneTranslucentPixelAmongFour", [] { return png(onePixelTranslucent(8, 6, 254)); }},
+                    DecodeCase{"OneTransparentPixelPastTheLastFour", [] { return png(onePixelTranslucent(9, 8, 0)); }},
+                    DecodeCase{"Rgb", [] { return png(varied(5, 4, 8, kRgb)); }},
+                    DecodeCase{"RgbWithATransparentColour",
+                               [] {
+                                   return png(withTransparency(
+                                       varied(5, 4, 8, kRgb),
+                                       {sampleAt(1, 2, 0, 8), sampleAt(1, 2, 1, 8), sampleAt(1, 2, 2, 8)}));
+                               }},
+                    DecodeCase{"Grey8", [] { return png(varied(7, 3, 8, kGrey)); }},
+                    DecodeCase{"Grey4", [] { return png(varied(7, 3, 4, kGrey)); }},
+                    DecodeCase{"Grey2", [] { return png(varied(7, 3, 2, kGrey)); }},
+                    DecodeCase{"Grey1", [] { return png(varied(11, 3, 1, kGrey)); }},
+                    DecodeCase{"GreyWithATransparentGrey",
+                               [] { return png(withTransparency(varied(7, 3, 8, kGrey), {sampleAt(2, 1, 0, 8)})); }},
+                    DecodeCase{"GreyAlpha", [] { return png(varied(7, 4, 8, kGreyAlpha)); }},
+                    DecodeCase{"Palette8WithAlphas", [] { return png(palette(8, true)); }},
+                    DecodeCase{"Palette4WithAlphas", [] { return png(palette(4, true)); }},
+                    DecodeCase{"Palette2Opaque", [] { return png(palette(2, false)); }},
+                    DecodeCase{"Palette1WithAlphas", [] { return png(palette(1, true)); }},
+                    DecodeCase{"Rgba16", [] { return png(varied(7, 3, 16, kRgbAlpha)); }},
+                    DecodeCase{"Rgb16", [] { return png(varied(5, 3, 16, kRgb)); }},
+                    DecodeCase{"Grey16", [] { return png(varied(5, 3, 16, kGrey)); }},
+                    DecodeCase{"GreyAlpha16", [] { return png(varied(5, 3, 16, kGreyAlpha)); }},
+                    DecodeCase{"DataInOneChunk", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(1)); }},
+                    DecodeCase{"DataInManyChunks", [] { return png(varied(19, 6, 8, kRgbAlpha), inChunks(40)); }},
+                    DecodeCase{"DataInManyChunksSomeEmpty", [] { return png(opaqueRgba(2, 1), inChunks(40)); }},
+                    DecodeCase{"EveryRowUnfiltered", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(0)); }},
+                    DecodeCase{"EveryRowSub", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(1)); }},
+                    DecodeCase{"EveryRowUp", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(2)); }},
+                    DecodeCase{"EveryRowAverage", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(3)); }},
+                    DecodeCase{"EveryRowPaeth", [] { return png(varied(19, 6, 8, kRgbAlpha), filteredWith(4)); }},
+                    DecodeCase{"EveryRowPaethWithTies", [] { return png(paethTies(), filteredWith(4)); }},
+                    DecodeCase{"EveryRowPaethGrey", [] { return png(varied(7, 4, 8, kGrey), filteredWith(4)); }},
+                    DecodeCase{"AChunkOfTextBeforeTheData",
+                               [] { return png(varied(19, 6, 8, kRgbAlpha), withChunkBeforeTheData(textChunk())); }},
+                    DecodeCase{"InterlacedTranslucentRgba",
+                               [] { return png(interlaced(varied(19, 11, 8, kRgbAlpha))); }},
+                    DecodeCase{"InterlacedOpaqueRgba", [] { return png(interlaced(opaqueRgba(9, 9))); }},
+                    DecodeCase{"InterlacedPalette", [] { return png(interlaced(palette(8, true))); }},
+                    DecodeCase{"InterlacedOnePixel", [] { return png(interlaced(varied(1, 1, 8, kRgbAlpha))); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {
@@ -619,7 +619,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ZeroWidth", [] { return withHeaderField(3, 0); }},
         BrokenCase{"WiderThanAnyTexture", [] { return encodePng(opaqueRgba(16385, 1)); }},
         BrokenCase{"RgbaOfFourBits", [] { return withHeaderField(8, 4); }},
-        BrokenCase{"TextThatIsNoPicture", [] { return std::string("no picture in here, just words"); }}),
+        BrokenCase{"TextThatIsNoPicture", [] { return std::string("no picture in here, just words"); }},
+        // Formats stb_image reads, sound files of them: the game's pictures are PNG only.
+        BrokenCase{"ATranslucentTga", [] { return tga(7, 3).bytes; }},
+        BrokenCase{"AnOpaquePpm", [] { return ppm(5, 2).bytes; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MapAssets final : engine::AssetFiles {
@@ -673,6 +676,7 @@ struct AssetPictureCase {
     const char* name;
     std::function<std::string()> make;
     engine::gl::PictureProblem problem;
+    const char* why = "";  // for a picture refused
     std::uint32_t declaredWidth = 0, declaredHeight = 0;
 };
 void PrintTo(const AssetPictureCase& row, std::ostream* out) { *out << row.name; }
@@ -680,11 +684,14 @@ void PrintTo(const AssetPictureCase& row, std::ostream* out) { *out << row.name;
 class AssetPictureTest : public testing::TestWithParam<AssetPictureCase> {};
 
 // A picture larger than the game draws is refused on what its header declares: TooLarge, not
-// Undecodable, shows that none of these files, whose data would not decode, was decoded.
-TEST_P(AssetPictureTest, IsRefusedOnItsDeclaredSizeBeforeAnyDecoding) {
+// Undecodable, shows that none of these files, whose data would not decode, was decoded. A file
+// that is no PNG is refused on its first bytes, with the reason its log line gives: some of
+// these crashed stb_image's readers of other formats, or took seconds and 200 MB of them.
+TEST_P(AssetPictureTest, IsRefusedOnItsHeaderBeforeAnyDecoding) {
     const AssetPictureCase& row = GetParam();
     const engine::gl::AssetPicture result = engine::gl::decodeAssetPicture(row.make());
     EXPECT_EQ(result.problem, row.problem);
+    EXPECT_EQ(result.why, row.why);
     EXPECT_EQ(result.picture.has_value(), row.problem == engine::gl::PictureProblem::None);
     if (row.problem == engine::gl::PictureProblem::TooLarge) {
         EXPECT_EQ(result.declared.width, row.declaredWidth);
@@ -697,24 +704,55 @@ TEST_P(AssetPictureTest, IsRefusedOnItsDeclaredSizeBeforeAnyDecoding) {
 }
 
 using engine::gl::PictureProblem;
+constexpr const char* kTooLarge = "it declares more pixels than the game draws";
 INSTANTIATE_TEST_SUITE_P(
-    Limit, AssetPictureTest,
+    Header, AssetPictureTest,
     testing::Values(
         AssetPictureCase{"AHundredThousandSquare", [] { return pngDeclaring(100000, 100000); },
-                         PictureProblem::TooLarge, 100000, 100000},
+                         PictureProblem::TooLarge, kTooLarge, 100000, 100000},
         AssetPictureCase{"AsLargeAsAPngCanSay", [] { return pngDeclaring(0x7fffffffu, 0x7fffffffu); },
-                         PictureProblem::TooLarge, 0x7fffffffu, 0x7fffffffu},
+                         PictureProblem::TooLarge, kTooLarge, 0x7fffffffu, 0x7fffffffu},
         AssetPictureCase{"OnePixelWiderThanTheGameDraws", [] { return encodePng(opaqueRgba(2049, 1)); },
-                         PictureProblem::TooLarge, 2049, 1},
+                         PictureProblem::TooLarge, kTooLarge, 2049, 1},
         AssetPictureCase{"OnePixelTallerThanTheGameDraws", [] { return pngDeclaring(1, 2049); },
-                         PictureProblem::TooLarge, 1, 2049},
-        AssetPictureCase{"ABmpOfAHundredThousandSquare", [] { return bmpDeclaring(100000, 100000); },
-                         PictureProblem::TooLarge, 100000, 100000},
+                         PictureProblem::TooLarge, kTooLarge, 1, 2049},
         AssetPictureCase{"AsWideAsTheGameDraws", [] { return encodePng(opaqueRgba(2048, 1)); }, PictureProblem::None},
-        AssetPictureCase{"ASmallPictureWithNoData", [] { return pngDeclaring(4, 4); }, PictureProblem::Undecodable},
+        AssetPictureCase{"ASmallPictureWithNoData", [] { return pngDeclaring(4, 4); }, PictureProblem::Undecodable,
+                         "its PNG data is broken"},
+        AssetPictureCase{"APngOfNoPixels", [] { return pngDeclaring(0, 0); }, PictureProblem::Undecodable,
+                         "it declares no pixels"},
+        AssetPictureCase{"APngNoRowsHigh", [] { return pngDeclaring(100000, 0); }, PictureProblem::Undecodable,
+                         "it declares no pixels"},
+        AssetPictureCase{"APngOfAPixelFormatThatDoesNotExist",
+                         [] {
+                             std::string file = pngDeclaring(4, 4);
+                             file[25] = 5;  // colour type 5
+                             return file;
+                         },
+                         PictureProblem::Undecodable, "its PNG header gives a pixel format that does not exist"},
+        AssetPictureCase{"ASignatureAndNoHeader", [] { return std::string("\x89PNG\r\n\x1a\n", 8); },
+                         PictureProblem::Undecodable, "its PNG header is missing or cut short"},
+        AssetPictureCase{"ABmpOfAHundredThousandSquare", [] { return bmpDeclaring(100000, 100000); },
+                         PictureProblem::Undecodable, "not a PNG file"},
+        // Two bytes of a PNM header, which stb_image decoded as 0 x 0 pixels at a null pointer.
+        AssetPictureCase{"APnmOfTwoBytes", [] { return std::string("P6"); }, PictureProblem::Undecodable,
+                         "not a PNG file"},
+        // A JPEG Huffman table that stb_image's reader (Debian's 2022 stb) writes past.
+        AssetPictureCase{"AJpegOverflowingItsHuffmanTable",
+                         [] { return std::string("\xff\xd8\xff\xc4\x01\x3f\x00\x7d\xc1", 9); },
+                         PictureProblem::Undecodable, "not a PNG file"},
+        // A TGA of 27 bytes declaring 35291 x 1616 pixels, which stb_image decoded whole.
+        AssetPictureCase{"ATgaDeclaringThirtyFiveThousandWide",
+                         [] {
+                             return std::string(
+                                 "\x02\x00\x02\x51\x00\x00\x00\x00\x00\x41\x4d\x41\xdb\x89"
+                                 "\x50\x06\x0f\x82\x41\x4d\x41\xdb\x89\x50\x06\x0f\x82",
+                                 27);
+                         },
+                         PictureProblem::Undecodable, "not a PNG file"},
         AssetPictureCase{"TextThatIsNoPicture", [] { return std::string("no picture in here"); },
-                         PictureProblem::Undecodable},
-        AssetPictureCase{"Empty", [] { return std::string(); }, PictureProblem::Undecodable}),
+                         PictureProblem::Undecodable, "not a PNG file"},
+        AssetPictureCase{"Empty", [] { return std::string(); }, PictureProblem::Undecodable, "the file is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureDecoding, LoadPictureSaysWhyAFileGaveNoPicture) {
@@ -725,8 +763,12 @@ TEST(PictureDecoding, LoadPictureSaysWhyAFileGaveNoPicture) {
     const engine::gl::AssetPicture huge = engine::gl::whyNoPicture(assets, "Huge.png");
     EXPECT_EQ(huge.problem, PictureProblem::TooLarge);
     EXPECT_EQ(huge.declared.width, 100000u);
-    EXPECT_EQ(engine::gl::whyNoPicture(assets, "Broken.png").problem, PictureProblem::Undecodable);
-    EXPECT_EQ(engine::gl::whyNoPicture(assets, "Missing.png").problem, PictureProblem::Missing);
+    const engine::gl::AssetPicture broken = engine::gl::whyNoPicture(assets, "Broken.png");
+    EXPECT_EQ(broken.problem, PictureProblem::Undecodable);
+    EXPECT_EQ(broken.why, "not a PNG file");
+    const engine::gl::AssetPicture missing = engine::gl::whyNoPicture(assets, "Missing.png");
+    EXPECT_EQ(missing.problem, PictureProblem::Missing);
+    EXPECT_EQ(missing.why, "the file is missing");
 }
 
 // stb_image, which decoded the pack before, as a second opinion on every picture in it: the

@@ -580,7 +580,8 @@ TEST_F(SmallCache, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHasCome
     EXPECT_EQ(later.get("late.png"), nullptr);
     EXPECT_EQ(later.timesLoaded("late.png"), 0u);
     EXPECT_FALSE(later.loaded({"late.png"}));
-    EXPECT_EQ(game.log().count("Renderer: cannot decode the picture \"late.png\"; it is not drawn"), 0);
+    EXPECT_EQ(
+        game.log().count("Renderer: cannot decode the picture \"late.png\" (the file is missing); it is not drawn"), 0);
 
     arriving.arrived = true;
     for (int tries = 0; tries < 2000 && !later.holds("late.png"); ++tries) {
@@ -625,8 +626,10 @@ TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOne
     EXPECT_EQ(cache.get("broken.png"), nullptr);
     EXPECT_EQ(cache.get("missing.png"), nullptr);
     EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
-    for (const char* bad : {"broken.png", "missing.png"}) {
-        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\"; it is not drawn"),
+    for (const auto& [bad, why] :
+         {std::pair{"broken.png", "not a PNG file"}, std::pair{"missing.png", "the file is missing"}}) {
+        EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\" (" + why +
+                                   "); it is not drawn"),
                   1)
             << bad;
     }

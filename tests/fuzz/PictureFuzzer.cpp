@@ -1,47 +1,87 @@
-// The picture decoder the textures come from (engine/gl/PictureDecoder). Whatever the bytes, a
-// picture decodes whole or not at all; the premultiplied decode the texture cache uploads is
-// exactly the straight decode premultiplied; and a PNG that decodes has the size its header
-// gives the sprites (engine/pack/PngHeaderPictures).
+// The pictures the game draws: an asset picture's bytes through decodeAssetPicture, as the
+// texture cache's decoders take them, and what the cache does with the result: upload the
+// picture's width x height x 4 bytes, or log why there is none (whyNoPicture). Whatever the
+// bytes, a picture decodes whole or is refused with its reason; a refusal on the header comes
+// before any decoder sees the bytes; what is uploaded is within the game's size limit,
+// premultiplied, exactly the straight decode premultiplied, and of the size the header gives
+// the sprites (engine/pack/PngHeaderPictures).
 
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gl/PictureDecoder.h"
 #include "engine/pack/PngHeaderPictures.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using engine::gl::AssetPicture;
     using engine::gl::DecodedPicture;
+    using engine::gl::PictureProblem;
     using tests::require;
     const std::string bytes = tests::bytesOf(data, size);
 
-    std::optional<DecodedPicture> straight = engine::gl::decodePicture(bytes);
-    if (straight) {
-        require(straight->width > 0 && straight->height > 0 && straight->width <= 16384 && straight->height <= 16384,
-                "a decoded picture's sides are between 1 and 16384 pixels");
-        require(straight->pixels.size() ==
-                    static_cast<std::size_t>(straight->width) * static_cast<std::size_t>(straight->height) * 4u,
-                "a decoded picture has four bytes for each of its pixels");
-        if (const std::optional<engine::Size> header = engine::pack::pngSize(data, size)) {
-            require(header->width == static_cast<float>(straight->width) &&
-                        header->height == static_cast<float>(straight->height),
-                    "a PNG decodes to the size its header gives");
-        }
-        engine::gl::premultiplyAlpha(*straight);
+    const AssetPicture asset = engine::gl::decodeAssetPicture(bytes);
+    require(asset.picture.has_value() == (asset.problem == PictureProblem::None),
+            "an asset picture is decoded or has a problem, never both");
+    require(asset.problem != PictureProblem::Missing, "bytes given are never a missing file");
+    require(asset.picture.has_value() == asset.why.empty(), "a refused picture, and only one, has its reason");
+    const char* headerProblem = engine::gl::pictureHeaderProblem(bytes);
+    if (headerProblem != nullptr) {
+        require(asset.problem == PictureProblem::Undecodable && asset.why == headerProblem,
+                "bytes with no sound PNG header are refused for it");
+        require(!engine::gl::decodePicture(bytes) && !engine::gl::decodePremultiplied(bytes),
+                "no decoder takes bytes with no sound PNG header");
+    }
+    if (asset.problem == PictureProblem::TooLarge) {
+        const auto largest = static_cast<std::uint32_t>(engine::gl::kLargestPictureSide);
+        require(asset.declared.width > largest || asset.declared.height > largest,
+                "a picture refused as too large declares more than the game draws");
     }
 
-    const std::optional<DecodedPicture> premultiplied = engine::gl::decodePremultiplied(bytes);
-    require(premultiplied.has_value() == straight.has_value(),
-            "the premultiplied decode takes exactly the pictures the straight one does");
-    if (premultiplied) {
-        require(premultiplied->width == straight->width && premultiplied->height == straight->height &&
-                    premultiplied->pixels.size() == straight->pixels.size(),
-                "both decodes give the same size");
-        require(std::memcmp(premultiplied->pixels.data(), straight->pixels.data(), straight->pixels.size()) == 0,
-                "the premultiplied decode is the straight one premultiplied");
-        require(premultiplied->opaque == straight->opaque, "both decodes agree on whether the picture is opaque");
+    // What the texture cache logs for a file that gave no picture.
+    tests::MemoryAssets assets;
+    assets.files["picture.png"] = bytes;
+    const AssetPicture why = engine::gl::whyNoPicture(assets, "picture.png");
+    require(why.problem == asset.problem && why.why == asset.why && !why.picture,
+            "the log line gives the reason the decode gave");
+    const std::optional<DecodedPicture> loaded = engine::gl::loadPicture(assets, "picture.png");
+    require(loaded.has_value() == asset.picture.has_value(), "loading the file decodes it as its bytes decode");
+
+    if (!asset.picture) {
+        return 0;
     }
+    const DecodedPicture& picture = *asset.picture;
+    require(picture.width > 0 && picture.height > 0 && picture.width <= engine::gl::kLargestPictureSide &&
+                picture.height <= engine::gl::kLargestPictureSide,
+            "an uploaded picture's sides are between 1 and the largest the game draws");
+    const std::size_t count = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4u;
+    require(picture.pixels.size() == count, "an uploaded picture has four bytes for each of its pixels");
+    // The upload reads width x height x 4 bytes from the pixels: copied here, where ASan sees it.
+    std::vector<std::uint8_t> uploaded(picture.pixels.data(), picture.pixels.data() + count);
+    bool opaque = true;
+    for (std::size_t i = 0; i < count; i += 4) {
+        const std::uint8_t alpha = uploaded[i + 3];
+        require(uploaded[i] <= alpha && uploaded[i + 1] <= alpha && uploaded[i + 2] <= alpha,
+                "an uploaded picture is premultiplied");
+        opaque = opaque && alpha == 255;
+    }
+    require(picture.opaque == opaque, "an uploaded picture is opaque exactly when every alpha is 255");
+    require(loaded->pixels == picture.pixels, "loading the file gives the picture its bytes give");
+
+    const std::optional<engine::Size> header = engine::pack::pngSize(data, size);
+    require(header && header->width == static_cast<float>(picture.width) &&
+                header->height == static_cast<float>(picture.height),
+            "a picture decodes to the size its header gives the sprites");
+
+    std::optional<DecodedPicture> straight = engine::gl::decodePicture(bytes);
+    require(straight && straight->width == picture.width && straight->height == picture.height,
+            "the straight decode takes what the asset decode does, at its size");
+    engine::gl::premultiplyAlpha(*straight);
+    require(std::memcmp(straight->pixels.data(), picture.pixels.data(), count) == 0,
+            "the uploaded picture is the straight decode premultiplied");
+    require(straight->opaque == picture.opaque, "both decodes agree on whether the picture is opaque");
     return 0;
 }
