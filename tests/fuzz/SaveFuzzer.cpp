@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Printable.h"
 #include "engine/SaveText.h"
 #include "engine/posix/FileStore.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -56,15 +58,24 @@ void checkStore(const std::string& text, const engine::SaveValues& values, bool 
             });
         store.load();
         require(log.lines() == (parsed ? 0 : 1), "the store logs one line for an unusable save and none otherwise");
+        if (!parsed) {
+            std::ifstream kept(saveFolder() / "save.txt.rejected", std::ios::binary);
+            const std::string keptBytes{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+            require(keptBytes == text, "an unusable save is kept aside byte for byte");
+        }
         for (const auto& [key, value] : values) {
             require(store.getInt(key) == (parsed ? value : 0), "the store reads back what the save holds");
         }
         store.flush();
         require(store.waitUntilWritten(), "the store's write is reported as done");
     }
-    require(written.has_value(), "a flush writes");
-    require(*written == engine::saveText(parsed ? values : engine::SaveValues{}),
-            "a flush writes exactly the values loaded, and none from an unusable save");
+    const engine::SaveValues loaded = parsed ? values : engine::SaveValues{};
+    if (loaded.empty()) {
+        require(!written.has_value(), "a store with nothing in it writes no file");
+    } else {
+        require(written.has_value(), "a flush writes");
+        require(*written == engine::saveText(loaded), "a flush writes exactly the values loaded");
+    }
 }
 
 }  // namespace
