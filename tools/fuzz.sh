@@ -20,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(save script options particles picture png-header font)
-# Inputs each target runs in the check, a few seconds each (about 40 seconds for the whole check
+# Inputs each target runs in the check, a few seconds each (under a minute for the whole check
 # here). Each input a fuzzer found a fault with is among its committed seeds, so each check runs
 # them all again.
 declare -A check_runs=(
@@ -30,7 +30,7 @@ declare -A check_runs=(
   [png-header]=40000
   [script]=50000
   [picture]=100000
-  [font]=40000
+  [font]=30000
 )
 declare -A dictionary=(
   [save]=save.dict

@@ -14,7 +14,7 @@ import {GamePage} from './support/game-page.mjs';
 import {kIndexFile, readPackage, writePackage} from './support/package.mjs';
 
 const kGone = 'HbPanel_Item1_Number3.png';
-const kRendererLine = `Renderer: cannot decode the picture "${kGone}"; it is not drawn`;
+const kRendererLine = `Renderer: cannot decode the picture "${kGone}" (the file is missing); it is not drawn`;
 
 const kSites = [
     {name: 'gone from its package and from the package index', site: 'unlisted', dropFromIndex: true},
