@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/contact/Checkerboard.h"
 #include "assets/src/Canvas.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/Paint.h"
@@ -71,22 +72,6 @@ struct Picture {
     int cellWidth = 0;
     int cellHeight = 0;
 };
-
-void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0.30, 0.30, 0.33);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0.38, 0.38, 0.41);
-    for (double cy = y; cy < y + h; cy += 8.0) {
-        for (double cx = x + (static_cast<int>((cy - y) / 8.0) % 2) * 8.0; cx < x + w; cx += 16.0) {
-            cairo_rectangle(cr, cx, cy, 8.0, 8.0);
-        }
-    }
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
 
 int run(const fs::path& pack, const fs::path& out, const std::vector<std::string>& prefixes) {
     std::vector<Picture> pictures;
@@ -146,7 +131,7 @@ int run(const fs::path& pack, const fs::path& out, const std::vector<std::string
             const double shownW = w * picture.scale;
             const double shownH = h * picture.scale;
             const double left = x + (picture.cellWidth - kGap - shownW) / 2.0;
-            checkerboard(cr, left, y, shownW, shownH);
+            assetgen::checkerboard(cr, left, y, shownW, shownH);
             cairo_save(cr);
             cairo_translate(cr, left, y);
             cairo_scale(cr, picture.scale, picture.scale);

@@ -24,6 +24,7 @@
 #include <system_error>
 #include <vector>
 
+#include "assets/contact/Checkerboard.h"
 #include "assets/src/Canvas.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/Paint.h"
@@ -64,22 +65,6 @@ void paintImage(cairo_t* cr, const PackImage& image, double x, double y, double 
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, image.surface(), 0.0, 0.0);
     cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0.30, 0.30, 0.33);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0.38, 0.38, 0.41);
-    for (double cy = y; cy < y + h; cy += 8.0) {
-        for (double cx = x + (static_cast<int>((cy - y) / 8.0) % 2) * 8.0; cx < x + w; cx += 16.0) {
-            cairo_rectangle(cr, cx, cy, 8.0, 8.0);
-        }
-    }
-    cairo_fill(cr);
     cairo_restore(cr);
 }
 
@@ -135,7 +120,7 @@ void lineups(const fs::path& pack, const fs::path& out) {
             const PackImage portrait(pack, side + std::to_string(c) + ".png");
             const double w = portrait.width() * kScale;
             const double h = portrait.height() * kScale;
-            checkerboard(cr, left, y, w, h);
+            assetgen::checkerboard(cr, left, y, w, h);
             paintImage(cr, portrait, left, y, kScale);
             left += w + 10.0;
         }
