@@ -3,8 +3,9 @@
 #
 #   tools/fuzz.sh [--time SECONDS] [--parallel N] [--keep-going] [TARGET...]
 #       Fuzzes each target (all of them when none is named) for SECONDS (default 60), N at a time
-#       (default 3), each growing its own working corpus in build/fuzz/corpus/TARGET from the
-#       committed seeds in tests/fuzz/corpus/TARGET, which it never writes. Crashing inputs go to
+#       (default 3), each growing its own working corpus in build/fuzz/corpus/TARGET from its seeds,
+#       which it never writes: the committed text ones in tests/fuzz/corpus/TARGET, and the
+#       pictures and fonts made from the asset pack and by hand into build/fuzz/seeds/TARGET. Crashing inputs go to
 #       build/fuzz/artifacts/TARGET/, logs to build/fuzz/logs/TARGET.log. Prints each target's
 #       executions and coverage (libFuzzer's cov and ft) at the end; exits 1 when any target
 #       crashed, leaked or had a sanitizer report. A target stops at its first crash, even on a
@@ -12,7 +13,7 @@
 #       little differently), collecting every crashing input in the artifacts folder.
 #   tools/fuzz.sh --check [TARGET...]
 #       The test command's short run: each target of the check list below (or each one named) for
-#       its fixed number of inputs from seed 1, starting afresh from the committed seeds (logs in
+#       its fixed number of inputs from seed 1, starting afresh from the seeds (logs in
 #       build/fuzz/check/logs/); fails on any report.
 #   tools/fuzz.sh --list
 #       The targets, and the check list.
@@ -21,7 +22,7 @@ cd "$(dirname "$0")/.."
 
 targets=(save script options particles picture png-header font)
 # Inputs each target runs in the check, a few seconds each (under a minute for the whole check
-# here). Each input a fuzzer found a fault with is among its committed seeds, so each check runs
+# here). Each input a fuzzer found a fault with is among its seeds, so each check runs
 # them all again.
 declare -A check_runs=(
   [save]=40000
@@ -110,8 +111,13 @@ fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
+# The seeds the build makes: from the ordinary build's asset pack, and written by hand.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target casebook_assets >/dev/null
 
 build=build/fuzz
+rm -rf "$build/seeds"
+"$build/casebook_fuzz_seeds" build/default/assets "$build/seeds"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:strict_string_checks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
@@ -119,8 +125,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 logs="$build/logs"
 [ "$mode" = check ] && logs="$build/check/logs"
 
-# run TARGET WORKDIR ARGS...: the fuzzer on WORKDIR (where new inputs go) and the committed seeds,
-# its output in $logs/TARGET.log; the exit status is libFuzzer's.
+# run TARGET WORKDIR ARGS...: the fuzzer on WORKDIR (where new inputs go) and the seeds, its
+# output in $logs/TARGET.log; the exit status is libFuzzer's.
 run() {
   local target="$1" work="$2"
   shift 2
@@ -130,8 +136,12 @@ run() {
   if [ -n "${dictionary[$target]:-}" ]; then
     extra+=("-dict=tests/fuzz/dict/${dictionary[$target]}")
   fi
+  local seeds=()
+  for folder in "tests/fuzz/corpus/$target" "$build/seeds/$target"; do
+    [ ! -d "$folder" ] || seeds+=("$folder")
+  done
   "$build/fuzzers/$target" "$@" "${extra[@]}" -print_final_stats=1 -artifact_prefix="$artifacts/" \
-    "$work" "tests/fuzz/corpus/$target" >"$logs/$target.log" 2>&1
+    "$work" "${seeds[@]}" >"$logs/$target.log" 2>&1
 }
 
 # summary TARGET STATUS: one line of figures from the target's log.
