@@ -181,24 +181,26 @@ void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextS
     cairo_fill(cr);
 }
 
-double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
+namespace {
+
+cairo_text_extents_t textExtents(cairo_t* cr, std::string_view text, const TextStyle& style) {
     const std::string utf8(text);
     cairo_save(cr);
     selectFont(cr, style);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, utf8.c_str(), &extents);
     cairo_restore(cr);
-    return extents.width;
+    return extents;
+}
+
+}  // namespace
+
+double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
+    return textExtents(cr, text, style).width;
 }
 
 double textHeight(cairo_t* cr, std::string_view text, const TextStyle& style) {
-    const std::string utf8(text);
-    cairo_save(cr);
-    selectFont(cr, style);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
-    cairo_restore(cr);
-    return extents.height;
+    return textExtents(cr, text, style).height;
 }
 
 void fittedText(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, TextStyle style) {

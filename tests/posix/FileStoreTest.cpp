@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/posix/PosixTestSupport.h"
+#include "tests/posix/SaveFolder.h"
 
 namespace tests {
 namespace {
@@ -30,18 +31,6 @@ using tests::writeBytes;
 bool isPresent(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
-}
-
-// What the folder holds beside the save and its lock file: temporary or kept files.
-std::vector<std::string> leftovers(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name != "save.txt" && name != "save.txt.lock") {
-            names.push_back(name);
-        }
-    }
-    return names;
 }
 
 // Every case holds for both ways the store can write: on its writer's thread (the desktop and

@@ -21,6 +21,7 @@
 
 #include "tests/posix/PosixTestSupport.h"
 #include "tests/posix/RaceFile.h"
+#include "tests/posix/SaveFolder.h"
 
 extern char** environ;
 
@@ -142,17 +143,6 @@ private:
     int out_ = -1;
     int in_ = -1;
 };
-
-std::vector<std::string> leftovers(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name != "save.txt" && name != "save.txt.lock") {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
 
 // Reads the save again and again while `writers` run; every read must be one writer's whole
 // file. Gives the number of reads and of reads of each tag.

@@ -1,27 +1,17 @@
 // Case 1 played to its end with the mouse, as a new player plays it, and case 2 open after it.
 
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
-import {useBrowser} from './support/browser.mjs';
 import {
     enterCase, findObjects, kAnyTouchLine, kCaseOneCriminal, kCaseOneObjects, kCaseTwoTouch, kMenuButton,
     kSolvedSave, parseTouchLine, solveCaseOneEvidence, touchLine,
 } from './support/case-one.mjs';
-import {GamePage} from './support/game-page.mjs';
+import {useLoadedGame} from './support/game-page.mjs';
 
 describe('Case one with the mouse', {timeout: 240000}, () => {
-    const setup = useBrowser();
     let game;
-    before(async () => {
-        await setup.start();
-        game = await GamePage.open(setup.browser, setup.server.url);
-        await game.load();
-    });
-    after(async () => {
-        await game?.close();
-        await setup.stop();
-    });
+    useLoadedGame((opened) => (game = opened));
 
     it('finds the ten objects, each with one click, and moves on to the evidence', async () => {
         await enterCase(game, 1);

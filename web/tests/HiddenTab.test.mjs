@@ -7,11 +7,10 @@
 // its first two seconds, not one from seconds later.
 
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
-import {useBrowser} from './support/browser.mjs';
 import {enterCase, kCaseOne} from './support/case-one.mjs';
-import {GamePage} from './support/game-page.mjs';
+import {useLoadedGame} from './support/game-page.mjs';
 import {pixelDistance} from './support/png.mjs';
 import {setHidden} from './support/visibility.mjs';
 
@@ -29,17 +28,8 @@ function nearest(recorded, picture) {
 }
 
 describe('Hidden tab', {timeout: 120000}, () => {
-    const setup = useBrowser();
     let game;
-    before(async () => {
-        await setup.start();
-        game = await GamePage.open(setup.browser, setup.server.url);
-        await game.load();
-    });
-    after(async () => {
-        await game?.close();
-        await setup.stop();
-    });
+    useLoadedGame((opened) => (game = opened));
 
     // The timer once the countdown's tick at `second` of the scene that began at frame `start` has
     // been drawn (ticks fall on whole seconds of game time from there; the 0.01 s spares the

@@ -3,10 +3,9 @@
 // player itself is tested on its own pages, with its own harness.
 
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
+import {before, describe, it} from 'node:test';
 
-import {useBrowser} from './support/browser.mjs';
-import {GamePage} from './support/game-page.mjs';
+import {useLoadedGame} from './support/game-page.mjs';
 
 const kMusic = 'BackGroundMusic.mp3';
 // A spot of the main menu with no button on it.
@@ -20,18 +19,9 @@ function audioState(page) {
 }
 
 describe('The page\'s sound', {timeout: 120000}, () => {
-    const setup = useBrowser();
     let game;
-    before(async () => {
-        await setup.start();
-        game = await GamePage.open(setup.browser, setup.server.url);
-        await game.load();
-        await game.waitForScene('MainScreen');
-    });
-    after(async () => {
-        await game?.close();
-        await setup.stop();
-    });
+    useLoadedGame((opened) => (game = opened));
+    before(() => game.waitForScene('MainScreen'));
 
     it('makes the sound player the audio script defines', async () => {
         const page = await game.page.evaluate(() => ({

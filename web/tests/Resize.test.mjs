@@ -2,12 +2,11 @@
 // player sees things.
 
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
-import {useBrowser} from './support/browser.mjs';
 import {assertFitted, canvasLayout, waitForFittedBuffer} from './support/canvas.mjs';
 import {enterCase, findObjects, kCaseOneObjects, parseTouchLine} from './support/case-one.mjs';
-import {GamePage} from './support/game-page.mjs';
+import {useLoadedGame} from './support/game-page.mjs';
 
 const kWindows = [
     {name: 'wide, bars at the sides', width: 1280, height: 720},
@@ -16,17 +15,8 @@ const kWindows = [
 ];
 
 describe('Resize', {timeout: 180000}, () => {
-    const setup = useBrowser();
     let game;
-    before(async () => {
-        await setup.start();
-        game = await GamePage.open(setup.browser, setup.server.url);
-        await game.load();
-    });
-    after(async () => {
-        await game?.close();
-        await setup.stop();
-    });
+    useLoadedGame((opened) => (game = opened));
 
     it('keeps the canvas the largest centred 4:3 box of each window', async (t) => {
         for (const window of kWindows) {

@@ -1,10 +1,9 @@
 // The page loads, boots the game and shows the splash over the whole canvas, then the main menu.
 
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
-import {useBrowser} from './support/browser.mjs';
-import {GamePage} from './support/game-page.mjs';
+import {useLoadedGame} from './support/game-page.mjs';
 import {pictureDistance} from './support/png.mjs';
 import {firstFrame, keepFirstFrame, packPicture} from './support/pictures.mjs';
 
@@ -15,18 +14,8 @@ const kSplashTolerance = 2;
 const kMenuTolerance = 12;
 
 describe('Startup', {timeout: 120000}, () => {
-    const setup = useBrowser();
     let game;
-    before(async () => {
-        await setup.start();
-        game = await GamePage.open(setup.browser, setup.server.url);
-        await keepFirstFrame(game.context);
-        await game.load();
-    });
-    after(async () => {
-        await game?.close();
-        await setup.stop();
-    });
+    useLoadedGame((opened) => (game = opened), {beforeLoad: (opened) => keepFirstFrame(opened.context)});
 
     it('creates the game before its first frame and hides the loading panel', async () => {
         const created = game.lines.indexOf('casebookLibraryEntry: creating the game');

@@ -6,7 +6,9 @@
 // 4:3 box the page gives it, so a design point is mapped through the canvas's box each time.
 
 import assert from 'node:assert/strict';
+import {after, before} from 'node:test';
 
+import {useBrowser} from './browser.mjs';
 import {decodePng} from './png.mjs';
 
 export const kDesignWidth = 1024;
@@ -269,4 +271,24 @@ export class GamePage {
             clip: {x: topLeft.x, y: topLeft.y, width: bottomRight.x - topLeft.x, height: bottomRight.y - topLeft.y},
         }));
     }
+}
+
+// The game's page in a browser of its own, for the tests of the describe it is called in: opened
+// and loaded before them, closed after them. `opened(game)` is handed the page as soon as it is
+// open, and `beforeLoad(game)`, when given, runs between opening it and loading the game (to keep
+// the first frame, say).
+export function useLoadedGame(opened, {beforeLoad} = {}) {
+    const setup = useBrowser();
+    let game;
+    before(async () => {
+        await setup.start();
+        game = await GamePage.open(setup.browser, setup.server.url);
+        opened(game);
+        await beforeLoad?.(game);
+        await game.load();
+    });
+    after(async () => {
+        await game?.close();
+        await setup.stop();
+    });
 }
