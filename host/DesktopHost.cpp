@@ -52,7 +52,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       pictures_(options.assets),
       text_(assets_),
       audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels, options.processEndsWithHost}),
-      store_(options.dataFolder, "save.txt", engine::posix::Writing::OnItsOwnThread,
+      store_(options.dataFolder, engine::posix::kSaveFileName, engine::posix::Writing::OnItsOwnThread,
              options.replaceFile ? options.replaceFile : engine::posix::ReplaceFile(engine::posix::replaceAtomically)) {
     game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
                                                       .hostCalls = &hostCalls_,
@@ -136,12 +136,7 @@ bool DesktopHost::boot(std::string& error) {
         return false;
     }
     if (options_.recordTo) {
-        recorder_ = std::make_unique<SessionRecorder>(engine(),
-                                                      RecordingHeader{.program = versionName(),
-                                                                      .seed = options_.seed,
-                                                                      .window = engine().frameSize(),
-                                                                      .frameInterval = engine().frameInterval(),
-                                                                      .saveAtStart = saveAtStart_},
+        recorder_ = std::make_unique<SessionRecorder>(engine(), sessionHeader(engine(), options_.seed, saveAtStart_),
                                                       options_.recordTo);
     }
     return true;

@@ -5,7 +5,6 @@
 
 #include "engine/Log.h"
 #include "engine/headless/VirtualClock.h"
-#include "host/Options.h"
 
 namespace host {
 
@@ -115,13 +114,7 @@ void HeadlessHost::foreground() {
 void HeadlessHost::startRecording(SessionRecorder::Write write) {
     const std::string save = describeSaveFile(store_.path());
     recorder_.reset();
-    recorder_ = std::make_unique<SessionRecorder>(engine(),
-                                                  RecordingHeader{.program = versionName(),
-                                                                  .seed = seed_,
-                                                                  .window = frame_,
-                                                                  .frameInterval = frameInterval(),
-                                                                  .saveAtStart = save},
-                                                  std::move(write));
+    recorder_ = std::make_unique<SessionRecorder>(engine(), sessionHeader(engine(), seed_, save), std::move(write));
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 
 #include "engine/Printable.h"
 #include "engine/posix/DataFolder.h"
+#include "engine/posix/FileStore.h"
 #include "host/HeadlessHost.h"
 #include "host/HeadlessScriptTarget.h"
 
@@ -77,7 +78,7 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultAsse
     HeadlessOptions headless;
     headless.assets = options.assets.value_or(defaultAssets);
     headless.dataFolder = options.dataFolder.value_or(engine::posix::defaultDataFolder("casebook"));
-    headless.seed = replaySeed(options, *script, headless.dataFolder / "save.txt");
+    headless.seed = replaySeed(options, *script, headless.dataFolder / engine::posix::kSaveFileName);
     headless.echoLog = true;
     headless.frame = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
     HeadlessHost game(headless);

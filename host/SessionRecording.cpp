@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "host/Options.h"
 
 namespace host {
 namespace {
@@ -43,6 +44,14 @@ std::string touchCommand(const engine::InputEvent& event) {
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
+
+RecordingHeader sessionHeader(const engine::Engine& engine, std::uint32_t seed, std::string saveAtStart) {
+    return {.program = versionName(),
+            .seed = seed,
+            .window = engine.frameSize(),
+            .frameInterval = engine.frameInterval(),
+            .saveAtStart = std::move(saveAtStart)};
+}
 
 std::string headerText(const RecordingHeader& header) {
     std::string text;

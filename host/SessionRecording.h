@@ -30,6 +30,10 @@ struct RecordingHeader {
     std::string saveAtStart = "none";
 };
 
+// The header of the session `engine` is about to play: this program, the seed it plays with, its
+// frame and frame interval, and describeSave() of the save it starts from.
+RecordingHeader sessionHeader(const engine::Engine& engine, std::uint32_t seed, std::string saveAtStart);
+
 // The header's comment lines, each ending in a line break, the mark first.
 std::string headerText(const RecordingHeader& header);
 // The header of a recording, or nothing when `text` is not one (it does not start with the mark).

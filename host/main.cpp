@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/posix/DataFolder.h"
+#include "engine/posix/FileStore.h"
 #include "host/AssetPack.h"
 #include "host/DesktopHost.h"
 #include "host/FrameLog.h"
@@ -65,7 +66,8 @@ bool openRecording(const host::Options& options, const std::filesystem::path& da
             return false;
         }
     } else if (!options.script) {
-        const host::LastSessionFiles files = host::prepareLastSession(dataFolder, dataFolder / "save.txt");
+        const host::LastSessionFiles files =
+            host::prepareLastSession(dataFolder, dataFolder / engine::posix::kSaveFileName);
         recording = host::SessionFile::create(files.script, false, error);
         if (!recording) {
             std::fprintf(stderr, "casebook: %s; this session is not recorded\n", error.c_str());
@@ -99,7 +101,8 @@ int runWindow(const host::Options& options, const std::filesystem::path& pack) {
     host::DesktopOptions desktop;
     desktop.assets = pack;
     desktop.dataFolder = dataFolder;
-    desktop.seed = script ? host::replaySeed(options, *script, dataFolder / "save.txt") : options.seed;
+    desktop.seed =
+        script ? host::replaySeed(options, *script, dataFolder / engine::posix::kSaveFileName) : options.seed;
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;
     desktop.window.sizeGiven = options.windowGiven;

@@ -46,10 +46,13 @@ namespace engine::posix {
 // The store is used from one thread, the game's. After load() only the writer touches the disk:
 // on its own thread, or inside flush() when writing in the call. Destroying the store waits for
 // the last write, ends the writer's thread and gives up the folder.
+// The game's save in its data folder.
+inline constexpr const char* kSaveFileName = "save.txt";
+
 class FileStore final : public KeyValueStore {
 public:
     // `replace` stands in for the disk in tests.
-    explicit FileStore(std::filesystem::path folder, std::string fileName = "save.txt",
+    explicit FileStore(std::filesystem::path folder, std::string fileName = kSaveFileName,
                        Writing writing = kDefaultWriting, ReplaceFile replace = replaceAtomically);
 
     // Reads the file; see above for what an unusable or missing one gives.
