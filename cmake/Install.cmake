@@ -7,7 +7,7 @@
 #   share/icons/hicolor/<size>x<size>/apps/<id>.png  the icons
 #   share/metainfo/<id>.metainfo.xml               the AppStream metadata
 #   share/man/man6/casebook.6                      the manual page
-#   share/doc/casebook/                            the font's licence
+#   share/doc/casebook/                            the font's licence and the pictures' credits
 include(GNUInstallDirs)
 
 set(CASEBOOK_APP_ID example.casebook.Casebook)
@@ -18,6 +18,7 @@ install(TARGETS casebook RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CASEBOOK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/casebook)
 install(FILES ${CASEBOOK_PACK_FONT_LICENCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/casebook
         RENAME "Marker Felt LICENSE.txt")
+install(FILES ${CASEBOOK_ASSETS_DIR}/Credits.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/casebook)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${CASEBOOK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${CASEBOOK_ICON_SIZES})
   install(FILES ${CASEBOOK_ICONS_DIR}/icon-${size}.png

@@ -20,7 +20,8 @@ prefix="$work/moved"
 id=example.casebook.Casebook
 for file in bin/casebook "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
             share/man/man6/casebook.6 share/casebook/SplashScreen.png "share/casebook/Marker Felt.ttf" \
-            "share/doc/casebook/Marker Felt LICENSE.txt" share/icons/hicolor/16x16/apps/$id.png \
+            "share/doc/casebook/Marker Felt LICENSE.txt" share/doc/casebook/Credits.txt \
+            share/icons/hicolor/16x16/apps/$id.png \
             share/icons/hicolor/512x512/apps/$id.png; do
   [ -f "$prefix/$file" ] || fail "the install has no $file"
 done

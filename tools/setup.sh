@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libstb-dev libfreetype-dev libspng-dev libdeflate-dev zlib1g-dev
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
+  # the scenes' things: the public-domain clip-art library the catalogue names, and its renderer
+  openclipart-svg librsvg2-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   time
   # installing and packaging: the validators of the menu entry and the metadata, dpkg-shlibdeps

@@ -1,7 +1,7 @@
 // casebook_review_sheets: the pictures a playtest looks at most, laid out for the eye from a
 // built asset pack.
 //
-//   casebook_review_sheets PACK_FOLDER OUT_FOLDER [CASE...]
+//   casebook_review_sheets PACK_FOLDER OUT_FOLDER CATALOGUE_FOLDER CLIPART_FOLDER [CASE...]
 //
 // Writes into OUT_FOLDER:
 //   clue-cards.png       the 21 clue cards, at half size
@@ -9,8 +9,15 @@
 //                        checkerboard that shows where its picture ends
 //   search-case<N>.png   the search scene of each CASE at full size as the game lays it: the
 //                        crime scene, its ten hidden objects centred on their places, the
-//                        score panel and the pause button over them
-// With no CASE, the search scenes of the cases whose objects lie nearest the score panel.
+//                        score panel and the pause button over them; under it, the names of
+//                        its ten objects and how many loose things the scene holds
+//   search-case<N>-marked.png  the same with each hidden object's hit area outlined and
+//                        numbered, to check a look at the first one against
+//   puzzle-case<N>.png   the evidence scene of each puzzle case at full size as the puzzle
+//                        starts: the line-up backdrop, the outline (and shadow) where the
+//                        picture assembles, and the loose pieces where they lie
+// With no CASE, the search scenes of all cases. The catalogue and the clip art are the ones the
+// pack was drawn from; the names and the count come from them.
 
 #include <cairo.h>
 
@@ -26,8 +33,11 @@
 
 #include "assets/contact/Checkerboard.h"
 #include "assets/src/Canvas.h"
+#include "assets/src/HidingPlan.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/Paint.h"
+#include "assets/src/SceneArt.h"
+#include "scenes/evidence/PuzzleLayout.h"
 #include "scenes/search/SearchLayout.h"
 
 namespace {
@@ -134,9 +144,35 @@ void paintCentredOn(cairo_t* cr, const PackImage& image, double designX, double 
     paintImage(cr, image, designX - image.width() / 2.0, kDesignHeight - designY - image.height() / 2.0, 1.0);
 }
 
-void searchScene(const fs::path& pack, const fs::path& out, int caseNumber) {
+constexpr double kNameStrip = 84.0;
+
+// The scene's ten objects by name, and how full the scene is, in a strip under it.
+void nameStrip(cairo_t* cr, const assetgen::HidingPlan& plan, int caseNumber, double top) {
+    cairo_rectangle(cr, 0.0, top, 1024.0, kNameStrip);
+    cairo_set_source_rgb(cr, 0.16, 0.15, 0.17);
+    cairo_fill(cr);
+    assetgen::Canvas scratch(1024, 768);
+    const assetgen::SceneDressing dressing = assetgen::paintCrimeScene(scratch, plan, caseNumber);
+    assetgen::TextStyle style;
+    style.size = 14.0;
+    style.fill = {0.92, 0.90, 0.84};
+    style.bold = false;
+    for (int n = 1; n <= scenes::search::kObjectsPerCase; ++n) {
+        const assetgen::HiddenThing& thing = plan.hiddenIn(caseNumber)[static_cast<std::size_t>(n - 1)];
+        const std::string label =
+            std::to_string(n) + " " + thing.thing->name + " (" + std::to_string(static_cast<int>(thing.size)) + ")";
+        assetgen::centredText(cr, label, 102.4 * ((n - 1) % 5) * 2.0 + 102.4, top + 16.0 + ((n - 1) / 5) * 24.0, style);
+    }
+    caption(cr,
+            "case " + std::to_string(caseNumber) + ": " + std::to_string(dressing.things.size()) +
+                " loose things besides its ten",
+            512.0, top + 70.0);
+}
+
+void searchScene(const fs::path& pack, const fs::path& out, const assetgen::HidingPlan& plan, int caseNumber,
+                 bool marked) {
     const PackImage scene(pack, "Hb_Background" + std::to_string(caseNumber) + ".png");
-    assetgen::Canvas page(scene.width(), scene.height());
+    assetgen::Canvas page(scene.width(), scene.height() + static_cast<int>(kNameStrip));
     cairo_t* cr = page.cr();
     paintImage(cr, scene, 0.0, 0.0, 1.0);
     for (int n = 1; n <= scenes::search::kObjectsPerCase; ++n) {
@@ -155,20 +191,66 @@ void searchScene(const fs::path& pack, const fs::path& out, int caseNumber) {
     }
     const PackImage pause(pack, "Hb_Pause.png");
     paintCentredOn(cr, pause, scenes::search::kPauseButtonPosition.x, scenes::search::kPauseButtonPosition.y);
-    saveAndTell(page, out / ("search-case" + std::to_string(caseNumber) + ".png"));
+    if (marked) {
+        for (int n = 1; n <= scenes::search::kObjectsPerCase; ++n) {
+            const assetgen::HiddenThing& thing = plan.hiddenIn(caseNumber)[static_cast<std::size_t>(n - 1)];
+            const scenes::search::DesignPoint at = scenes::search::objectPosition(caseNumber, n);
+            const double x = at.x - thing.width / 2.0;
+            const double y = kDesignHeight - at.y - thing.height / 2.0;
+            cairo_rectangle(cr, x, y, thing.width, thing.height);
+            cairo_set_source_rgb(cr, 1.0, 0.1, 0.6);
+            cairo_set_line_width(cr, 2.0);
+            cairo_stroke(cr);
+            assetgen::TextStyle number;
+            number.size = 16.0;
+            number.fill = {1.0, 0.1, 0.6};
+            assetgen::centredText(cr, std::to_string(n), x + 6.0, y - 8.0, number);
+        }
+    }
+    nameStrip(cr, plan, caseNumber, kDesignHeight);
+    saveAndTell(page, out / ("search-case" + std::to_string(caseNumber) + (marked ? "-marked" : "") + ".png"));
 }
 
-int run(const fs::path& pack, const fs::path& out, std::vector<int> cases) {
+void puzzleScene(const fs::path& pack, const fs::path& out, const scenes::evidence::PuzzleCase& puzzle) {
+    const std::string number = std::to_string(puzzle.caseNumber);
+    const PackImage backdrop(pack, "CharSelectBG.png");
+    assetgen::Canvas page(backdrop.width(), backdrop.height());
+    cairo_t* cr = page.cr();
+    paintImage(cr, backdrop, 0.0, 0.0, 1.0);
+    const scenes::evidence::DesignPoint board = scenes::evidence::kShadowPosition;
+    paintCentredOn(cr, PackImage(pack, "PuzzleOutline" + number + ".png"), board.x, board.y);
+    if (puzzle.hasShadow) {
+        paintCentredOn(cr, PackImage(pack, "PuzzleShadow" + number + ".png"), board.x, board.y);
+    }
+    for (int piece = 1; piece <= puzzle.pieces; ++piece) {
+        const scenes::evidence::DesignPoint at = scenes::evidence::pieceStart(piece);
+        paintCentredOn(cr, PackImage(pack, "PuzzleItem" + number + "Part" + std::to_string(piece) + ".png"), at.x,
+                       at.y);
+    }
+    saveAndTell(page, out / ("puzzle-case" + number + ".png"));
+}
+
+int run(const fs::path& pack, const fs::path& out, const fs::path& catalogue, const fs::path& clipArt,
+        std::vector<int> cases) {
     fs::create_directories(out);
     const assetgen::Lettering lettering(pack / "Marker Felt.ttf");
     const assetgen::LetteringInUse inUse(lettering);
+    const assetgen::HidingPlan plan(catalogue, clipArt);
     clueCards(pack, out);
     lineups(pack, out);
     if (cases.empty()) {
-        cases = {11, 12, 13, 14, 15, 16, 18, 21};
+        for (int c = 1; c <= kCases; ++c) {
+            cases.push_back(c);
+        }
     }
     for (const int c : cases) {
-        searchScene(pack, out, c);
+        searchScene(pack, out, plan, c, false);
+        searchScene(pack, out, plan, c, true);
+    }
+    for (int c = 1; c <= kCases; ++c) {
+        if (const scenes::evidence::PuzzleCase* puzzle = scenes::evidence::puzzleOf(c)) {
+            puzzleScene(pack, out, *puzzle);
+        }
     }
     return 0;
 }
@@ -176,13 +258,13 @@ int run(const fs::path& pack, const fs::path& out, std::vector<int> cases) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: casebook_review_sheets PACK_FOLDER OUT_FOLDER [CASE...]\n";
+    if (argc < 5) {
+        std::cerr << "usage: casebook_review_sheets PACK_FOLDER OUT_FOLDER CATALOGUE_FOLDER CLIPART_FOLDER [CASE...]\n";
         return 2;
     }
     try {
         std::vector<int> cases;
-        for (int i = 3; i < argc; ++i) {
+        for (int i = 5; i < argc; ++i) {
             const std::string_view word(argv[i]);
             int c = 0;
             const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), c);
@@ -192,7 +274,7 @@ int main(int argc, char** argv) {
             }
             cases.push_back(c);
         }
-        return run(argv[1], argv[2], cases);
+        return run(argv[1], argv[2], argv[3], argv[4], cases);
     } catch (const std::exception& error) {
         std::cerr << "casebook_review_sheets: " << error.what() << '\n';
         return 1;

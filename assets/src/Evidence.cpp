@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "assets/src/Lineup.h"
+#include "assets/src/LineupBackdrop.h"
 #include "assets/src/Paint.h"
 #include "assets/src/PersonArt.h"
 #include "assets/src/Prng.h"
@@ -15,10 +17,15 @@ namespace assetgen {
 
 namespace {
 
+constexpr double kWindowWidth = 1024.0;
 constexpr double kWindowHeight = 768.0;
 // How far the picture reaches past the outermost piece places.
 constexpr double kMargin = 58.0;
 constexpr int kShadowGrow = 8;
+// How far inside the window's edges, and how far clear of the heading's plate, the box of a
+// loose piece keeps, in window pixels.
+constexpr double kLooseEdge = 6.0;
+constexpr double kHeadingClearance = 6.0;
 
 struct Point {
     double x;
@@ -42,6 +49,28 @@ void centredSpan(double centre, double low, double high, int& start, int& length
     }
     length = size;
     start = static_cast<int>(std::lround(centre - size / 2.0));
+}
+
+// The largest scale, at most 1, at which a box of halfWidth x halfHeight centred on `at` stays
+// kLooseEdge inside the window and kHeadingClearance clear of the heading's plate.
+double looseScaleAt(Point at, double halfWidth, double halfHeight) {
+    double scale = std::min({1.0, (at.x - kLooseEdge) / halfWidth, (kWindowWidth - kLooseEdge - at.x) / halfWidth,
+                             (at.y - kLooseEdge) / halfHeight, (kWindowHeight - kLooseEdge - at.y) / halfHeight});
+    const HeadingPlate& plate = kHeadingPlate;
+    const double reach = plate.outline / 2.0 + kHeadingClearance;
+    const double left = plate.left - reach;
+    const double right = plate.left + plate.width + reach;
+    const double top = plate.top - reach;
+    const double bottom = plate.top + plate.height + reach;
+    // Clear of the plate beside it or above or below it, whichever allows more.
+    const auto apart = [](double centre, double low, double high, double half) {
+        return centre <= low ? (low - centre) / half : centre >= high ? (centre - high) / half : 0.0;
+    };
+    scale = std::min(scale, std::max(apart(at.x, left, right, halfWidth), apart(at.y, top, bottom, halfHeight)));
+    if (scale <= 0.0) {
+        throw std::logic_error("a loose piece's start point lies on the heading or outside the window");
+    }
+    return scale;
 }
 
 const scenes::evidence::PuzzleCase& puzzleOrThrow(int caseNumber) {
@@ -118,6 +147,31 @@ EvidenceLayout evidenceLayout(int caseNumber) {
         PixelBox& box = layout.pieceBoxes[p];
         centredSpan(t.x, left[p], right[p], box.left, box.width);
         centredSpan(t.y, top[p], bottom[p], box.top, box.height);
+    }
+
+    // The loose pieces: each piece's own box, centred on its start point, all at the scale
+    // that lets the one with least room fit where it lies.
+    const auto startOf = [](int piece) {
+        const scenes::evidence::DesignPoint start = scenes::evidence::pieceStart(piece + 1);
+        return Point{start.x, kWindowHeight - start.y};
+    };
+    double scale = 1.0;
+    for (int piece = 0; piece < puzzle.pieces; ++piece) {
+        const auto p = static_cast<std::size_t>(piece);
+        scale = std::min(scale, looseScaleAt(startOf(piece), (right[p] - left[p]) / 2.0, (bottom[p] - top[p]) / 2.0));
+    }
+    for (int piece = 0; piece < puzzle.pieces; ++piece) {
+        const auto p = static_cast<std::size_t>(piece);
+        LoosePiece& loose = layout.loosePieces[p];
+        loose.cut = {static_cast<int>(left[p]), static_cast<int>(top[p]), static_cast<int>(right[p] - left[p]),
+                     static_cast<int>(bottom[p] - top[p])};
+        loose.scale = scale;
+        const Point at = startOf(piece);
+        const double halfWidth = loose.cut.width * scale / 2.0;
+        const double halfHeight = loose.cut.height * scale / 2.0;
+        int start = 0;  // the game centres the picture; only its size is kept
+        centredSpan(at.x, at.x - halfWidth, at.x + halfWidth, start, loose.width);
+        centredSpan(at.y, at.y - halfHeight, at.y + halfHeight, start, loose.height);
     }
     const Point shadowCentre{scenes::evidence::kShadowPosition.x, kWindowHeight - scenes::evidence::kShadowPosition.y};
     centredSpan(shadowCentre.x, whole.left - kShadowGrow, whole.left + whole.width + kShadowGrow, layout.shadow.left,
@@ -357,12 +411,20 @@ void cheque(cairo_t* cr, double w, double h, Prng& prng) {
 
 }  // namespace
 
-std::unique_ptr<Canvas> paintEvidence(int caseNumber) {
+void drawEvidence(cairo_t* cr, int caseNumber) {
     const EvidenceLayout layout = evidenceLayout(caseNumber);
-    auto canvas = std::make_unique<Canvas>(layout.whole.width, layout.whole.height);
-    cairo_t* cr = canvas->cr();
     const double w = layout.whole.width;
     const double h = layout.whole.height;
+    cairo_save(cr);
+    // The lettering is unhinted, so it scales with the picture: a loose piece drawn smaller
+    // shows the same letters in the same places, only smaller.
+    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> unhinted(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_metrics(unhinted.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(unhinted.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, unhinted.get());
+    cairo_rectangle(cr, 0.0, 0.0, w, h);
+    cairo_clip(cr);
     Prng prng(0xE71DE4CEu + static_cast<std::uint64_t>(caseNumber));
     switch (kindOf(caseNumber)) {
         case EvidenceKind::Photograph: photograph(cr, caseNumber, w, h); break;
@@ -375,6 +437,13 @@ std::unique_ptr<Canvas> paintEvidence(int caseNumber) {
         case EvidenceKind::Receipt: receipt(cr, w, h, prng); break;
         case EvidenceKind::Cheque: cheque(cr, w, h, prng); break;
     }
+    cairo_restore(cr);
+}
+
+std::unique_ptr<Canvas> paintEvidence(int caseNumber) {
+    const EvidenceLayout layout = evidenceLayout(caseNumber);
+    auto canvas = std::make_unique<Canvas>(layout.whole.width, layout.whole.height);
+    drawEvidence(canvas->cr(), caseNumber);
     return canvas;
 }
 

@@ -162,6 +162,13 @@ void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour cent
     cairo_fill(cr);
 }
 
+void paintVignette(cairo_t* cr, double strength) {
+    Gradient dark = Gradient::radial(512.0, 384.0, 260.0, 512.0, 384.0, 720.0);
+    dark.stop(0.0, {0.0, 0.0, 0.0, 0.0}).stop(1.0, {0.0, 0.0, 0.0, strength});
+    cairo_set_source(cr, dark.get());
+    cairo_paint(cr);
+}
+
 void centredText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyle style) {
     const std::string utf8(text);
     selectFont(cr, style);

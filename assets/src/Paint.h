@@ -104,6 +104,10 @@ void paintSoftShadow(cairo_t* cr, double x, double y, double width, double heigh
 // A soft round spot: `centre` colour in the middle fading to fully transparent at `radius`.
 void paintSoftSpot(cairo_t* cr, double cx, double cy, double radius, Colour centre);
 
+// Darkens a 1024 x 768 window picture towards its corners, to black of opacity `strength` at
+// the far corners, leaving the middle as it is.
+void paintVignette(cairo_t* cr, double strength);
+
 struct TextStyle {
     double size = 24.0;
     Colour fill = colours::kWhite;

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdint>
-#include <numeric>
-
-#include "assets/src/Prng.h"
 
 namespace assetgen {
 
@@ -86,20 +82,6 @@ const std::array<Place, 21> kPlaces{{
 const Place& placeOf(int caseNumber) {
     assert(caseNumber >= 1 && caseNumber <= 21);
     return kPlaces[static_cast<std::size_t>(caseNumber - 1)];
-}
-
-std::array<int, 10> itemsOfCase(int caseNumber) {
-    // A seeded shuffle of the whole catalogue; the case takes its first ten. The rest of the
-    // catalogue is what the scene's clutter is made of.
-    std::array<int, kCatalogueSize> order{};
-    std::iota(order.begin(), order.end(), 0);
-    Prng prng(0xCA5E0000u + static_cast<std::uint64_t>(caseNumber) * 2654435761u);
-    for (int i = kCatalogueSize - 1; i > 0; --i) {
-        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(prng.between(0, i))]);
-    }
-    std::array<int, 10> items{};
-    std::copy_n(order.begin(), items.size(), items.begin());
-    return items;
 }
 
 }  // namespace assetgen

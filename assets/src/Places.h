@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "assets/src/Colour.h"
@@ -43,6 +44,7 @@ enum class PlaceKind {
     PrintRoom,
     Ballroom,
 };
+inline constexpr std::size_t kPlaceKindCount = 21;
 
 struct Place {
     PlaceKind kind;
@@ -60,11 +62,5 @@ struct Place {
 
 // The place of case 1..21.
 const Place& placeOf(int caseNumber);
-
-inline constexpr int kCatalogueSize = 44;
-
-// The ten catalogue items hidden in case 1..21, object 1..10 first to last: ten different
-// items, drawn from the whole catalogue.
-std::array<int, 10> itemsOfCase(int caseNumber);
 
 }  // namespace assetgen

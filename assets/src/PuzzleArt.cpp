@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
@@ -13,28 +14,10 @@ namespace assetgen {
 
 namespace {
 
-// Whether the whole-picture pixel (x, y), in window pixels, lies on a tear: a neighbour belongs
-// to another piece.
-bool onTear(const EvidenceLayout& layout, int x, int y, int piece) {
-    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
-        const int nx = x + dx;
-        const int ny = y + dy;
-        const PixelBox& whole = layout.whole;
-        if (nx < whole.left || ny < whole.top || nx >= whole.left + whole.width || ny >= whole.top + whole.height) {
-            continue;
-        }
-        if (pieceAt(layout, nx, ny) != piece) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Piece `piece` cut from the whole picture, in its own picture box. With `torn`, the tears get
-// the pale fibres of ripped paper (the loose pieces); without, the pixels are the whole
+// Piece `piece` cut from the whole picture, in its own picture box: the pixels are the whole
 // picture's own, so the placed pieces join up without a seam.
-void writePiece(const PackFolder& pack, const EvidenceLayout& layout, Canvas& whole, int piece, bool torn,
-                const std::string& file) {
+void writePlacedPiece(const PackFolder& pack, const EvidenceLayout& layout, Canvas& whole, int piece,
+                      const std::string& file) {
     const PixelBox& box = layout.pieceBoxes[static_cast<std::size_t>(piece)];
     Canvas cut(box.width, box.height);
     std::uint32_t* out = cut.pixels();
@@ -49,19 +32,73 @@ void writePiece(const PackFolder& pack, const EvidenceLayout& layout, Canvas& wh
                 pieceAt(layout, x, y) != piece) {
                 continue;
             }
-            std::uint32_t word = in[static_cast<std::ptrdiff_t>(wy) * whole.stridePixels() + wx];
-            if (torn && (word >> 24) != 0 && onTear(layout, x, y, piece)) {
+            out[static_cast<std::ptrdiff_t>(row) * cut.stridePixels() + column] =
+                in[static_cast<std::ptrdiff_t>(wy) * whole.stridePixels() + wx];
+        }
+    }
+    cut.markDirty();
+    cut.save(pack.file(file));
+}
+
+// Piece `piece` as it lies loose (see LoosePiece): the evidence drawn again at the loose
+// scale, so it is as sharp as the placed piece, and cut along the same tears, which get the
+// pale fibres of ripped paper, two of the loose picture's pixels wide at any scale.
+void writeLoosePiece(const PackFolder& pack, const EvidenceLayout& layout, int piece, const std::string& file) {
+    const LoosePiece& loose = layout.loosePieces[static_cast<std::size_t>(piece)];
+    const double cutX = loose.cut.left + loose.cut.width / 2.0;
+    const double cutY = loose.cut.top + loose.cut.height / 2.0;
+    // The window point, in window pixels, that the loose picture shows at its point (column, row).
+    const auto windowPoint = [&](double column, double row) {
+        return std::pair{cutX + (column - loose.width / 2.0) / loose.scale,
+                         cutY + (row - loose.height / 2.0) / loose.scale};
+    };
+    const PixelBox& whole = layout.whole;
+    // Which piece owns the loose picture's pixel (column, row): the owner of the window pixel
+    // under its centre, so the loose outline is the placed one's, pixel for pixel, seen through
+    // the scale; -1 off the whole picture.
+    const auto owner = [&](int column, int row) {
+        const auto [px, py] = windowPoint(column + 0.5, row + 0.5);
+        const int x = static_cast<int>(std::floor(px));
+        const int y = static_cast<int>(std::floor(py));
+        if (x < whole.left || y < whole.top || x >= whole.left + whole.width || y >= whole.top + whole.height) {
+            return -1;
+        }
+        return pieceAt(layout, x, y);
+    };
+
+    Canvas canvas(loose.width, loose.height);
+    cairo_t* cr = canvas.cr();
+    const auto [originX, originY] = windowPoint(0.0, 0.0);
+    cairo_save(cr);
+    cairo_scale(cr, loose.scale, loose.scale);
+    cairo_translate(cr, whole.left - originX, whole.top - originY);
+    drawEvidence(cr, layout.caseNumber);
+    cairo_restore(cr);
+
+    std::uint32_t* pixels = canvas.pixels();
+    for (int row = 0; row < loose.height; ++row) {
+        for (int column = 0; column < loose.width; ++column) {
+            std::uint32_t& word = pixels[static_cast<std::ptrdiff_t>(row) * canvas.stridePixels() + column];
+            if (owner(column, row) != piece) {
+                word = 0;
+                continue;
+            }
+            bool tear = false;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
+                const int neighbour = owner(column + dx, row + dy);
+                tear = tear || (neighbour >= 0 && neighbour != piece);
+            }
+            if (tear && (word >> 24) != 0) {
                 // Half way to white paper, keeping the pixel's opacity.
                 const std::uint32_t a = word >> 24;
                 const auto towards = [a](std::uint32_t c) { return (c + a) / 2u; };
                 word = a << 24 | towards((word >> 16) & 0xFFu) << 16 | towards((word >> 8) & 0xFFu) << 8 |
                        towards(word & 0xFFu);
             }
-            out[static_cast<std::ptrdiff_t>(row) * cut.stridePixels() + column] = word;
         }
     }
-    cut.markDirty();
-    cut.save(pack.file(file));
+    canvas.markDirty();
+    canvas.save(pack.file(file));
 }
 
 // The shadow of the finished picture, laid where the game shows it: a soft dark silhouette with
@@ -110,8 +147,8 @@ void writePuzzleArt(const PackFolder& pack) {
         const std::unique_ptr<Canvas> whole = paintEvidence(puzzle.caseNumber);
         for (int piece = 0; piece < layout.pieces; ++piece) {
             const std::string suffix = "Part" + std::to_string(piece + 1) + ".png";
-            writePiece(pack, layout, *whole, piece, false, numbered("Puzzle", puzzle.caseNumber, suffix));
-            writePiece(pack, layout, *whole, piece, true, numbered("PuzzleItem", puzzle.caseNumber, suffix));
+            writePlacedPiece(pack, layout, *whole, piece, numbered("Puzzle", puzzle.caseNumber, suffix));
+            writeLoosePiece(pack, layout, piece, numbered("PuzzleItem", puzzle.caseNumber, suffix));
         }
         if (puzzle.hasShadow) {
             writeShadow(pack, layout, *whole);

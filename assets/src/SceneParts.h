@@ -20,6 +20,7 @@
 #include "assets/src/Colour.h"
 #include "assets/src/Places.h"
 #include "assets/src/Prng.h"
+#include "assets/src/SceneArt.h"
 
 namespace assetgen::scene {
 
@@ -41,7 +42,6 @@ struct Stage {
     const Place& place;
     Prng prng;
     double floorY;
-    std::array<int, 10> hidden;
     std::vector<Surface> surfaces;
 
     Colour c(Colour base) const { return lit(place.light, base); }
@@ -102,5 +102,14 @@ void pedestal(Stage& s, double cx, double bottom, double w, double h, bool glass
 void pipes(Stage& s, double y, Colour metal);
 // Leaves a pile of loose paper on the floor.
 void papers(Stage& s, int count, double y0, double y1);
+
+// ---------------------------------------------------------------------------------------------
+// Dressing (SceneDressing.cpp): the case's things laid into its furnished room.
+
+// Gives each hidden object of the case something to rest on (the shelf, table or floor under
+// it, a pile or a box raising it to its spot, a shelf or a peg rail put up for it) among things
+// of its own size, stocks the room's other shelves and tables and heaps the floor, and records
+// every loose thing it lays down.
+void dress(Stage& s, const HidingPlan& plan, int caseNumber, SceneDressing& dressing);
 
 }  // namespace assetgen::scene

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "assets/src/Catalogue.h"
 #include "assets/src/Paint.h"
 #include "assets/src/Places.h"
 #include "assets/src/Prng.h"
@@ -795,44 +794,6 @@ Furnisher furnisherOf(PlaceKind kind) {
     return office;
 }
 
-// Odds and ends from the catalogue, none of them one of the case's own objects, left on the
-// scene's shelves and tables and strewn over its floor: what the objects hide among.
-void clutter(Stage& s, int count) {
-    std::vector<int> pool;
-    for (int item = 0; item < kCatalogueSize; ++item) {
-        if (std::find(s.hidden.begin(), s.hidden.end(), item) == s.hidden.end()) {
-            pool.push_back(item);
-        }
-    }
-    for (int n = 0; n < count; ++n) {
-        const int item = pool[static_cast<std::size_t>(s.prng.between(0, static_cast<int>(pool.size()) - 1))];
-        double cx = 0.0;
-        double cy = 0.0;
-        double angle = 0.0;
-        const double size = s.u(34.0, 62.0);
-        if (!s.surfaces.empty() && s.u(0.0, 1.0) < 0.6) {
-            const Surface& on =
-                s.surfaces[static_cast<std::size_t>(s.prng.between(0, static_cast<int>(s.surfaces.size()) - 1))];
-            cx = s.u(on.x0 + size / 2.0, std::max(on.x0 + size / 2.0, on.x1 - size / 2.0));
-            cy = on.y - size * 0.42;
-            angle = s.u(-0.35, 0.35);
-        } else {
-            cx = s.u(10.0, kWidth - 10.0);
-            cy = s.u(std::max(200.0, s.floorY - 20.0), kHeight - 10.0);
-            angle = s.u(-kPi, kPi);
-        }
-        if (cy < 190.0) {
-            continue;  // under the score panel, where nobody would see it
-        }
-        const int box = static_cast<int>(size);
-        const Colour around =
-            s.canvas.meanColour(static_cast<int>(cx) - box / 2, static_cast<int>(cy) - box / 2, box, box);
-        const ItemDrawing drawing(item, s.place.light, withAlpha(around, 1.0), 0.22);
-        contactShadow(s, cx + 4.0, cy + size * 0.4, size * 0.5, size * 0.12, 0.35);
-        drawing.paintAt(s.cr, cx, cy, size, angle);
-    }
-}
-
 // The place's light: a warm pool where its lamp shines and the corners falling into shadow.
 void lighting(Stage& s) {
     cairo_t* cr = s.cr;
@@ -862,8 +823,7 @@ void paintOfficeBackdrop(Canvas& canvas) {
                               {{1.0, 0.90, 0.75}, {0.10, 0.07, 0.08}, 0.22, {0.10, 0.07, 0.06}},
                               706.0,
                               300.0};
-    Stage s{canvas, canvas.cr(), office, Prng(0x0FF1CEu), 560.0, {}, {}};
-    s.hidden.fill(-1);
+    Stage s{canvas, canvas.cr(), office, Prng(0x0FF1CEu), 560.0, {}};
     wall(s, WallPattern::Panels);
     floor(s, FloorPattern::Planks);
     nightWindow(s, 500.0, 60.0, 420.0, 300.0, true);
@@ -899,19 +859,19 @@ void paintOfficeBackdrop(Canvas& canvas) {
     paintSoftSpot(s.cr, 706.0, 300.0, 330.0, withAlpha({1.0, 0.85, 0.55}, 0.18));
 }
 
-void paintCrimeScene(Canvas& canvas, int caseNumber) {
+SceneDressing paintCrimeScene(Canvas& canvas, const HidingPlan& plan, int caseNumber) {
     using namespace scene;
     const Place& place = placeOf(caseNumber);
-    Stage stage{canvas, canvas.cr(),
-                place,  Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u),
-                500.0,  itemsOfCase(caseNumber),
-                {}};
+    Stage stage{canvas,     canvas.cr(), place, Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u),
+                kFloorLine, {}};
     setColour(canvas.cr(), colours::kBlack);
     cairo_paint(canvas.cr());
     furnisherOf(place.kind)(stage);
     stage.surfaces.push_back({0.0, kWidth, kHeight - 20.0});
-    clutter(stage, 95);
+    SceneDressing dressing;
+    dress(stage, plan, caseNumber, dressing);
     lighting(stage);
+    return dressing;
 }
 
 }  // namespace assetgen

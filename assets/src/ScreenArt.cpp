@@ -5,6 +5,8 @@
 
 #include "assets/src/Canvas.h"
 #include "assets/src/Cases.h"
+#include "assets/src/HidingPlan.h"
+#include "assets/src/LineupBackdrop.h"
 #include "assets/src/Paint.h"
 #include "assets/src/Prng.h"
 #include "assets/src/SceneArt.h"
@@ -18,13 +20,6 @@ namespace {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-
-void vignette(cairo_t* cr, double strength) {
-    Gradient dark = Gradient::radial(512.0, 384.0, 260.0, 512.0, 384.0, 720.0);
-    dark.stop(0.0, {0.0, 0.0, 0.0, 0.0}).stop(1.0, {0.0, 0.0, 0.0, strength});
-    cairo_set_source(cr, dark.get());
-    cairo_paint(cr);
-}
 
 TextStyle titleStyle(double size) {
     TextStyle title;
@@ -141,7 +136,7 @@ void writeSplash(const PackFolder& pack) {
     setColour(cr, withAlpha(colours::kBlack, 0.5));
     cairo_fill(cr);
     rain(cr, prng, 420, 0.35);
-    vignette(cr, 0.55);
+    paintVignette(cr, 0.55);
     gameName(cr, 680.0, 300.0, 120.0, 580.0);
     TextStyle tagline;
     tagline.size = 34.0;
@@ -221,7 +216,7 @@ void writeLevelBackdrop(const PackFolder& pack) {
         cairo_arc(cr, x, y, 9.0, 0.0, 2.0 * kPi);
         fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.0);
     }
-    vignette(cr, 0.35);
+    paintVignette(cr, 0.35);
     canvas.save(pack.file("LevelBG.png"));
 }
 
@@ -307,47 +302,12 @@ void writeMapBackdrop(const PackFolder& pack) {
     name.size = 36.0;
     name.fill = colours::kInk;
     centredText(cr, "THE CITY", 510.0, 50.0, name);
-    vignette(cr, 0.3);
+    paintVignette(cr, 0.3);
     canvas.save(pack.file("Level_MapBg.png"));
 }
 
-// The line-up: a wall with height marks, a spot lit for each suspect, the floor they stand on.
-void writeLineUpBackdrop(const PackFolder& pack) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
-    cairo_t* cr = canvas.cr();
-    paintVerticalGradient(cr, kScreenHeight, {0.26, 0.26, 0.32}, {0.16, 0.16, 0.20});
-    TextStyle mark;
-    mark.size = 18.0;
-    mark.fill = withAlpha(colours::kPaper, 0.8);
-    for (int step = 0; step < 12; ++step) {
-        const double y = 580.0 - step * 46.0;
-        cairo_move_to(cr, 0.0, y);
-        cairo_line_to(cr, kScreenWidth, y);
-        setColour(cr, withAlpha(colours::kPaper, step % 2 == 0 ? 0.45 : 0.18));
-        cairo_set_line_width(cr, step % 2 == 0 ? 3.0 : 1.5);
-        cairo_stroke(cr);
-        if (step % 2 == 0) {
-            centredText(cr, std::to_string(step * 10 + 100), 36.0, y - 12.0, mark);
-            centredText(cr, std::to_string(step * 10 + 100), 988.0, y - 12.0, mark);
-        }
-    }
-    cairo_rectangle(cr, 0.0, 584.0, kScreenWidth, kScreenHeight - 584.0);
-    fillGradientOutlined(cr, {0.22, 0.20, 0.22}, {0.10, 0.09, 0.10}, 584.0, kScreenHeight, colours::kInk, 3.0);
-    for (const double x : {237.0, 781.0}) {
-        paintSoftSpot(cr, x, 340.0, 300.0, withAlpha({1.0, 0.92, 0.7}, 0.30));
-        ellipsePath(cr, x, 600.0, 140.0, 22.0);
-        setColour(cr, withAlpha({1.0, 0.92, 0.7}, 0.18));
-        cairo_fill(cr);
-    }
-    roundedRectPath(cr, 387.0, 40.0, 250.0, 64.0, 10.0);
-    fillOutlined(cr, {0.14, 0.13, 0.16}, colours::kGold, 4.0);
-    TextStyle heading;
-    heading.size = 36.0;
-    heading.fill = colours::kGold;
-    centredText(cr, "WHO DID IT?", 512.0, 72.0, heading);
-    vignette(cr, 0.45);
-    canvas.save(pack.file("CharSelectBG.png"));
-}
+// The line-up (see LineupBackdrop.h).
+void writeLineupBackdrop(const PackFolder& pack) { paintLineupBackdrop()->save(pack.file("CharSelectBG.png")); }
 
 // Dims whatever is behind a popup.
 void writeDimmer(const PackFolder& pack) {
@@ -366,21 +326,25 @@ void writeScorePanel(const PackFolder& pack) {
     constexpr int kHeight = kScorePanelHeight;
     constexpr double kPanelCentreY = scenes::search::kScorePanelCentreY;
     const auto panelY = [](double designY) { return kHeight / 2.0 + (kPanelCentreY - designY); };
+    // Nothing is drawn below the panel's lowest edge: the hidden objects reach up to it, and a
+    // touch on the panel must never find one of them behind it. The rows under it stay clear.
+    const double bottom = panelY(kScorePanelLowestEdge) - 3.0;  // the body's edge, its outline inside
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
-    roundedRectPath(cr, 2.0, -30.0, kWidth - 4.0, kHeight + 30.0 - 4.0, 26.0);
-    fillGradientOutlined(cr, {0.36, 0.22, 0.14}, {0.22, 0.13, 0.08}, 0.0, kHeight, colours::kInk, 4.0);
-    roundedRectPath(cr, 10.0, -20.0, kWidth - 20.0, kHeight + 20.0 - 14.0, 20.0);
+    roundedRectPath(cr, 2.0, -30.0, kWidth - 4.0, bottom + 30.0, 26.0);
+    fillGradientOutlined(cr, {0.36, 0.22, 0.14}, {0.22, 0.13, 0.08}, 0.0, bottom, colours::kInk, 4.0);
+    roundedRectPath(cr, 10.0, -20.0, kWidth - 20.0, bottom + 20.0 - 8.0, 20.0);
     setColour(cr, withAlpha(colours::kGold, 0.8));
     cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
 
     // The notebook page of things to find.
-    roundedRectPath(cr, 140.0, 8.0, 610.0, 166.0, 8.0);
-    fillGradientOutlined(cr, colours::kPaper, shade(colours::kPaper, -0.08), 8.0, 174.0, colours::kInk, 3.0);
+    const double pageBottom = bottom - 11.0;
+    roundedRectPath(cr, 140.0, 8.0, 610.0, pageBottom - 8.0, 8.0);
+    fillGradientOutlined(cr, colours::kPaper, shade(colours::kPaper, -0.08), 8.0, pageBottom, colours::kInk, 3.0);
     setColour(cr, withAlpha({0.35, 0.55, 0.85}, 0.3));
     cairo_set_line_width(cr, 1.5);
-    for (double y = 30.0; y < 170.0; y += 22.0) {
+    for (double y = 30.0; y < pageBottom - 4.0; y += 22.0) {
         cairo_move_to(cr, 146.0, y);
         cairo_line_to(cr, 744.0, y);
     }
@@ -441,7 +405,7 @@ void writeScorePanel(const PackFolder& pack) {
     TextStyle hint;
     hint.size = 15.0;
     hint.fill = colours::kGold;
-    centredText(cr, "HINTS", kHintX, 160.0, hint);
+    centredText(cr, "HINTS", kHintX, bottom - 15.0, hint);
     canvas.save(pack.file("Hb_ScorePanel.png"));
 }
 
@@ -452,7 +416,7 @@ void writeScreenArt(const PackFolder& pack) {
     writeMainBackdrop(pack);
     writeLevelBackdrop(pack);
     writeMapBackdrop(pack);
-    writeLineUpBackdrop(pack);
+    writeLineupBackdrop(pack);
     writeDimmer(pack);
     writeScorePanel(pack);
 }

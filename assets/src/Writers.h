@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/src/HidingPlan.h"
 #include "assets/src/PackFolder.h"
 
 namespace assetgen {
@@ -20,8 +21,10 @@ void writeButtonArt(const PackFolder& pack);
 // The end-of-case popup and its titles.
 void writePopupArt(const PackFolder& pack);
 // The crime scenes, the hidden objects of every case, lit by their scene, and their smaller
-// copies for the find-list panel.
-void writeHiddenObjectArt(const PackFolder& pack);
+// copies for the find-list panel, as the plan has them.
+void writeHiddenObjectArt(const PackFolder& pack, const HidingPlan& plan);
+// The credits of the drawings the pack was drawn from ("Credits.txt").
+void writeCredits(const PackFolder& pack, const HidingPlan& plan);
 // Case folders, map districts and clue cards.
 void writeCaseArt(const PackFolder& pack);
 // Suspects, the policeman and the jail.

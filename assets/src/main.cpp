@@ -1,16 +1,18 @@
 // casebook_assetgen: draws, synthesises and copies the game's whole asset pack into one folder.
 //
-//   casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE
+//   casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE CATALOGUE_FOLDER CLIPART_FOLDER
 //   casebook_assetgen --icons FOLDER      the installed game's icons, beside the pack
 //
-// The output depends only on this program and the two input files, so two runs give
-// byte-identical packs.
+// CATALOGUE_FOLDER holds the lists of what each place holds (assets/catalogue), CLIPART_FOLDER
+// the clip-art library they name drawings in (Debian's openclipart-svg). The output depends
+// only on this program and those inputs, so two runs give byte-identical packs.
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "assets/src/HidingPlan.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/PackFolder.h"
 #include "assets/src/Paint.h"
@@ -19,7 +21,8 @@
 namespace {
 
 void writePack(const std::filesystem::path& folder, const std::filesystem::path& font,
-               const std::filesystem::path& licence) {
+               const std::filesystem::path& licence, const std::filesystem::path& catalogue,
+               const std::filesystem::path& clipArt) {
     const assetgen::PackFolder pack(folder);
     // The labels' font goes in under the name the scenes ask for. Copied first, so a missing
     // input stops the run before any drawing.
@@ -28,12 +31,15 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     // Every word in the pictures is drawn in that same font.
     const assetgen::Lettering lettering(font);
     const assetgen::LetteringInUse inUse(lettering);
+    // The catalogue and every drawing it names, read before any drawing too.
+    const assetgen::HidingPlan plan(catalogue, clipArt);
     assetgen::writeScreenArt(pack);
     assetgen::writeMenuArt(pack);
     assetgen::writeWindowIcon(pack);
     assetgen::writeButtonArt(pack);
     assetgen::writePopupArt(pack);
-    assetgen::writeHiddenObjectArt(pack);
+    assetgen::writeHiddenObjectArt(pack, plan);
+    assetgen::writeCredits(pack, plan);
     assetgen::writeCaseArt(pack);
     assetgen::writeCharacterArt(pack);
     assetgen::writePuzzleArt(pack);
@@ -47,8 +53,8 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
 
 int main(int argc, char** argv) {
     const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
-    if (argc != 4 && !icons) {
-        std::cerr << "usage: casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE\n"
+    if (argc != 6 && !icons) {
+        std::cerr << "usage: casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE CATALOGUE_FOLDER CLIPART_FOLDER\n"
                      "       casebook_assetgen --icons FOLDER\n";
         return 2;
     }
@@ -57,7 +63,7 @@ int main(int argc, char** argv) {
         if (icons) {
             assetgen::writeAppIcons(assetgen::PackFolder(argv[2]));
         } else {
-            writePack(argv[1], argv[2], argv[3]);
+            writePack(argv[1], argv[2], argv[3], argv[4], argv[5]);
         }
     } catch (const std::exception& error) {
         std::cerr << "casebook_assetgen: " << error.what() << '\n';

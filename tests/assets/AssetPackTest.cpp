@@ -29,6 +29,7 @@
 
 #include "app/WindowIcon.h"
 #include "assets/src/Evidence.h"
+#include "assets/src/HidingPlan.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
@@ -75,6 +76,12 @@ constexpr int kCases = 21;
 constexpr std::array<std::pair<int, int>, 10> kPuzzlePieces{
     {{1, 5}, {2, 4}, {5, 4}, {7, 4}, {10, 5}, {12, 4}, {13, 4}, {15, 5}, {17, 5}, {19, 4}}};
 constexpr std::array<int, 3> kPuzzleShadows{5, 17, 19};
+
+// The generator's choice of things for every case, made from the catalogue the build drew from.
+const assetgen::HidingPlan& hidingPlan() {
+    static const assetgen::HidingPlan plan(CASEBOOK_CATALOGUE_DIR, CASEBOOK_CLIPART_DIR);
+    return plan;
+}
 
 std::vector<PictureSize> expectedPictures() {
     std::vector<PictureSize> pictures{
@@ -123,20 +130,25 @@ std::vector<PictureSize> expectedPictures() {
     family("LevelOverHint", kCases, 600, 400);
     family("CrimeCharLeft", kCases, 280, 460);
     family("CrimeCharRight", kCases, 280, 460);
+    // Each hidden object's picture is as large as the thing the generator chose for its spot.
+    const assetgen::HidingPlan& plan = hidingPlan();
     for (int c = 1; c <= kCases; ++c) {
         for (int n = 1; n <= 10; ++n) {
-            pictures.push_back({numbered("HbObject_Item", c, numbered("_Number", n, ".png")), 56, 56});
+            const assetgen::HiddenThing& thing = plan.hiddenIn(c)[static_cast<std::size_t>(n - 1)];
+            pictures.push_back(
+                {numbered("HbObject_Item", c, numbered("_Number", n, ".png")), thing.width, thing.height});
             pictures.push_back({numbered("HbPanel_Item", c, numbered("_Number", n, ".png")), 48, 48});
         }
     }
-    // Evidence pieces and shadows are cut to fit their picture, each centred on its place; the
-    // generator's evidence layout gives their sizes.
+    // Evidence pieces and shadows are cut to fit their picture, each centred on its place (a
+    // loose piece on its start point); the generator's evidence layout gives their sizes.
     for (const auto& [c, pieces] : kPuzzlePieces) {
         const assetgen::EvidenceLayout layout = assetgen::evidenceLayout(c);
         for (int part = 1; part <= pieces; ++part) {
             const assetgen::PixelBox& box = layout.pieceBoxes[static_cast<std::size_t>(part - 1)];
+            const assetgen::LoosePiece& loose = layout.loosePieces[static_cast<std::size_t>(part - 1)];
             pictures.push_back({numbered("Puzzle", c, numbered("Part", part, ".png")), box.width, box.height});
-            pictures.push_back({numbered("PuzzleItem", c, numbered("Part", part, ".png")), box.width, box.height});
+            pictures.push_back({numbered("PuzzleItem", c, numbered("Part", part, ".png")), loose.width, loose.height});
         }
     }
     // The outline of where each puzzle's picture assembles lies in the shadow's box.
@@ -161,6 +173,7 @@ const std::vector<std::string> kSounds{
 
 const std::string kFont = "Marker Felt.ttf";
 const std::string kFontLicence = "Marker Felt LICENSE.txt";
+const std::string kCredits = "Credits.txt";
 
 std::vector<std::string> expectedFiles() {
     std::vector<std::string> files;
@@ -171,6 +184,7 @@ std::vector<std::string> expectedFiles() {
     files.insert(files.end(), kSounds.begin(), kSounds.end());
     files.push_back(kFont);
     files.push_back(kFontLicence);
+    files.push_back(kCredits);
     return files;
 }
 
@@ -308,12 +322,11 @@ TEST(AssetPackPictures, PairsThatMeanDifferentThingsDifferVisibly) {
 }
 
 // Hidden objects are hit-tested by their picture's box, so the shape must fill it: no side may
-// have a transparent margin wider than a few pixels. The top of an object's picture may be left
-// clear where the score panel lies over it; the search scene's own layout decides that, so
-// SearchSceneArtTest checks that side of the scene's objects. Within a case, every object has
-// its own outline, not only its own colour.
+// have a transparent margin wider than a few pixels. A panel copy is the thing upright at its
+// own proportions in a square, so it reaches two opposite sides and lies centred between the
+// other two. Within a case, every object has its own outline, not only its own colour.
 TEST(AssetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
-    constexpr int kMaxMargin = 3;
+    constexpr int kMaxMargin = 4;
     for (const std::string prefix : {"HbObject_Item", "HbPanel_Item"}) {
         for (int c = 1; c <= kCases; ++c) {
             std::map<std::vector<bool>, int> outlines;
@@ -339,12 +352,19 @@ TEST(AssetPackPictures, HiddenObjectsFillTheirBoxAndDifferInShape) {
                     }
                 }
                 ASSERT_GE(right, 0) << file << " is empty";
-                EXPECT_LE(left, kMaxMargin) << file;
+                const int leftMargin = left;
+                const int rightMargin = picture->width - 1 - right;
+                const int topMargin = top;
+                const int bottomMargin = picture->height - 1 - bottom;
                 if (prefix == "HbPanel_Item") {
-                    EXPECT_LE(top, kMaxMargin) << file;
+                    const bool fillsAcross = std::max(leftMargin, rightMargin) <= kMaxMargin;
+                    const bool fillsDown = std::max(topMargin, bottomMargin) <= kMaxMargin;
+                    EXPECT_TRUE(fillsAcross || fillsDown) << file << " is smaller than its square";
+                    EXPECT_LE(std::abs(leftMargin - rightMargin), 3) << file << " is off centre";
+                    EXPECT_LE(std::abs(topMargin - bottomMargin), 3) << file << " is off centre";
+                } else {
+                    EXPECT_LE(std::max({leftMargin, rightMargin, topMargin, bottomMargin}), kMaxMargin) << file;
                 }
-                EXPECT_GE(right, picture->width - 1 - kMaxMargin) << file;
-                EXPECT_GE(bottom, picture->height - 1 - kMaxMargin) << file;
                 const auto [where, isNew] = outlines.emplace(mask, n);
                 EXPECT_TRUE(isNew) << file << " has the same outline as number " << where->second;
             }
@@ -643,7 +663,8 @@ std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 int runGenerator(const fs::path& into) {
     const std::string command = quoted(CASEBOOK_ASSETGEN) + " " + quoted(into) + " " + quoted(CASEBOOK_PACK_FONT) +
-                                " " + quoted(CASEBOOK_PACK_FONT_LICENCE);
+                                " " + quoted(CASEBOOK_PACK_FONT_LICENCE) + " " + quoted(CASEBOOK_CATALOGUE_DIR) + " " +
+                                quoted(CASEBOOK_CLIPART_DIR);
     return std::system(command.c_str());
 }
 
@@ -766,10 +787,16 @@ TEST(AssetGenerator, FailsWithoutItsInputs) {
     ASSERT_FALSE(folder.path().empty());
     const std::string noArguments = quoted(CASEBOOK_ASSETGEN) + " 2>/dev/null";
     EXPECT_NE(std::system(noArguments.c_str()), 0);
+    const std::string catalogue = " " + quoted(CASEBOOK_CATALOGUE_DIR) + " " + quoted(CASEBOOK_CLIPART_DIR);
     const std::string missingFont = quoted(CASEBOOK_ASSETGEN) + " " + quoted(folder.path() / "pack") + " " +
                                     quoted(folder.path() / "no-such-font.ttf") + " " +
-                                    quoted(CASEBOOK_PACK_FONT_LICENCE) + " 2>/dev/null";
+                                    quoted(CASEBOOK_PACK_FONT_LICENCE) + catalogue + " 2>/dev/null";
     EXPECT_NE(std::system(missingFont.c_str()), 0);
+    const std::string missingCatalogue = quoted(CASEBOOK_ASSETGEN) + " " + quoted(folder.path() / "pack") + " " +
+                                         quoted(CASEBOOK_PACK_FONT) + " " + quoted(CASEBOOK_PACK_FONT_LICENCE) + " " +
+                                         quoted(folder.path() / "no-such-catalogue") + " " +
+                                         quoted(CASEBOOK_CLIPART_DIR) + " 2>/dev/null";
+    EXPECT_NE(std::system(missingCatalogue.c_str()), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Checks what the pictures show, beyond their format: the hidden objects can be found in their
-// scenes yet belong to them, the puzzle pieces put together give the whole evidence back, and
-// every case's clue points at the criminal's portrait and not at the other suspect's.
+// scenes yet belong to them, the puzzle pieces put together give the whole evidence back and lie
+// loose in the window clear of the heading, and every case's clue points at the criminal's
+// portrait and not at the other suspect's.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "assets/src/Evidence.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/Lineup.h"
+#include "assets/src/LineupBackdrop.h"
 #include "assets/src/Paint.h"
 #include "assets/src/PaperArt.h"
 #include "assets/src/PersonArt.h"
@@ -41,6 +43,61 @@ std::optional<Picture> load(const std::string& file) { return loadPackPicture(fi
 
 std::string objectFile(int caseNumber, int object) {
     return "HbObject_Item" + std::to_string(caseNumber) + "_Number" + std::to_string(object) + ".png";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Telling the parts of a picture apart: a part's pixels are those that change when the picture
+// is painted again without it.
+
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> on;
+
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               on[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+    int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
+};
+
+// The pixels where two straight RGBA pictures of one size differ by more than a faint rim.
+Mask differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height) {
+    constexpr int kFaint = 12;
+    Mask mask{width, height, std::vector<bool>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    for (std::size_t i = 0; i < mask.on.size(); ++i) {
+        for (std::size_t ch = 0; ch < 4; ++ch) {
+            if (std::abs(int{a[i * 4 + ch]} - int{b[i * 4 + ch]}) > kFaint) {
+                mask.on[i] = true;
+            }
+        }
+    }
+    return mask;
+}
+
+struct Bounds {
+    int left = 1 << 30;
+    int top = 1 << 30;
+    int right = -1;  // one past
+    int bottom = -1;
+
+    bool empty() const { return right < 0; }
+    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+Bounds boundsOf(const Mask& mask) {
+    Bounds bounds;
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            if (mask.at(x, y)) {
+                bounds.left = std::min(bounds.left, x);
+                bounds.top = std::min(bounds.top, y);
+                bounds.right = std::max(bounds.right, x + 1);
+                bounds.bottom = std::max(bounds.bottom, y + 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,22 +275,200 @@ TEST_F(AssetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
     }
 }
 
-// The loose pieces are the same cuts: the same size and the same outline as the placed ones.
-TEST_F(AssetPuzzles, LoosePiecesAreTheSameCutsAsThePlacedOnes) {
+// A picture's mean colour, premultiplied, over the box [x0, x1) x [y0, y1) of its pixels,
+// each pixel weighted by how much of it the box covers; pixels off the picture count as
+// transparent.
+std::array<double, 4> meanOver(const Picture& picture, double x0, double y0, double x1, double y1) {
+    std::array<double, 4> sum{};
+    double area = 0.0;
+    for (int y = static_cast<int>(std::floor(y0)); y < y1; ++y) {
+        for (int x = static_cast<int>(std::floor(x0)); x < x1; ++x) {
+            const double weight = (std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x))) *
+                                  (std::min(y1, y + 1.0) - std::max(y0, static_cast<double>(y)));
+            area += weight;
+            if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+                continue;
+            }
+            const std::uint8_t* p = picture.at(x, y);
+            for (std::size_t ch = 0; ch < 3; ++ch) {
+                sum[ch] += weight * p[ch] * p[3] / 255.0;
+            }
+            sum[3] += weight * p[3];
+        }
+    }
+    for (double& channel : sum) {
+        channel /= area;
+    }
+    return sum;
+}
+
+// The box of a picture's drawn pixels (alpha > 0).
+Bounds drawnBounds(const Picture& picture) {
+    Mask drawn{picture.width, picture.height, std::vector<bool>(picture.pixelCount())};
+    for (std::size_t i = 0; i < drawn.on.size(); ++i) {
+        drawn.on[i] = picture.rgba[i * 4u + 3u] > 0;
+    }
+    return boundsOf(drawn);
+}
+
+bool opaqueAt(const Picture& picture, int x, int y) {
+    return x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.at(x, y)[3] > 0;
+}
+
+// Whether the pixels within `reach` of (x, y), on each axis, are all drawn (alpha > 0) or all clear.
+bool evenAround(const Picture& picture, int x, int y, int reach) {
+    const bool centre = opaqueAt(picture, x, y);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (opaqueAt(picture, x + dx, y + dy) != centre) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// How far a loose piece's colours may stray from its placed piece's, on average over the
+// piece's inside, in 0..255 per channel. The loose piece is the evidence drawn again at its
+// scale, not the placed pixels resampled, so fine lines (a fingerprint's ridges) fall a little
+// differently on its pixels: up to about 7 here. A cut one pixel out of place strays by up to
+// about 20, one from the wrong part of the picture by tens.
+constexpr double kMostColourDrift = 8.0;
+
+// The loose pieces are the same cuts as the placed ones: drawn at one scale for the whole case,
+// at most their placed size, each loose pixel shows what the placed piece shows under it (seen
+// through that scale), and the outlines agree but for the pixels on the outline itself. Only the
+// tears differ: the loose ones are drawn as ripped paper.
+TEST_F(AssetPuzzles, LoosePiecesShowThePlacedCutsAtOneScaleACase) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
+        SCOPED_TRACE("case " + std::to_string(puzzle.caseNumber));
+        const scenes::evidence::PuzzleCase* places = scenes::evidence::puzzleOf(puzzle.caseNumber);
+        ASSERT_NE(places, nullptr);
+        const assetgen::EvidenceLayout layout = assetgen::evidenceLayout(puzzle.caseNumber);
+        const double scale = layout.loosePieces[0].scale;
+        EXPECT_GT(scale, 0.0);
+        EXPECT_LE(scale, 1.0);
         for (int piece = 1; piece <= puzzle.pieces; ++piece) {
+            SCOPED_TRACE("piece " + std::to_string(piece));
+            const assetgen::LoosePiece& cut = layout.loosePieces[static_cast<std::size_t>(piece - 1)];
+            EXPECT_EQ(cut.scale, scale) << "one scale for every loose piece of a case";
             const std::optional<Picture> placed = load(pieceFile("Puzzle", puzzle.caseNumber, piece));
             const std::optional<Picture> loose = load(pieceFile("PuzzleItem", puzzle.caseNumber, piece));
-            ASSERT_TRUE(placed && loose) << puzzle.caseNumber << "/" << piece;
-            ASSERT_EQ(placed->width, loose->width);
-            ASSERT_EQ(placed->height, loose->height);
-            int opaque = 0;
-            for (std::size_t i = 3; i < placed->rgba.size(); i += 4) {
-                EXPECT_EQ(placed->rgba[i] > 0, loose->rgba[i] > 0) << pieceFile("PuzzleItem", puzzle.caseNumber, piece);
-                opaque += placed->rgba[i] > 0 ? 1 : 0;
+            ASSERT_TRUE(placed && loose);
+            ASSERT_EQ(loose->width, cut.width);
+            ASSERT_EQ(loose->height, cut.height);
+            const assetgen::PixelBox box =
+                boxCentredOn(places->targets[static_cast<std::size_t>(piece - 1)], placed->width, placed->height);
+            // A loose pixel spans 1 / scale placed pixels; the outline's antialiasing, one more.
+            const int outline = static_cast<int>(std::ceil(1.0 / scale)) + 1;
+            // The ripped paper along a tear is two loose pixels wide.
+            const int inside = static_cast<int>(std::ceil(3.0 / scale)) + 1;
+            int offOutline = 0;
+            int drawn = 0;
+            int compared = 0;
+            double drift = 0.0;
+            for (int row = 0; row < loose->height; ++row) {
+                for (int column = 0; column < loose->width; ++column) {
+                    // Where the loose pixel's centre lies in the placed picture.
+                    const double u =
+                        cut.cut.left + cut.cut.width / 2.0 + (column + 0.5 - loose->width / 2.0) / scale - box.left;
+                    const double v =
+                        cut.cut.top + cut.cut.height / 2.0 + (row + 0.5 - loose->height / 2.0) / scale - box.top;
+                    const int x = static_cast<int>(std::floor(u));
+                    const int y = static_cast<int>(std::floor(v));
+                    const std::uint8_t* p = loose->at(column, row);
+                    drawn += p[3] > 0 ? 1 : 0;
+                    if ((p[3] > 0) != opaqueAt(*placed, x, y) && evenAround(*placed, x, y, outline)) {
+                        ++offOutline;
+                    }
+                    if (p[3] == 255 && opaqueAt(*placed, x, y) && evenAround(*placed, x, y, inside)) {
+                        const double half = 0.5 / scale;
+                        const std::array<double, 4> under = meanOver(*placed, u - half, v - half, u + half, v + half);
+                        for (std::size_t ch = 0; ch < 3; ++ch) {
+                            drift += std::fabs(p[ch] - under[ch]);
+                        }
+                        ++compared;
+                    }
+                }
             }
+            EXPECT_EQ(offOutline, 0)
+                << "loose pixels drawn where the placed piece is clear, or clear where it is drawn";
+            ASSERT_GT(compared, 0) << "no inside to compare";
+            EXPECT_LE(drift / (3.0 * compared), kMostColourDrift)
+                << "the loose piece shows another part of the picture";
             // Big enough to pick up with a finger where it starts.
-            EXPECT_GE(opaque, 40 * 40) << pieceFile("Puzzle", puzzle.caseNumber, piece);
+            EXPECT_GE(drawn, 40 * 40);
+        }
+    }
+}
+
+// How far clear of the line-up's heading every loose piece lies, in window pixels; and how
+// much room, at most, the tightest loose piece of a case may leave when the case's loose pieces
+// are drawn smaller than their placed ones (they should be shrunk no more than they must).
+constexpr int kHeadingClearance = 4;
+constexpr int kMostSpareRoom = 12;
+
+// The loose pieces lie on the line-up backdrop (CharSelectBG.png, the whole window). Each one,
+// centred on its start point, lies wholly in the window and clear of the heading: the pixels
+// that change when the backdrop is painted without its heading.
+TEST_F(AssetPuzzles, LoosePiecesLieInTheWindowClearOfTheHeading) {
+    constexpr int kWindowWidth = 1024;
+    const std::optional<Picture> backdrop = load("CharSelectBG.png");
+    ASSERT_TRUE(backdrop.has_value());
+    ASSERT_EQ(backdrop->width, kWindowWidth);
+    ASSERT_EQ(backdrop->height, kWindowHeight);
+    ASSERT_EQ(
+        differing(backdrop->rgba, assetgen::paintLineupBackdrop()->straightRgba(), kWindowWidth, kWindowHeight).count(),
+        0)
+        << "the pack's backdrop is not the one the generator paints";
+    const Bounds heading =
+        boundsOf(differing(backdrop->rgba, assetgen::paintLineupBackdrop({.heading = false})->straightRgba(),
+                           kWindowWidth, kWindowHeight));
+    ASSERT_FALSE(heading.empty()) << "no heading";
+    for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
+        SCOPED_TRACE("case " + std::to_string(puzzle.caseNumber));
+        int spare = 1 << 30;
+        bool shrunk = false;
+        for (int piece = 1; piece <= puzzle.pieces; ++piece) {
+            SCOPED_TRACE("piece " + std::to_string(piece));
+            const std::optional<Picture> loose = load(pieceFile("PuzzleItem", puzzle.caseNumber, piece));
+            const std::optional<Picture> placed = load(pieceFile("Puzzle", puzzle.caseNumber, piece));
+            ASSERT_TRUE(loose && placed);
+            const assetgen::PixelBox box =
+                boxCentredOn(scenes::evidence::pieceStart(piece), loose->width, loose->height);
+            Bounds drawn;
+            int clearance = 1 << 30;
+            for (int row = 0; row < loose->height; ++row) {
+                for (int column = 0; column < loose->width; ++column) {
+                    if (loose->at(column, row)[3] == 0) {
+                        continue;
+                    }
+                    const int x = box.left + column;
+                    const int y = box.top + row;
+                    drawn.left = std::min(drawn.left, x);
+                    drawn.top = std::min(drawn.top, y);
+                    drawn.right = std::max(drawn.right, x + 1);
+                    drawn.bottom = std::max(drawn.bottom, y + 1);
+                    // Pixels between this one and the heading's box, across or down, whichever is more.
+                    const int across = std::max({heading.left - (x + 1), x - heading.right, 0});
+                    const int down = std::max({heading.top - (y + 1), y - heading.bottom, 0});
+                    clearance = std::min(clearance, std::max(across, down));
+                }
+            }
+            ASSERT_FALSE(drawn.empty()) << "an empty piece";
+            const int inWindow =
+                std::min({drawn.left, drawn.top, kWindowWidth - drawn.right, kWindowHeight - drawn.bottom});
+            EXPECT_GE(inWindow, 0) << "drawn from " << drawn.left << "," << drawn.top << " to " << drawn.right << ","
+                                   << drawn.bottom << ", off the window";
+            EXPECT_GE(clearance, kHeadingClearance) << "on or next to the heading";
+            spare = std::min({spare, inWindow, clearance - kHeadingClearance});
+            // Drawn smaller than the placed piece, by more than rounding, across or down.
+            const Bounds full = drawnBounds(*placed);
+            shrunk = shrunk || drawn.right - drawn.left < full.right - full.left - 1 ||
+                     drawn.bottom - drawn.top < full.bottom - full.top - 1;
+        }
+        if (shrunk) {
+            EXPECT_LE(spare, kMostSpareRoom) << "the loose pieces are drawn smaller than they need to be";
         }
     }
 }
@@ -338,59 +573,8 @@ TEST(AssetSuspects, CluesVaryFromCaseToCase) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Papers: the clue cards and the popup's case file. Each part of a paper is told apart on the
-// pack's picture by painting the paper again without it: the pixels that change are the part's.
-
-struct Mask {
-    int width = 0;
-    int height = 0;
-    std::vector<bool> on;
-
-    bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height &&
-               on[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-    }
-    int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
-};
-
-// The pixels where two straight RGBA pictures of one size differ by more than a faint rim.
-Mask differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height) {
-    constexpr int kFaint = 12;
-    Mask mask{width, height, std::vector<bool>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
-    for (std::size_t i = 0; i < mask.on.size(); ++i) {
-        for (std::size_t ch = 0; ch < 4; ++ch) {
-            if (std::abs(int{a[i * 4 + ch]} - int{b[i * 4 + ch]}) > kFaint) {
-                mask.on[i] = true;
-            }
-        }
-    }
-    return mask;
-}
-
-struct Bounds {
-    int left = 1 << 30;
-    int top = 1 << 30;
-    int right = -1;  // one past
-    int bottom = -1;
-
-    bool empty() const { return right < 0; }
-    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
-
-Bounds boundsOf(const Mask& mask) {
-    Bounds bounds;
-    for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) {
-            if (mask.at(x, y)) {
-                bounds.left = std::min(bounds.left, x);
-                bounds.top = std::min(bounds.top, y);
-                bounds.right = std::max(bounds.right, x + 1);
-                bounds.bottom = std::max(bounds.bottom, y + 1);
-            }
-        }
-    }
-    return bounds;
-}
+// Papers: the clue cards and the popup's case file, each part told apart on the pack's picture
+// by painting the paper again without it.
 
 bool insideBox(const assetgen::PaperBox& box, int x, int y) {
     return x >= box.left && x + 1 <= box.right && y >= box.top && y + 1 <= box.bottom;

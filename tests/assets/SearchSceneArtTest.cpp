@@ -1,6 +1,6 @@
 // The hidden objects as the search scene shows them: the game itself, on the harness, lays out
-// each case's scene with the pack's pictures, and the objects' drawn pixels are checked against
-// the boxes of the score panel and the buttons over them, wherever the game put those.
+// each case's scene with the pack's pictures, and the objects' hit areas are checked against
+// what the score panel paints and the buttons on it, wherever the game put those.
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,6 @@ struct Cover {
     engine::Rect box;
 };
 
-// Whether the window area of pixel (x, y) of a picture laid on `box` (y up, top row first)
-// reaches into `cover`; touching its edge is not reaching in.
-bool underCover(const engine::Rect& box, int x, int y, const engine::Rect& cover) {
-    const double left = box.minX() + x;
-    const double top = box.maxY() - y;
-    return left + 1.0 > cover.minX() && left < cover.maxX() && top > cover.minY() && top - 1.0 < cover.maxY();
-}
-
 class SearchSceneArt : public testing::Test {
 protected:
     PlayArea& openCase(int caseNumber) {
@@ -48,22 +40,34 @@ protected:
     GameHarness game;
 };
 
-// Every case: no pixel of any hidden object that shows at all lies under the score panel, the
-// pause button or the hint button. Where an object's place leaves it less than its whole box,
-// its drawing still reaches the free part's edge (within a few pixels and the gap it keeps), so
-// the box the game hit-tests stays filled where it can be seen.
-TEST_F(SearchSceneArt, HiddenObjectsLieClearOfThePanelAndTheButtons) {
-    constexpr int kMaxMargin = 3;
-    constexpr int kPanelGap = 2;
+// The lowest design height the picture laid on `box` paints at: the bottom edge of its lowest
+// row with any opacity.
+float lowestPaintedEdge(const engine::Rect& box, const PackPicture& picture) {
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y)[3] > 0) {
+                return box.maxY() - static_cast<float>(y + 1);
+            }
+        }
+    }
+    return box.maxY();
+}
+
+// Every case: each hidden object's hit area, the box of its sprite, lies wholly below what the
+// score panel paints and clear of the pause and hint buttons, so no touch on the panel or a
+// button finds an object; and the object's drawing fills its box, so the box is no larger than
+// what a player sees.
+TEST_F(SearchSceneArt, HitAreasLieBelowThePanelAndClearOfTheButtons) {
     for (int c = 1; c <= app::kCaseCount; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
         PlayArea& search = openCase(c);
-        const std::vector<Cover> covers{{"the score panel", search.scorePanel->boundingBox()},
-                                        {"the pause button", search.pauseButton->boundingBox()},
-                                        {"the hint button", search.hintButton->boundingBox()}};
-        for (const Cover& cover : covers) {
-            ASSERT_GT(cover.box.size.width * cover.box.size.height, 0.0f) << cover.name << " has no size";
-        }
+        const std::optional<PackPicture> panel = loadPackPicture(search.scorePanel->picture());
+        ASSERT_TRUE(panel.has_value());
+        const engine::Rect panelBox = search.scorePanel->boundingBox();
+        const float panelEdge = lowestPaintedEdge(panelBox, *panel);
+        ASSERT_LT(panelEdge, panelBox.maxY()) << "the panel paints nothing";
+        const std::vector<Cover> buttons{{"the pause button", search.pauseButton->boundingBox()},
+                                         {"the hint button", search.hintButton->boundingBox()}};
         for (int i = 1; i <= scenes::search::kObjectsPerCase; ++i) {
             const engine::Sprite& object = *search.objectSprites[i];
             const std::optional<PackPicture> picture = loadPackPicture(object.picture());
@@ -71,28 +75,43 @@ TEST_F(SearchSceneArt, HiddenObjectsLieClearOfThePanelAndTheButtons) {
             const engine::Rect box = object.boundingBox();
             ASSERT_EQ(box.size.width, static_cast<float>(picture->width)) << object.picture();
             ASSERT_EQ(box.size.height, static_cast<float>(picture->height)) << object.picture();
-            int covered = 0;
-            int firstFreeRow = 0;  // the first row no cover reaches
-            int topInk = picture->height;
+            EXPECT_LT(box.maxY(), panelEdge) << object.picture() << " reaches under the score panel";
+            for (const Cover& button : buttons) {
+                const bool overlaps = box.minX() <= button.box.maxX() && button.box.minX() <= box.maxX() &&
+                                      box.minY() <= button.box.maxY() && button.box.minY() <= box.maxY();
+                EXPECT_FALSE(overlaps) << object.picture() << " reaches under " << button.name;
+            }
+            // The drawing reaches within a few pixels of each edge of its box.
+            int x0 = picture->width;
+            int y0 = picture->height;
+            int x1 = -1;
+            int y1 = -1;
             for (int y = 0; y < picture->height; ++y) {
                 for (int x = 0; x < picture->width; ++x) {
-                    const bool shows = picture->at(x, y)[3] > 0;
-                    for (const Cover& cover : covers) {
-                        if (underCover(box, x, y, cover.box)) {
-                            covered += shows ? 1 : 0;
-                            firstFreeRow = std::max(firstFreeRow, y + 1);
-                        }
-                    }
                     if (picture->at(x, y)[3] >= 128) {
-                        topInk = std::min(topInk, y);
+                        x0 = std::min(x0, x);
+                        y0 = std::min(y0, y);
+                        x1 = std::max(x1, x);
+                        y1 = std::max(y1, y);
                     }
                 }
             }
-            EXPECT_EQ(covered, 0) << object.picture() << ": pixels under the panel or a button";
-            const int topMargin = firstFreeRow == 0 ? kMaxMargin : firstFreeRow + kPanelGap + kMaxMargin;
-            EXPECT_LE(topInk, topMargin) << object.picture() << " leaves more of its box empty than the panel takes";
+            constexpr int kMaxMargin = 4;
+            EXPECT_LE(std::max({x0, y0, picture->width - 1 - x1, picture->height - 1 - y1}), kMaxMargin)
+                << object.picture() << " leaves its box emptier than its drawing";
         }
     }
+}
+
+// The measure itself: a panel picture painted down to its last row reaches its box's bottom.
+TEST(SearchSceneArtMeasure, APanelPaintedToItsLastRowReachesItsBoxsBottom) {
+    PackPicture picture{4, 3, std::vector<std::uint8_t>(4u * 3u * 4u, 0)};
+    const engine::Rect box{{10.0f, 20.0f}, {4.0f, 3.0f}};
+    EXPECT_EQ(lowestPaintedEdge(box, picture), box.maxY());
+    picture.rgba[(1u * 4u + 2u) * 4u + 3u] = 1;  // row 1 paints
+    EXPECT_EQ(lowestPaintedEdge(box, picture), 21.0f);
+    picture.rgba[(2u * 4u + 0u) * 4u + 3u] = 255;  // and the last row
+    EXPECT_EQ(lowestPaintedEdge(box, picture), 20.0f);
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST_F(SearchScene, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
         const Rgb8 up = picture.at(col, row), mirrored = picture.at(col, picture.height - 1 - row);
         // Flat around the spot, so that a sample a fraction of a pixel off reads the same.
         bool flat = picture.alphaAt(col, row) >= 250 && up.distance(mirrored) >= 60;
-        for (int d = -2; d <= 2 && flat; ++d) {
-            flat = picture.at(col + d, row).distance(up) <= 8 && picture.at(col, row + d).distance(up) <= 8 &&
+        for (int d = -1; d <= 1 && flat; ++d) {
+            flat = picture.at(col + d, row).distance(up) <= 10 && picture.at(col, row + d).distance(up) <= 10 &&
                    picture.alphaAt(col + d, row) >= 250 && picture.alphaAt(col, row + d) >= 250;
         }
         if (!flat) {

@@ -1,104 +1,20 @@
-#include "assets/src/Catalogue.h"
+#include "assets/src/OwnDrawings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
+#include "assets/src/OwnDrawingKit.h"
 #include "assets/src/Paint.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr double kLine = 3.6;  // outline width in the 100-unit drawing box
-
-// Colours and strokes for one item in one light.
-struct Pen {
-    cairo_t* cr;
-    SceneLight light;
-    Colour tone;
-    double toneShare;
-
-    Colour c(Colour base) const { return mix(lit(light, base), withAlpha(tone, base.a), toneShare); }
-
-    // Fills the current path lit from the top left and outlines it in the scene's ink.
-    void body(Colour base, double line = kLine) const {
-        const PathBox box = pathBox(cr);
-        Gradient shading = Gradient::linear(box.x0, box.y0, box.x1, box.y1);
-        shading.stop(0.0, c(shade(base, 0.28))).stop(0.45, c(base)).stop(1.0, c(shade(base, -0.3)));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);  // an item's outlines end round, as in outline()
-        fillOutlined(cr, shading, light.ink, line);
-    }
-    void flat(Colour base) const {
-        setColour(cr, c(base));
-        cairo_fill(cr);
-    }
-    void outline(double line = kLine) const {
-        if (line <= 0.0) {
-            cairo_new_path(cr);
-            return;
-        }
-        setColour(cr, light.ink);
-        cairo_set_line_width(cr, line);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-    // A stroked line in a colour, with an ink edge under it.
-    void rod(Colour base, double width) const {
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        setColour(cr, light.ink);
-        cairo_set_line_width(cr, width + kLine * 1.4);
-        cairo_stroke_preserve(cr);
-        setColour(cr, c(base));
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    void inkLine(double width) const {
-        setColour(cr, light.ink);
-        cairo_set_line_width(cr, width);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-    // A soft white glint on shiny things.
-    void glint(double x, double y, double rx, double ry) const {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-        cairo_restore(cr);
-        setColour(cr, withAlpha(c({1.0, 1.0, 1.0}), 0.55));
-        cairo_fill(cr);
-    }
-};
-
-void circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0.0, 2.0 * kPi);
-}
-
-void turn(cairo_t* cr, double degrees) {
-    cairo_translate(cr, 50.0, 50.0);
-    cairo_rotate(cr, degrees * kPi / 180.0);
-    cairo_translate(cr, -50.0, -50.0);
-}
-
-constexpr Colour rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1.0}; }
-
-constexpr Colour kBrass = rgb(214, 170, 70);
-constexpr Colour kSilver = rgb(196, 200, 206);
-constexpr Colour kSteel = rgb(120, 128, 140);
-constexpr Colour kDarkWood = rgb(110, 66, 38);
-constexpr Colour kWood = rgb(170, 112, 64);
-constexpr Colour kRed = rgb(200, 40, 45);
-constexpr Colour kCream = rgb(240, 230, 205);
-constexpr Colour kBlack = rgb(40, 38, 44);
-constexpr Colour kGlass = rgb(170, 215, 225);
-constexpr Colour kGreen = rgb(60, 140, 70);
-constexpr Colour kLeather = rgb(120, 70, 40);
+using namespace own;
 
 void key(const Pen& p) {
     cairo_t* cr = p.cr;
@@ -727,25 +643,6 @@ void compass(const Pen& p) {
     p.body(kBrass, 3.0);
 }
 
-void lantern(const Pen& p) {
-    cairo_t* cr = p.cr;
-    cairo_arc(cr, 50, 20, 18, kPi, 2.0 * kPi);
-    p.rod(kBlack, 4);
-    closedPath(cr, {{26, 20}, {74, 20}, {82, 32}, {18, 32}});
-    p.body(kBlack);
-    roundedRectPath(cr, 24, 32, 52, 50, 6);
-    p.body(rgb(250, 210, 120));
-    circle(cr, 50, 58, 10);
-    p.flat(rgb(255, 240, 180));
-    for (const double x : {24.0, 50.0, 76.0}) {
-        cairo_move_to(cr, x, 32);
-        cairo_line_to(cr, x, 82);
-    }
-    p.inkLine(3.5);
-    roundedRectPath(cr, 14, 82, 72, 16, 4);
-    p.body(kBlack);
-}
-
 void padlock(const Pen& p) {
     cairo_t* cr = p.cr;
     cairo_move_to(cr, 26, 50);
@@ -969,14 +866,7 @@ void matchbox(const Pen& p) {
     p.body(kRed, 2.5);
 }
 
-using Drawer = void (*)(const Pen&);
-
-struct CatalogueEntry {
-    std::string_view name;
-    Drawer draw;
-};
-
-constexpr std::array<CatalogueEntry, kCatalogueSize> kCatalogue{{
+constexpr std::array<OwnDrawing, 43> kOwnDrawings{{
     {"key", key},
     {"magnifier", magnifier},
     {"lipstick", lipstick},
@@ -1009,7 +899,6 @@ constexpr std::array<CatalogueEntry, kCatalogueSize> kCatalogue{{
     {"necklace", necklace},
     {"perfume", perfume},
     {"compass", compass},
-    {"lantern", lantern},
     {"padlock", padlock},
     {"hourglass", hourglass},
     {"chess knight", chessKnight},
@@ -1023,64 +912,21 @@ constexpr std::array<CatalogueEntry, kCatalogueSize> kCatalogue{{
     {"matchbox", matchbox},
 }};
 
-const CatalogueEntry& entryOf(int item) {
-    return kCatalogue[static_cast<std::size_t>(std::clamp(item, 0, kCatalogueSize - 1))];
-}
-
 }  // namespace
 
-std::string_view itemName(int item) { return entryOf(item).name; }
-
-ItemDrawing::ItemDrawing(int item, const SceneLight& light, Colour tone, double toneShare)
-    : recording_(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)) {
-    cairo_t* cr = cairo_create(recording_);
-    const Pen pen{cr, light, tone, toneShare};
-    entryOf(item).draw(pen);
-    cairo_destroy(cr);
-    cairo_recording_surface_ink_extents(recording_, &inkX_, &inkY_, &inkWidth_, &inkHeight_);
-    inkWidth_ = std::max(inkWidth_, 1.0);
-    inkHeight_ = std::max(inkHeight_, 1.0);
-}
-
-ItemDrawing::~ItemDrawing() { cairo_surface_destroy(recording_); }
-
-void ItemDrawing::paintInto(cairo_t* cr, double x, double y, double width, double height) const {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, width / inkWidth_, height / inkHeight_);
-    cairo_set_source_surface(cr, recording_, -inkX_, -inkY_);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void ItemDrawing::paintFitted(cairo_t* cr, double x, double y, double width, double height) const {
-    constexpr double kLowSlot = 1.3;  // a rectangle this many times wider than tall
-    const bool lowSlot = width > kLowSlot * height;
-    const bool upright = inkHeight_ > inkWidth_;
-    if (!lowSlot || !upright) {
-        paintInto(cr, x, y, width, height);
-        return;
+bool drawOwn(std::string_view name, cairo_t* cr) {
+    for (const std::span<const OwnDrawing> drawings :
+         {std::span<const OwnDrawing>(kOwnDrawings), workshopDrawings(), householdDrawings()}) {
+        const auto found = std::find_if(drawings.begin(), drawings.end(),
+                                        [name](const OwnDrawing& drawing) { return drawing.name == name; });
+        if (found != drawings.end()) {
+            cairo_save(cr);
+            found->draw(Pen{cr});
+            cairo_restore(cr);
+            return true;
+        }
     }
-    // Turned a quarter clockwise about the rectangle's centre: the drawing's height runs along
-    // the rectangle's width.
-    cairo_save(cr);
-    cairo_translate(cr, x + width / 2.0, y + height / 2.0);
-    cairo_rotate(cr, kPi / 2.0);
-    cairo_scale(cr, height / inkWidth_, width / inkHeight_);
-    cairo_set_source_surface(cr, recording_, -inkX_ - inkWidth_ / 2.0, -inkY_ - inkHeight_ / 2.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void ItemDrawing::paintAt(cairo_t* cr, double cx, double cy, double size, double angle) const {
-    const double scale = size / std::max(inkWidth_, inkHeight_);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, recording_, -inkX_ - inkWidth_ / 2.0, -inkY_ - inkHeight_ / 2.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    return false;
 }
 
 }  // namespace assetgen

@@ -1,0 +1,212 @@
+#include "assets/src/ThingArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace assetgen {
+
+namespace {
+
+// How much of a drawing's own colour gives way to its grey: clip art comes in every saturation,
+// the scenes in muted ones.
+constexpr double kMute = 0.18;
+// How much lighter the lamp's side is than the middle, and the far side darker.
+constexpr double kLampShading = 0.16;
+
+// The outline's width in pixels for a thing of this size: as heavy as the furniture's lines on
+// large things, never thinner than a pixel and a bit.
+double outlineWidth(double size) { return std::clamp(size * 0.045, 1.4, 3.0); }
+
+// The scale from raster pixels to picture pixels that makes the turned, outlined drawing `size`
+// long on its longer side.
+double scaleOf(const TurnedInk& ink, double size) {
+    return std::max(size - 2.0 * outlineWidth(size), 1.0) / std::max({ink.width(), ink.height(), 1.0});
+}
+
+double unpremultiplied(std::uint32_t word, int shift, double alpha) {
+    return static_cast<double>((word >> shift) & 0xFFu) / 255.0 / alpha;
+}
+
+std::uint32_t channel(double value, double alpha, int shift) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255.0)) << shift;
+}
+
+// Recolours every painted pixel: muted, lit, toned, shaded by where the lamp is.
+void treatColours(Canvas& picture, const ThingLook& look) {
+    std::uint32_t* words = picture.pixels();
+    const int stride = picture.stridePixels();
+    const double cx = picture.width() / 2.0;
+    const double cy = picture.height() / 2.0;
+    const double reach = std::max(1.0, look.size / 2.0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            std::uint32_t& word = words[static_cast<std::ptrdiff_t>(y) * stride + x];
+            const double alpha = static_cast<double>(word >> 24) / 255.0;
+            if (alpha <= 0.0) {
+                continue;
+            }
+            Colour colour{unpremultiplied(word, 16, alpha), unpremultiplied(word, 8, alpha),
+                          unpremultiplied(word, 0, alpha)};
+            const double grey = 0.3 * colour.r + 0.59 * colour.g + 0.11 * colour.b;
+            colour = mix(colour, {grey, grey, grey}, kMute);
+            colour = mix(lit(look.light, colour), look.tone, look.toneShare);
+            const double towardsLamp = ((x + 0.5 - cx) * look.lampX + (y + 0.5 - cy) * look.lampY) / reach;
+            const double shading = 1.0 + kLampShading * std::clamp(towardsLamp, -1.0, 1.0);
+            word = channel(colour.r * shading, alpha, 16) | channel(colour.g * shading, alpha, 8) |
+                   channel(colour.b * shading, alpha, 0) | (word & 0xFF000000u);
+        }
+    }
+    picture.markDirty();
+}
+
+// Lays the scene's ink under the drawing wherever a disc of the outline's width around a pixel
+// reaches paint: one even outline round the whole silhouette, whatever lines the drawing had.
+void outline(Canvas& picture, Colour ink, double width) {
+    const int w = picture.width();
+    const int h = picture.height();
+    std::uint32_t* words = picture.pixels();
+    const int stride = picture.stridePixels();
+    std::vector<double> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            alpha[static_cast<std::size_t>(y * w + x)] =
+                static_cast<double>(words[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24) / 255.0;
+        }
+    }
+    // A disc of the outline's radius, whole inside and fading over its last pixel.
+    const int reach = static_cast<int>(std::ceil(width + 1.0));
+    struct Tap {
+        int dx;
+        int dy;
+        double weight;
+    };
+    std::vector<Tap> disc;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const double weight = std::clamp(width + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
+            if (weight > 0.0) {
+                disc.push_back({dx, dy, weight});
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double cover = 0.0;
+            for (const Tap& tap : disc) {
+                const int sx = x + tap.dx;
+                const int sy = y + tap.dy;
+                if (sx >= 0 && sy >= 0 && sx < w && sy < h) {
+                    cover = std::max(cover, alpha[static_cast<std::size_t>(sy * w + sx)] * tap.weight);
+                }
+            }
+            std::uint32_t& word = words[static_cast<std::ptrdiff_t>(y) * stride + x];
+            const double own = static_cast<double>(word >> 24) / 255.0;
+            const double under = cover * (1.0 - own);
+            if (under <= 0.0) {
+                continue;
+            }
+            const auto add = [&](int shift, double inkValue) {
+                const double value = static_cast<double>((word >> shift) & 0xFFu) + inkValue * under * 255.0;
+                return static_cast<std::uint32_t>(std::lround(std::min(value, 255.0))) << shift;
+            };
+            word = add(24, 1.0) | add(16, ink.r) | add(8, ink.g) | add(0, ink.b);
+        }
+    }
+    picture.markDirty();
+}
+
+// The picture cut down to its solid paint (at least half opaque) and a pixel round it: what a
+// clip-art drawing has fainter than that at its edges (a blurred shadow, a hairline tip drawn
+// small) barely shows, and must not make the box a touch finds the thing in larger than it looks.
+std::unique_ptr<Canvas> cropToSolid(std::unique_ptr<Canvas> picture) {
+    const std::uint32_t* words = picture->pixels();
+    const int stride = picture->stridePixels();
+    int x0 = picture->width();
+    int y0 = picture->height();
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            if ((words[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24) >= 128) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < x0) {
+        return picture;
+    }
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(picture->width() - 1, x1 + 1);
+    y1 = std::min(picture->height() - 1, y1 + 1);
+    if (x0 == 0 && y0 == 0 && x1 == picture->width() - 1 && y1 == picture->height() - 1) {
+        return picture;
+    }
+    auto cropped = std::make_unique<Canvas>(x1 - x0 + 1, y1 - y0 + 1);
+    cairo_set_source_surface(cropped->cr(), picture->surface(), -x0, -y0);
+    cairo_set_operator(cropped->cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cropped->cr());
+    cairo_surface_flush(cropped->surface());
+    return cropped;
+}
+
+}  // namespace
+
+PictureSize pictureSizeOf(const Raster& raster, double size, double angle) {
+    const TurnedInk ink = turnedInk(raster, angle);
+    const double scale = scaleOf(ink, size);
+    const double outlined = 2.0 * outlineWidth(size);
+    return {static_cast<int>(std::ceil(ink.width() * scale + outlined)) + 2,
+            static_cast<int>(std::ceil(ink.height() * scale + outlined)) + 2};
+}
+
+std::unique_ptr<Canvas> drawThing(const Raster& raster, const ThingLook& look) {
+    const PictureSize size = pictureSizeOf(raster, look.size, look.angle);
+    auto picture = std::make_unique<Canvas>(size.width, size.height);
+    const TurnedInk ink = turnedInk(raster, look.angle);
+    const double scale = scaleOf(ink, look.size);
+    cairo_t* cr = picture->cr();
+    const RasterSurface source(raster);
+    cairo_save(cr);
+    // The turned paint's box, not the raster's, is centred on the picture.
+    cairo_translate(cr, size.width / 2.0 - (ink.x0 + ink.x1) / 2.0 * scale,
+                    size.height / 2.0 - (ink.y0 + ink.y1) / 2.0 * scale);
+    cairo_rotate(cr, look.angle);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, source.get(), -raster.width / 2.0, -raster.height / 2.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_flush(picture->surface());
+    treatColours(*picture, look);
+    outline(*picture, look.light.ink, outlineWidth(look.size));
+    return cropToSolid(std::move(picture));
+}
+
+void paintPicture(cairo_t* cr, Canvas& picture, double cx, double cy) {
+    cairo_surface_flush(picture.surface());
+    cairo_save(cr);
+    cairo_set_source_surface(cr, picture.surface(), std::round(cx - picture.width() / 2.0),
+                             std::round(cy - picture.height() / 2.0));
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void lampDirection(const Place& place, double x, double y, double& dx, double& dy) {
+    const double length = std::hypot(place.lampX - x, place.lampY - y);
+    if (length < 1.0) {
+        dx = 0.0;
+        dy = -1.0;
+        return;
+    }
+    dx = (place.lampX - x) / length;
+    dy = (place.lampY - y) / length;
+}
+
+}  // namespace assetgen
