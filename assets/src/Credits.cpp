@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Credits.h"
 #include "assets/src/PlaceCatalogue.h"
 #include "assets/src/Writers.h"
 
@@ -47,7 +48,7 @@ void writeCredits(const PackFolder& pack, const HidingPlan& plan) {
         }
         text += "  " + drawing + "  (" + called + ")\n";
     }
-    pack.writeFile("Credits.txt", text);
+    pack.writeFile(app::kCreditsFile, text);
 }
 
 }  // namespace assetgen

@@ -106,7 +106,8 @@ Raster renderCropped(const std::string& drawing, Paint paint) {
     const double boxWidth = box.x1 - box.x0 + 1.0;
     const double boxHeight = box.y1 - box.y0 + 1.0;
     const double scale = (Raster::kRasterSize - 2.0) / std::max(boxWidth, boxHeight);
-    Surface cropped(static_cast<int>(std::ceil(boxWidth * scale)) + 2, static_cast<int>(std::ceil(boxHeight * scale)) + 2);
+    Surface cropped(static_cast<int>(std::ceil(boxWidth * scale)) + 2,
+                    static_cast<int>(std::ceil(boxHeight * scale)) + 2);
     paint(cropped.cr(), 1.0 - box.x0 * scale, 1.0 - box.y0 * scale, kProbeSize * scale);
     Raster raster = cropped.raster();
     for (int y = 0; y < raster.height; ++y) {
@@ -247,9 +248,8 @@ void DrawingLibrary::load(const std::vector<std::string>& drawings) {
     forEachInParallel(static_cast<int>(missing.size()), [&](int index) {
         const std::string& drawing = missing[static_cast<std::size_t>(index)];
         try {
-            rendered[static_cast<std::size_t>(index)] = drawing.starts_with(kOursPrefix)
-                                                            ? renderOwn(drawing)
-                                                            : renderSvg(clipArtFolder_ / drawing, drawing);
+            rendered[static_cast<std::size_t>(index)] =
+                drawing.starts_with(kOursPrefix) ? renderOwn(drawing) : renderSvg(clipArtFolder_ / drawing, drawing);
         } catch (const std::runtime_error& error) {
             faults[static_cast<std::size_t>(index)] = error.what();
         }

@@ -43,8 +43,8 @@ double roomySize(const Raster& raster, double ownSize, double angle, const scene
         const double halfWidth = picture.width / 2.0;
         const double halfHeight = picture.height / 2.0;
         // The room on each side over what the picture takes there; the tightest one decides.
-        const double spare = std::min({(kTopmostObjectEdge - at.y) / halfHeight, at.y / halfHeight,
-                                       at.x / halfWidth, (kDesignWidth - at.x) / halfWidth});
+        const double spare = std::min({(kTopmostObjectEdge - at.y) / halfHeight, at.y / halfHeight, at.x / halfWidth,
+                                       (kDesignWidth - at.x) / halfWidth});
         if (spare >= 1.0) {
             return size;
         }
@@ -80,7 +80,8 @@ HidingPlan::HidingPlan(const std::filesystem::path& catalogueFolder, const std::
             }
         }
         for (std::size_t i = candidates.size(); i > 1; --i) {
-            std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(prng.between(0, static_cast<int>(i) - 1))]);
+            std::swap(candidates[i - 1],
+                      candidates[static_cast<std::size_t>(prng.between(0, static_cast<int>(i) - 1))]);
         }
 
         // The tightest spots choose first, while the small things are still free.

@@ -1,4 +1,5 @@
-// Our own drawings of the kitchen's, the cellar's, the greenhouse's, the warehouse's and the theatre's things, where the clip-art library has none that reads well.
+// Our own drawings of the kitchen's, the cellar's, the greenhouse's, the warehouse's and the theatre's things, where
+// the clip-art library has none that reads well.
 
 #include <algorithm>
 #include <array>
@@ -112,24 +113,24 @@ void flame(const Pen& p, double x, double top, double height) {
 
 void ladle(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 66, 62);
-    cairo_curve_to(cr, 62, 42, 55, 28, 55, 14);
+    cairo_move_to(cr, 64, 70);
+    cairo_curve_to(cr, 62, 50, 54, 34, 54, 16);
     p.rod(kSilver, 7);
-    roundedRectPath(cr, 46, 0, 18, 30, 9);
-    circle(cr, 55, 9, 3.5);
+    roundedRectPath(cr, 45, 0, 18, 34, 9);
+    circle(cr, 54, 9, 3.5);
     bodyEvenOdd(p, kBlack, 3.0);
     cairo_new_path(cr);
-    cairo_move_to(cr, 18, 66);
-    cairo_curve_to(cr, 18, 88, 34, 98, 50, 98);
-    cairo_curve_to(cr, 66, 98, 82, 88, 82, 66);
+    cairo_move_to(cr, 24, 72);
+    cairo_curve_to(cr, 24, 90, 36, 98, 50, 98);
+    cairo_curve_to(cr, 64, 98, 76, 90, 76, 72);
     cairo_close_path(cr);
     p.body(kSilver);
-    ellipsePath(cr, 50, 66, 32, 10);
+    ellipsePath(cr, 50, 72, 26, 8);
     p.body(shade(kSilver, -0.2), 3.0);
-    ellipsePath(cr, 50, 68, 25, 6);
+    ellipsePath(cr, 50, 73.5, 20, 5);
     p.flat(shade(kSilver, -0.45));
-    p.glint(30, 80, 4, 8);
-    p.glint(52, 5, 2, 3);
+    p.glint(34, 84, 3, 6);
+    p.glint(51, 5, 2, 3);
 }
 
 void grater(const Pen& p) {
@@ -204,8 +205,17 @@ void pepperMill(const Pen& p) {
     const Colour wood = rgb(96, 56, 34);
     circle(cr, 50, 7, 6);
     p.body(kBrass, 3.0);
-    lathePath(cr, 50, {{6, 12}, {14, 16}, {17, 24}, {15, 32, true}, {12, 34, true}, {11, 46}, {15, 64}, {21, 80},
-                       {22, 90, true}, {20, 98, true}});
+    lathePath(cr, 50,
+              {{6, 12},
+               {14, 16},
+               {17, 24},
+               {15, 32, true},
+               {12, 34, true},
+               {11, 46},
+               {15, 64},
+               {21, 80},
+               {22, 90, true},
+               {20, 98, true}});
     p.body(wood);
     roundedRectPath(cr, 36, 32, 28, 6, 3);
     p.body(kBrass, 2.5);
@@ -335,7 +345,8 @@ void coilOfRope(const Pen& p) {
 void burlapSack(const Pen& p) {
     cairo_t* cr = p.cr;
     const Colour burlap = rgb(192, 160, 108);
-    smoothClosed(cr, {{38, 30, true}, {30, 10}, {42, 18}, {48, 4}, {54, 16}, {64, 6}, {62, 22}, {74, 16}, {62, 30, true}});
+    smoothClosed(cr,
+                 {{38, 30, true}, {30, 10}, {42, 18}, {48, 4}, {54, 16}, {64, 6}, {62, 22}, {74, 16}, {62, 30, true}});
     p.body(shade(burlap, 0.05), 3.0);
     const auto sack = [&] {
         cairo_new_path(cr);
@@ -406,7 +417,7 @@ void crowbar(const Pen& p) {
 
 void woodenCrate(const Pen& p) {
     cairo_t* cr = p.cr;
-    const Colour wood = rgb(190, 140, 84);
+    const Colour wood = rgb(164, 106, 56);
     closedPath(cr, {{70, 36}, {92, 22}, {92, 82}, {70, 96}});
     p.body(shade(wood, -0.28));
     closedPath(cr, {{8, 36}, {30, 22}, {92, 22}, {70, 36}});
@@ -455,18 +466,16 @@ void woodenCrate(const Pen& p) {
 void chain(const Pen& p) {
     cairo_t* cr = p.cr;
     const Colour iron = rgb(118, 120, 128);
-    constexpr int kLinks = 7;
-    const auto centre = [](int link) { return 9.0 + link * 13.7; };
-    // The links seen edge on pass through the holes of those seen flat.
-    for (int link = 1; link < kLinks; link += 2) {
-        roundedRectPath(cr, 46, centre(link) - 12.5, 8, 25, 4);
-        p.body(shade(iron, -0.15));
-    }
-    for (int link = 0; link < kLinks; link += 2) {
-        ellipsePath(cr, 50, centre(link), 11, 12.5);
-        ellipsePath(cr, 50, centre(link), 5, 7);
+    for (const double y : {16.0, 50.0, 84.0}) {
+        ellipsePath(cr, 50, y, 10.5, 15);
+        ellipsePath(cr, 50, y, 4.5, 9.5);
         bodyEvenOdd(p, iron);
-        p.glint(44, centre(link) - 5, 2, 3);
+        p.glint(44.5, y - 7, 1.8, 3.5);
+    }
+    // The links seen edge on, their ends through the holes of those seen flat.
+    for (const double y : {33.0, 67.0}) {
+        roundedRectPath(cr, 46, y - 14, 8, 28, 4);
+        p.body(shade(iron, 0.1), 3.0);
     }
 }
 
@@ -696,7 +705,7 @@ void corkscrew(const Pen& p) {
 
 void demijohn(const Pen& p) {
     cairo_t* cr = p.cr;
-    const Colour glass = rgb(76, 140, 96);
+    const Colour glass = rgb(52, 116, 72);
     lathePath(cr, 50, {{7, 8}, {7, 18}, {12, 24}, {30, 34}, {42, 50}, {44, 66}, {40, 84}, {30, 96, true}});
     p.body(glass);
     p.glint(30, 42, 6, 4);
@@ -765,8 +774,8 @@ void wineCrate(const Pen& p) {
     cairo_line_to(cr, 94, 59);
     p.inkLine(2.0);
     // A bunch of grapes burnt into its end.
-    for (const auto& [x, y] : {std::pair{32.0, 58.0}, {40.0, 58.0}, {48.0, 58.0}, {36.0, 65.0}, {44.0, 65.0},
-                               {40.0, 72.0}}) {
+    for (const auto& [x, y] :
+         {std::pair{32.0, 58.0}, {40.0, 58.0}, {48.0, 58.0}, {36.0, 65.0}, {44.0, 65.0}, {40.0, 72.0}}) {
         circle(cr, x, y, 3.8);
     }
     setColour(cr, rgb(90, 50, 30));
@@ -921,40 +930,42 @@ void powderPuff(const Pen& p) {
 
 void makeupBrush(const Pen& p) {
     cairo_t* cr = p.cr;
-    turn(cr, 38.0);
+    turn(cr, 36.0);
     cairo_new_path(cr);
-    cairo_move_to(cr, 44, 46);
-    cairo_line_to(cr, 56, 46);
-    cairo_line_to(cr, 54, 96);
-    cairo_curve_to(cr, 54, 101, 46, 101, 46, 96);
+    cairo_move_to(cr, 45, 58);
+    cairo_line_to(cr, 55, 58);
+    cairo_line_to(cr, 52.5, 98);
+    cairo_curve_to(cr, 52, 102, 48, 102, 47.5, 98);
     cairo_close_path(cr);
-    p.body(rgb(40, 36, 48));
-    p.glint(47.5, 70, 1.5, 14);
-    roundedRectPath(cr, 42, 34, 16, 16, 2);
+    p.body(rgb(180, 40, 50));
+    p.glint(48, 76, 1.2, 12);
+    closedPath(cr, {{42, 42}, {58, 42}, {56, 60}, {44, 60}});
     p.body(kSilver, 3.0);
-    cairo_move_to(cr, 42, 41);
-    cairo_line_to(cr, 58, 41);
-    p.inkLine(1.6);
+    cairo_move_to(cr, 43, 50);
+    cairo_line_to(cr, 57, 50);
+    p.inkLine(1.5);
+    // The long soft tuft, dusted with blusher at its tip.
     const auto tuft = [&] {
         cairo_new_path(cr);
-        cairo_move_to(cr, 43, 36);
-        cairo_curve_to(cr, 26, 24, 32, 0, 50, 0);
-        cairo_curve_to(cr, 68, 0, 74, 24, 57, 36);
+        cairo_move_to(cr, 43, 43);
+        cairo_curve_to(cr, 36, 34, 32, 22, 36, 12);
+        cairo_curve_to(cr, 40, 2, 60, 2, 64, 12);
+        cairo_curve_to(cr, 68, 22, 64, 34, 57, 43);
         cairo_close_path(cr);
     };
     tuft();
-    p.body(rgb(196, 156, 116));
+    p.body(rgb(206, 166, 122));
     tuft();
     cairo_save(cr);
     cairo_clip(cr);
-    ellipsePath(cr, 50, 2, 24, 14);
-    p.flat(withAlpha(rgb(236, 110, 140), 0.8));
+    ellipsePath(cr, 50, 4, 20, 12);
+    p.flat(withAlpha(rgb(236, 110, 140), 0.85));
     cairo_restore(cr);
-    cairo_move_to(cr, 46, 34);
-    cairo_curve_to(cr, 40, 24, 40, 14, 44, 8);
-    cairo_move_to(cr, 54, 34);
-    cairo_curve_to(cr, 60, 24, 60, 14, 56, 8);
-    p.inkLine(1.5);
+    for (const double x : {44.0, 50.0, 56.0}) {
+        cairo_move_to(cr, x + (x - 50) * 0.1, 40);
+        cairo_curve_to(cr, x + (x - 50) * 0.5, 30, x + (x - 50) * 0.7, 18, x + (x - 50) * 0.6, 10);
+    }
+    p.inkLine(1.3);
     tuft();
     p.outline();
 }
@@ -1108,13 +1119,17 @@ void bust(const Pen& p) {
     closedPath(cr, {{40, 76}, {60, 76}, {64, 89}, {36, 89}});
     p.body(plinth, 3.0);
     // The head in profile, facing left, on its shoulders.
-    smoothClosed(cr, {{62, 50},  {70, 38},      {70, 20},      {58, 6},       {42, 6},       {33, 14},
-                      {31, 24},  {30, 28},      {24, 36, true}, {29, 38, true}, {29, 41},      {27, 43},
-                      {29, 45},  {29, 50},      {34, 53},      {41, 52},      {42, 58, true}, {32, 62},
-                      {24, 70},  {34, 80, true}, {66, 80, true}, {78, 70},      {72, 58},      {64, 54}});
+    smoothClosed(
+        cr, {{62, 50},       {70, 38},       {70, 20}, {58, 6},        {42, 6},        {33, 14}, {31, 24}, {30, 28},
+             {24, 36, true}, {29, 38, true}, {29, 41}, {27, 43},       {29, 45},       {29, 50}, {34, 53}, {41, 52},
+             {42, 58, true}, {32, 62},       {24, 70}, {34, 80, true}, {66, 80, true}, {78, 70}, {72, 58}, {64, 54}});
     p.body(marble);
-    for (const auto& [x, y, r] : {std::array{46.0, 8.0, 6.0}, {56.0, 7.0, 6.5}, {65.0, 13.0, 6.0},
-                                  {69.0, 23.0, 6.0}, {68.0, 33.0, 5.5}, {37.0, 12.0, 5.0}}) {
+    for (const auto& [x, y, r] : {std::array{46.0, 8.0, 6.0},
+                                  {56.0, 7.0, 6.5},
+                                  {65.0, 13.0, 6.0},
+                                  {69.0, 23.0, 6.0},
+                                  {68.0, 33.0, 5.5},
+                                  {37.0, 12.0, 5.0}}) {
         circle(cr, x, y, r);
         p.body(marble, 2.2);
     }
@@ -1184,7 +1199,8 @@ void masqueradeMask(const Pen& p) {
     cairo_line_to(cr, 94, 98);
     p.rod(kBrass, 4);
     // Feathers rising from one wing.
-    for (const auto& [angle, colour] : {std::pair{-0.55, rgb(70, 40, 110)}, {-0.2, rgb(220, 180, 70)}, {0.15, velvet}}) {
+    for (const auto& [angle, colour] :
+         {std::pair{-0.55, rgb(70, 40, 110)}, {-0.2, rgb(220, 180, 70)}, {0.15, velvet}}) {
         cairo_save(cr);
         cairo_translate(cr, 20, 36);
         cairo_rotate(cr, angle);

@@ -108,9 +108,9 @@ std::vector<Thing> readList(const std::filesystem::path& file) {
 }
 
 constexpr std::array<std::string_view, kPlaceKindCount> kListNames{
-    "office",      "kitchen",      "library",   "garage",      "alley",      "museum",     "train",
-    "hotel-lobby", "jazz-club",    "attic",     "greenhouse",  "warehouse",  "antique-shop", "backstage",
-    "bakery",      "tailor-shop",  "studio",    "laboratory",  "wine-cellar", "print-room", "ballroom",
+    "office",      "kitchen",     "library", "garage",     "alley",       "museum",       "train",
+    "hotel-lobby", "jazz-club",   "attic",   "greenhouse", "warehouse",   "antique-shop", "backstage",
+    "bakery",      "tailor-shop", "studio",  "laboratory", "wine-cellar", "print-room",   "ballroom",
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr double kPanelCover = kHeight - kScorePanelLowestEdge;
 // How much a loose thing takes on the colour under it.
 constexpr double kClutterTone = 0.22;
 // At least this many loose things besides the hidden ones.
-constexpr int kLeastLooseThings = 64;
+constexpr int kLeastLooseThings = 72;
 
 struct Box {
     double x0;
@@ -110,7 +110,8 @@ public:
                 }
             }
             if (!choice.empty()) {
-                const Thing* thing = choice[static_cast<std::size_t>(prng.between(0, static_cast<int>(choice.size()) - 1))];
+                const Thing* thing =
+                    choice[static_cast<std::size_t>(prng.between(0, static_cast<int>(choice.size()) - 1))];
                 taken_.push_back(thing->drawing);
                 return thing;
             }
@@ -161,23 +162,22 @@ struct Dresser {
         look.size = size;
         look.angle = angle;
         look.light = s.place.light;
-        look.tone = withAlpha(s.canvas.meanColour(static_cast<int>(estimate.x0), static_cast<int>(estimate.y0),
-                                                  static_cast<int>(estimate.width()),
-                                                  static_cast<int>(estimate.height())),
-                              1.0);
+        look.tone =
+            withAlpha(s.canvas.meanColour(static_cast<int>(estimate.x0), static_cast<int>(estimate.y0),
+                                          static_cast<int>(estimate.width()), static_cast<int>(estimate.height())),
+                      1.0);
         look.toneShare = kClutterTone;
         lampDirection(s.place, estimate.cx(), (estimate.y0 + estimate.y1) / 2.0, look.lampX, look.lampY);
         const std::unique_ptr<Canvas> picture = drawThing(plan.raster(thing), look);
         const double width = picture->width();
         const double height = picture->height();
         // The picture's last row or two are its outline's soft edge: sunk by them onto its rest.
-        const Box box = hanging ? Box{estimate.cx() - width / 2.0, estimate.y0, estimate.cx() + width / 2.0,
-                                      estimate.y0 + height}
-                                : Box{estimate.cx() - width / 2.0, estimate.y1 - height + 1.5,
-                                      estimate.cx() + width / 2.0, estimate.y1 + 1.5};
+        const Box box =
+            hanging ? Box{estimate.cx() - width / 2.0, estimate.y0, estimate.cx() + width / 2.0, estimate.y0 + height}
+                    : Box{estimate.cx() - width / 2.0, estimate.y1 - height + 1.5, estimate.cx() + width / 2.0,
+                          estimate.y1 + 1.5};
         if (!hanging) {
-            contactShadow(s, box.cx() + 2.0, box.y1 - 2.0, box.width() * 0.5, std::max(3.0, box.height() * 0.1),
-                          0.4);
+            contactShadow(s, box.cx() + 2.0, box.y1 - 2.0, box.width() * 0.5, std::max(3.0, box.height() * 0.1), 0.4);
         }
         paintPicture(s.cr, *picture, box.cx(), (box.y0 + box.y1) / 2.0);
         dressing.things.push_back({&thing, box.x0, box.y0, box.x1, box.y1});
@@ -303,8 +303,8 @@ struct Dresser {
                 contactShadow(s, box.cx() + 3.0, ground - 2.0, std::max(box.width() * 0.7, 30.0), 7.0, 0.5);
                 riser(box.cx(), std::max(box.width() * 1.1, 40.0), box.y1, ground);
             } else {
-                contactShadow(s, box.cx() + 3.0, box.y1 - 3.0, box.width() * 0.55,
-                              std::max(4.0, box.height() * 0.12), 0.45);
+                contactShadow(s, box.cx() + 3.0, box.y1 - 3.0, box.width() * 0.55, std::max(4.0, box.height() * 0.12),
+                              0.45);
             }
             heap(box.cx(), ground, near, 5, &box);
             return;
@@ -352,20 +352,32 @@ struct Dresser {
         stockLine(box.x1 - box.width() * 0.25, std::min(kWidth, x1), box.y1, near, 3.0);
     }
 
-    // Things lying about on the floor around (cx, bottom), about `near` points large.
+    // A heap of things on the floor around (cx, bottom), about `near` points large, spreading
+    // out from its middle (or from the sides of what it is kept clear of); the nearer ones, lower
+    // on the picture, are laid last, over the farther.
     void heap(double cx, double bottom, double near, int count, const Box* keepClear) {
+        struct Laid {
+            const Thing* thing;
+            double size;
+            double angle;
+            double x;
+            double y;
+        };
+        std::vector<Laid> pile;
         for (int n = 0; n < count; ++n) {
             const Thing* thing = pool.take(s.prng, near * s.u(0.8, 1.2), {Rest::Lie, Rest::Stand, Rest::Hang});
             if (thing == nullptr) {
-                return;
+                break;
             }
             const double size = sizeFor(*thing, near);
-            const double angle = turnOf(thing->rest);
             const double side = n % 2 == 0 ? -1.0 : 1.0;
-            const double reach = (keepClear ? keepClear->width() * 0.45 : 0.0) + size * s.u(0.3, 0.9) * (1 + n / 2);
-            const double x = cx + side * reach;
-            const double y = std::min(bottom + s.u(-18.0, 14.0), kHeight - 4.0);
-            lay(*thing, size, angle, boxOf(*thing, size, angle, x, y));
+            const double reach = (keepClear ? keepClear->width() * 0.45 : 0.0) + size * s.u(0.2, 0.5) * (1 + n / 2);
+            pile.push_back({thing, size, turnOf(thing->rest), cx + side * reach,
+                            std::min(bottom + s.u(-14.0, 12.0), kHeight - 4.0)});
+        }
+        std::stable_sort(pile.begin(), pile.end(), [](const Laid& a, const Laid& b) { return a.y < b.y; });
+        for (const Laid& laid : pile) {
+            lay(*laid.thing, laid.size, laid.angle, boxOf(*laid.thing, laid.size, laid.angle, laid.x, laid.y));
         }
     }
 
@@ -407,7 +419,7 @@ struct Dresser {
         // And heaps on the floor until the room is full.
         for (int tries = 0; tries < 30 && static_cast<int>(dressing.things.size()) < kLeastLooseThings; ++tries) {
             heap(s.u(60.0, kWidth - 60.0), s.u(std::max(s.floorY, kFloorLine) + 50.0, kHeight - 12.0), s.u(36.0, 60.0),
-                 5, nullptr);
+                 7, nullptr);
         }
     }
 };

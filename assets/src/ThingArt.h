@@ -15,13 +15,13 @@ namespace assetgen {
 // pack reads as one hand: its colours muted a little and lit by the scene's light, nudged
 // towards the colour of its spot, shaded away from the lamp, and outlined in the scene's ink.
 struct ThingLook {
-    double size = 40.0;   // the longer side of the drawn thing, outline included, in pixels
-    double angle = 0.0;   // its turn, in radians, clockwise on the picture
-    SceneLight light;     // the scene's light
-    Colour tone;          // the colour it is nudged towards...
+    double size = 40.0;      // the longer side of the drawn thing, outline included, in pixels
+    double angle = 0.0;      // its turn, in radians, clockwise on the picture
+    SceneLight light;        // the scene's light
+    Colour tone;             // the colour it is nudged towards...
     double toneShare = 0.0;  // ...by this share, 0..1
-    double lampX = 0.0;   // the direction the light comes from, a unit vector on the picture
-    double lampY = -1.0;  // (y down): (0, -1) is light from above
+    double lampX = 0.0;      // the direction the light comes from, a unit vector on the picture
+    double lampY = -1.0;     // (y down): (0, -1) is light from above
 };
 
 // The width and height in whole pixels of the picture drawThing makes for a raster at this size

@@ -101,8 +101,8 @@ TEST(Hiding, EveryObjectLiesAmongDetailNotOnABareArea) {
             const scenes::search::DesignPoint at = scenes::search::objectPosition(c, n);
             const double share = detailShare(scene, static_cast<int>(at.x), kWindowHeight - static_cast<int>(at.y),
                                              firstRowBelowThePanel());
-            EXPECT_GE(share, kLeastDetail) << objectFile(c, n) << " lies on a bare area: " << share * 100.0
-                                           << " % detail around it";
+            EXPECT_GE(share, kLeastDetail)
+                << objectFile(c, n) << " lies on a bare area: " << share * 100.0 << " % detail around it";
         }
     }
 }

@@ -39,8 +39,9 @@ private:
 };
 
 TEST(PlaceCatalogue, ReadsEachFieldOfALine) {
-    const Catalogue folder("# a comment line\n\n  ladle |target| hang | 70 | food/ladle.svg   # trailing words\n"
-                           "jam jar | clutter | row | 40 | ours:vase\n");
+    const Catalogue folder(
+        "# a comment line\n\n  ladle |target| hang | 70 | food/ladle.svg   # trailing words\n"
+        "jam jar | clutter | row | 40 | ours:vase\n");
     const assetgen::PlaceCatalogue catalogue = assetgen::PlaceCatalogue::read(folder.path());
     const std::vector<assetgen::Thing>& kitchen = catalogue.of(assetgen::PlaceKind::Kitchen);
     ASSERT_EQ(kitchen.size(), 2u);

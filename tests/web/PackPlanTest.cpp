@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Credits.h"
 #include "app/WindowIcon.h"
 #include "web/tools/PackPlan.h"
 #include "web/tools/PackageManifest.h"
@@ -60,11 +61,13 @@ TEST(PackPlan, PutsEachFileInThePackageOfTheFirstRuleThatFits) {
     }
     // The desktop window's icon goes into no package.
     pack.push_back(app::kWindowIconFile);
+    pack.push_back(app::kCreditsFile);
     std::string error;
     const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, madeUpUse(), error);
     ASSERT_TRUE(plan.has_value()) << error;
     EXPECT_EQ(plan->size(), rows.size());
     EXPECT_EQ(plan->count(app::kWindowIconFile), 0u);
+    EXPECT_EQ(plan->count(app::kCreditsFile), 0u) << "the credits are served beside the page";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_EQ(plan->count(row.file), 1u) << row.file;

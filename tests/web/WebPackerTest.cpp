@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Credits.h"
 #include "app/Layout.h"
 #include "app/WindowIcon.h"
 #include "engine/Log.h"
@@ -136,7 +137,7 @@ TEST_F(WebPackerTest, PrintsALinePerPackageWithItsFilesAndBytes) {
     EXPECT_EQ(output->run.output, expected);
 }
 
-TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconWhollyInExactlyOnePackage) {
+TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExactlyOnePackage) {
     std::map<std::string, int> copies;
     for (const auto& [package, files] : output->packages) {
         for (const engine::pack::PackagedFile& file : files) {
@@ -152,6 +153,7 @@ TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconWhollyInExactlyOnePackage
         expected[entry.path().filename().string()] = 1;
     }
     ASSERT_EQ(expected.erase(app::kWindowIconFile), 1u) << "the pack has a window icon to leave out";
+    ASSERT_EQ(expected.erase(app::kCreditsFile), 1u) << "the pack has its credits to leave out";
     EXPECT_EQ(copies, expected);
 }
 
@@ -258,6 +260,10 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
         const std::string file = entry.path().filename().string();
         if (file == app::kWindowIconFile) {
             EXPECT_EQ(assets.read(file), std::nullopt) << "the page has no use for the window's icon";
+            continue;
+        }
+        if (file == app::kCreditsFile) {
+            EXPECT_EQ(assets.read(file), std::nullopt) << "the credits are served beside the page";
             continue;
         }
         EXPECT_EQ(assets.read(file), readBytes(entry.path())) << file;

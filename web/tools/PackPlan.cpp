@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/Credits.h"
 #include "app/WindowIcon.h"
 #include "engine/Log.h"
 #include "scenes/evidence/PuzzleView.h"
@@ -71,6 +72,9 @@ std::optional<engine::pack::PackageIndex> planPackages(const std::vector<std::st
     for (const std::string& file : pack) {
         if (file == app::kWindowIconFile) {
             continue;  // a desktop window's; the page has the manifest's icons
+        }
+        if (file == app::kCreditsFile) {
+            continue;  // read by people, not the game: the site serves it beside the page
         }
         int onlyCase = 0;
         int cases = 0;

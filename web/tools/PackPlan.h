@@ -34,7 +34,8 @@ struct PictureUse {
 PictureUse gamePictureUse();
 
 // The package of every file of the pack but the desktop window's icon (app::kWindowIconFile),
-// which the browser never shows, the first rule that fits deciding:
+// which the browser never shows, and the credits (app::kCreditsFile), which the site serves as
+// a page of its own, the first rule that fits deciding:
 //   - a sound (".mp3") goes into the common package;
 //   - a picture of the splash or the menu into the boot package;
 //   - a picture of the level map, or one that two or more cases show, into the common package;
