@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/src/Canvas.h"
 #include "assets/src/Paint.h"
 #include "assets/src/SceneParts.h"
 #include "assets/src/ThingArt.h"
@@ -21,6 +23,12 @@ constexpr double kPanelCover = kHeight - kScorePanelLowestEdge;
 constexpr double kClutterTone = 0.22;
 // At least this many loose things besides the hidden ones.
 constexpr int kLeastLooseThings = 72;
+// Around each hidden thing, in a square of kAround, at least kLeastDetail of the pixels step
+// in lightness by kDetailStep or more from the next: a busy spot, not a bare wall. Stricter than
+// what the tests ask of the finished picture (steps of 8, 6 %), so the spots keep a margin.
+constexpr int kAround = 150;
+constexpr double kDetailStep = 10.0;
+constexpr double kLeastDetail = 0.09;
 
 struct Box {
     double x0;
@@ -190,13 +198,15 @@ struct Dresser {
 
     // Fills the line at `bottom` from `from` towards `to` (either way) with things about `near`
     // points large, side by side; a row thing comes in a row of its like.
-    void stockLine(double from, double to, double bottom, double near, double spacing) {
+    void stockLine(double from, double to, double bottom, double near, double spacing, int most = 12,
+                   bool rows = true) {
         const double direction = to >= from ? 1.0 : -1.0;
         double cursor = from;
         int laid = 0;
-        while (laid < 12 && (to - cursor) * direction > 14.0) {
+        while (laid < most && (to - cursor) * direction > 14.0) {
             const Thing* thing =
-                pool.take(s.prng, near * s.u(0.8, 1.2), {Rest::Stand, Rest::Lie, Rest::Row, Rest::Hang});
+                rows ? pool.take(s.prng, near * s.u(0.8, 1.2), {Rest::Stand, Rest::Lie, Rest::Row, Rest::Hang})
+                     : pool.take(s.prng, near * s.u(0.8, 1.2), {Rest::Stand, Rest::Lie, Rest::Hang});
             if (thing == nullptr) {
                 return;
             }
@@ -290,8 +300,9 @@ struct Dresser {
         }
     }
 
-    // What holds hidden object i, and its neighbours on it.
-    void holdHidden(const HiddenThing& hidden, const Box& box) {
+    // What holds hidden object i, and its neighbours on it; the height the things around it rest
+    // on, or nothing for a thing hung from a rail with nothing under it.
+    std::optional<double> holdHidden(const HiddenThing& hidden, const Box& box) {
         const double near = std::max(box.width(), box.height());
         const bool onTheFloor = box.y1 > kFloorLine;
         if (onTheFloor) {
@@ -307,7 +318,7 @@ struct Dresser {
                               0.45);
             }
             heap(box.cx(), ground, near, 5, &box);
-            return;
+            return ground;
         }
         if (hidden.thing->rest == Rest::Hang) {
             const double railY = box.y0 - 3.0;
@@ -319,8 +330,9 @@ struct Dresser {
                 wallShelf(x0, x1, box.y1 + 8.0);
                 stockLine(box.cx() - box.width() * 0.3, x0, box.y1 + 8.0, near, 3.0);
                 stockLine(box.cx() + box.width() * 0.3, x1, box.y1 + 8.0, near, 3.0);
+                return box.y1 + 8.0;
             }
-            return;
+            return std::nullopt;
         }
         // A surface just under the spot holds it, raised on a pile if need be; with none, a
         // shelf is put up for it.
@@ -343,13 +355,89 @@ struct Dresser {
             // Its neighbours stand on the surface itself, on either side of the riser.
             stockLine(box.x0 + box.width() * 0.2, x0, under->y, near, 4.0);
             stockLine(box.x1 - box.width() * 0.2, x1, under->y, near, 4.0);
-            return;
+            return under->y;
         }
         x0 = box.cx() - box.width() / 2.0 - s.u(90.0, 170.0);
         x1 = box.cx() + box.width() / 2.0 + s.u(90.0, 170.0);
         wallShelf(x0, x1, box.y1);
         stockLine(box.x0 + box.width() * 0.25, std::max(0.0, x0), box.y1, near, 3.0);
         stockLine(box.x1 - box.width() * 0.25, std::min(kWidth, x1), box.y1, near, 3.0);
+        return box.y1;
+    }
+
+    // The share of the square of kAround around (cx, cy), below what the score panel covers,
+    // where the lightness steps by kDetailStep or more to the next pixel right or down: how busy
+    // the spot will look once the room's light has fallen on it (which softens the corners).
+    double detailAround(double cx, double cy) {
+        const int x0 = std::max(0, static_cast<int>(cx) - kAround / 2);
+        const int x1 = std::min(static_cast<int>(kWidth) - 1, static_cast<int>(cx) + kAround / 2);
+        const int y0 = std::max(static_cast<int>(std::ceil(kPanelCover)), static_cast<int>(cy) - kAround / 2);
+        const int y1 = std::min(static_cast<int>(kHeight) - 1, static_cast<int>(cy) + kAround / 2);
+        if (x1 <= x0 || y1 <= y0) {
+            return 0.0;
+        }
+        Canvas lit(x1 - x0 + 1, y1 - y0 + 1);
+        cairo_surface_flush(s.canvas.surface());
+        cairo_set_source_surface(lit.cr(), s.canvas.surface(), -x0, -y0);
+        cairo_paint(lit.cr());
+        cairo_save(lit.cr());
+        cairo_translate(lit.cr(), -x0, -y0);
+        fallOfLight(lit.cr(), s.place);
+        cairo_restore(lit.cr());
+        const std::uint32_t* words = lit.pixels();
+        const int stride = lit.stridePixels();
+        const auto lightnessAt = [&](int x, int y) {
+            const std::uint32_t word = words[static_cast<std::ptrdiff_t>(y) * stride + x];
+            return lightness({((word >> 16) & 0xFFu) / 255.0, ((word >> 8) & 0xFFu) / 255.0, (word & 0xFFu) / 255.0});
+        };
+        int steps = 0;
+        int all = 0;
+        for (int y = 0; y < lit.height() - 1; ++y) {
+            for (int x = 0; x < lit.width() - 1; ++x) {
+                const double here = lightnessAt(x, y);
+                steps += std::abs(here - lightnessAt(x + 1, y)) >= kDetailStep ||
+                                 std::abs(here - lightnessAt(x, y + 1)) >= kDetailStep
+                             ? 1
+                             : 0;
+                ++all;
+            }
+        }
+        return all == 0 ? 0.0 : static_cast<double>(steps) / all;
+    }
+
+    // More of the place's things around a hidden one whose spot still looks bare: behind it on
+    // what holds it, peeking out at its sides, and a few further along; a thing hung on a rail
+    // with nothing under it gets a shelf under it first.
+    void thicken(const Box& box, std::optional<double> line) {
+        const double near = std::max(box.width(), box.height());
+        const auto bare = [&] { return detailAround(box.cx(), (box.y0 + box.y1) / 2.0) < kLeastDetail; };
+        if (!bare()) {
+            return;
+        }
+        if (!line) {
+            if (box.y1 + 8.0 >= kFloorLine) {
+                return;
+            }
+            wallShelf(box.cx() - s.u(80.0, 120.0), box.cx() + s.u(80.0, 120.0), box.y1 + 8.0);
+            line = box.y1 + 8.0;
+        }
+        for (int round = 0; round < 6 && bare(); ++round) {
+            const double side = round % 2 == 0 ? -1.0 : 1.0;
+            const double wanted = near * s.u(0.9, 1.3);
+            const Thing* thing = pool.take(s.prng, wanted, {Rest::Stand, Rest::Lie, Rest::Hang});
+            if (thing == nullptr) {
+                thing = pool.take(s.prng, wanted, {Rest::Row});  // one of a row, on its own
+            }
+            if (thing == nullptr) {
+                return;
+            }
+            const double size = sizeFor(*thing, near);
+            const double angle = thing->rest == Rest::Lie ? s.u(-0.3, 0.3) : s.u(-0.04, 0.04);
+            const double x = std::clamp(box.cx() + side * box.width() * s.u(0.35, 0.75), 10.0, kWidth - 10.0);
+            lay(*thing, size, angle, boxOf(*thing, size, angle, x, *line));
+            const double outer = box.cx() + side * (box.width() * 0.5 + s.u(40.0, 70.0));
+            stockLine(outer, side < 0.0 ? 0.0 : kWidth, *line, near * 0.8, 2.0, 3, false);
+        }
     }
 
     // A heap of things on the floor around (cx, bottom), about `near` points large, spreading
@@ -399,8 +487,10 @@ struct Dresser {
             return hiddenBoxes[static_cast<std::size_t>(a)].y1 < hiddenBoxes[static_cast<std::size_t>(b)].y1;
         });
         const std::size_t furnished = s.surfaces.size();
+        std::vector<std::optional<double>> lines(kObjectsPerCase);
         for (const int i : order) {
-            holdHidden(hidden[static_cast<std::size_t>(i)], hiddenBoxes[static_cast<std::size_t>(i)]);
+            lines[static_cast<std::size_t>(i)] =
+                holdHidden(hidden[static_cast<std::size_t>(i)], hiddenBoxes[static_cast<std::size_t>(i)]);
         }
         // Then the room's own shelves and tables, where nothing hidden lies.
         for (std::size_t n = 0; n < furnished; ++n) {
@@ -420,6 +510,10 @@ struct Dresser {
         for (int tries = 0; tries < 30 && static_cast<int>(dressing.things.size()) < kLeastLooseThings; ++tries) {
             heap(s.u(60.0, kWidth - 60.0), s.u(std::max(s.floorY, kFloorLine) + 50.0, kHeight - 12.0), s.u(36.0, 60.0),
                  7, nullptr);
+        }
+        // Last, more around any hidden thing whose spot still looks bare.
+        for (const int i : order) {
+            thicken(hiddenBoxes[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(i)]);
         }
     }
 };

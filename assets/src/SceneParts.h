@@ -64,6 +64,9 @@ void rect(Stage& s, double x, double y, double w, double h, Colour base, double 
 void contactShadow(Stage& s, double cx, double cy, double rx, double ry, double strength = 0.45);
 void dropShadowRect(Stage& s, double x, double y, double w, double h);
 void lampGlow(Stage& s, double x, double y, double radius, Colour colour, double strength);
+// The place's light over the finished room: a warm pool where its lamp shines and the corners
+// falling into shadow. Paints the whole 1024 x 768 scene, wherever `cr` has it.
+void fallOfLight(cairo_t* cr, const Place& place);
 
 // ---------------------------------------------------------------------------------------------
 // Walls and floors.

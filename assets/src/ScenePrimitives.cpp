@@ -51,4 +51,14 @@ void lampGlow(Stage& s, double x, double y, double radius, Colour colour, double
     paintSoftSpot(s.cr, x, y, radius, withAlpha(colour, strength));
 }
 
+void fallOfLight(cairo_t* cr, const Place& place) {
+    const Colour glow = place.light.light;
+    paintSoftSpot(cr, place.lampX, place.lampY, 420.0, withAlpha(glow, 0.16));
+    const Colour ink = place.light.ink;
+    Gradient vignette = Gradient::radial(512.0, 420.0, 300.0, 512.0, 420.0, 760.0);
+    vignette.stop(0.0, withAlpha(ink, 0.0)).stop(1.0, withAlpha(ink, 0.34));
+    cairo_set_source(cr, vignette.get());
+    cairo_paint(cr);
+}
+
 }  // namespace assetgen::scene

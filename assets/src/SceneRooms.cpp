@@ -794,18 +794,6 @@ Furnisher furnisherOf(PlaceKind kind) {
     return office;
 }
 
-// The place's light: a warm pool where its lamp shines and the corners falling into shadow.
-void lighting(Stage& s) {
-    cairo_t* cr = s.cr;
-    const Colour glow = s.place.light.light;
-    paintSoftSpot(cr, s.place.lampX, s.place.lampY, 420.0, withAlpha(glow, 0.16));
-    const Colour ink = s.place.light.ink;
-    Gradient vignette = Gradient::radial(512.0, 420.0, 300.0, 512.0, 420.0, 760.0);
-    vignette.stop(0.0, withAlpha(ink, 0.0)).stop(1.0, withAlpha(ink, 0.42));
-    cairo_set_source(cr, vignette.get());
-    cairo_paint(cr);
-}
-
 }  // namespace
 
 }  // namespace scene
@@ -855,7 +843,7 @@ void paintOfficeBackdrop(Canvas& canvas) {
     rect(s, -70.0, -28.0, 140.0, 50.0, colours::kManila, 4.0);
     cairo_restore(s.cr);
     floorLamp(s, 930.0, 600.0, 190.0);
-    lighting(s);
+    fallOfLight(s.cr, s.place);
     paintSoftSpot(s.cr, 706.0, 300.0, 330.0, withAlpha({1.0, 0.85, 0.55}, 0.18));
 }
 
@@ -870,7 +858,7 @@ SceneDressing paintCrimeScene(Canvas& canvas, const HidingPlan& plan, int caseNu
     stage.surfaces.push_back({0.0, kWidth, kHeight - 20.0});
     SceneDressing dressing;
     dress(stage, plan, caseNumber, dressing);
-    lighting(stage);
+    fallOfLight(stage.cr, place);
     return dressing;
 }
 

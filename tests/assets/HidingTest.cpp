@@ -61,9 +61,9 @@ double lightnessOf(const std::uint8_t* p) {
 }
 
 // A pixel shows detail when its lightness steps by this much or more to the pixel right of it
-// or below it: about twice what an eye can just tell apart, so smooth gradients and a plain
-// painted wall show none, an edge, a grain or a pattern does.
-constexpr double kVisibleStep = 4.0;
+// or below it: plain to see at a glance, so smooth gradients, a plain painted wall and the faint
+// grain of a plaster or a plank show none; an edge, a thing or a bold pattern does.
+constexpr double kVisibleStep = 8.0;
 // The area looked at around a spot, in design points (a glance at a thumb's width), and the
 // least share of it that must show detail.
 constexpr int kAround = 150;
