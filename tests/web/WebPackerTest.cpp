@@ -272,6 +272,16 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
     EXPECT_EQ(assets.packageOf("Hb_Background22.png"), std::nullopt);
 }
 
+// A case's package is what a player waits for between the map and its search scene, on a phone
+// link too: however full its scenes are drawn, it stays within its budget.
+TEST_F(WebPackerTest, EveryCasePackageStaysWithinItsBudget) {
+    constexpr std::uintmax_t kCaseBudget = 1'500'000;
+    for (int c = 1; c <= app::kCaseCount; ++c) {
+        const std::string name = casePackage(c);
+        EXPECT_LE(fs::file_size(output->folder.path() / name), kCaseBudget) << name;
+    }
+}
+
 TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageThenEveryCaseWithItsSize) {
     const std::string json = readBytes(output->folder.path() / "packages.json");
     const auto bytesOf = [](const std::string& name) { return fs::file_size(output->folder.path() / name); };
