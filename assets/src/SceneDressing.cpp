@@ -320,7 +320,18 @@ struct Dresser {
             heap(box.cx(), ground, near, 5, &box);
             return ground;
         }
-        if (hidden.thing->rest == Rest::Hang) {
+        // A surface just under the spot holds it, raised on a pile if need be (a thing that would
+        // hang lies on it as well); with none, a thing that hangs gets a peg rail, any other a
+        // shelf put up for it.
+        // A copy: putting up a riser adds surfaces.
+        std::optional<Surface> under;
+        for (const Surface& surface : s.surfaces) {
+            if (surface.x0 <= box.cx() - 8.0 && surface.x1 >= box.cx() + 8.0 && surface.y >= box.y1 - 4.0 &&
+                surface.y <= box.y1 + 60.0 && (!under || surface.y < under->y)) {
+                under = surface;
+            }
+        }
+        if (hidden.thing->rest == Rest::Hang && !under) {
             const double railY = box.y0 - 3.0;
             const double x0 = box.cx() - s.u(110.0, 190.0);
             const double x1 = box.cx() + s.u(110.0, 190.0);
@@ -333,16 +344,6 @@ struct Dresser {
                 return box.y1 + 8.0;
             }
             return std::nullopt;
-        }
-        // A surface just under the spot holds it, raised on a pile if need be; with none, a
-        // shelf is put up for it.
-        // A copy: putting up a riser adds surfaces.
-        std::optional<Surface> under;
-        for (const Surface& surface : s.surfaces) {
-            if (surface.x0 <= box.cx() - 8.0 && surface.x1 >= box.cx() + 8.0 && surface.y >= box.y1 - 4.0 &&
-                surface.y <= box.y1 + 60.0 && (!under || surface.y < under->y)) {
-                under = surface;
-            }
         }
         double x0 = 0.0;
         double x1 = 0.0;
