@@ -70,7 +70,8 @@ PlaceKind kindredOf(PlaceKind kind) {
 }
 
 // The things a scene's clutter is made of: its place's own (the targets it does not hide
-// among them) and what any room holds, each handed out once, but for rows of a kind.
+// among them), and what any room holds together with the clutter of the place most like it;
+// each drawing handed out once, but for rows of a kind. None is one of the case's hidden things.
 class ClutterPool {
 public:
     ClutterPool(const HidingPlan& plan, const Place& place, const CaseThings& hidden) {
@@ -88,7 +89,6 @@ public:
                 common_.push_back(&thing);
             }
         }
-        // When those run out, the clutter of the place most like this one.
         for (const Thing& thing : plan.catalogue().of(kindredOf(place.kind))) {
             if (!thing.target && !isHidden(thing)) {
                 common_.push_back(&thing);
@@ -160,8 +160,9 @@ struct Dresser {
         return {cx - picture.width / 2.0, bottom - picture.height, cx + picture.width / 2.0, bottom};
     }
 
-    // Paints the thing centred on cx with its bottom on `bottom` (or its top on `top` when it
-    // hangs), toned by what is under it, with its shadow, and records it.
+    // Paints the thing centred on the estimate's middle with its bottom on the estimate's bottom
+    // (its top on the estimate's top when it hangs), toned by what is under it, with its
+    // shadow, and records it. The estimate is boxOf's; the drawn picture may be a little smaller.
     void lay(const Thing& thing, double size, double angle, const Box& estimate, bool hanging = false) {
         if (estimate.y1 < kPanelCover || estimate.x1 < 0.0 || estimate.x0 > kWidth) {
             return;
