@@ -54,14 +54,17 @@ echo "check-install: $(basename "$deb"): $(wc -l <<<"$contents") entries; Depend
 
 # As root (CI), the package itself: installed with apt as a player installs it, played from
 # /usr, then removed without a trace. Elsewhere this would need sudo and is left out.
+# Another apt-get at work (an unattended upgrade, a second checkout's set-up) holds the dpkg lock;
+# apt waits for it, up to ten minutes, rather than failing at once.
+apt_wait=(-o DPkg::Lock::Timeout=600)
 if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W casebook >/dev/null 2>&1; then
   cp "$deb" "$work/casebook.deb"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$work/casebook.deb" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -q "$work/casebook.deb" >/dev/null
   [ -f /usr/share/applications/$id.desktop ] || fail "the installed package has no menu entry"
   /usr/bin/casebook --headless --script scripts/whole-game.script --data-dir "$work/apt-data" >/dev/null 2>&1 ||
     fail "the game installed from the package does not play"
   [ "$(cat "$work/apt-data/save.txt")" = "CompleteLevel=1" ] || fail "the packaged game did not solve case 1"
-  DEBIAN_FRONTEND=noninteractive apt-get remove -y -q casebook >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" remove -y -q casebook >/dev/null
   [ ! -e /usr/bin/casebook ] && [ ! -e /usr/share/casebook ] || fail "removing the package left files behind"
   echo "check-install: the package installs with apt, plays from /usr and removes cleanly"
 fi
