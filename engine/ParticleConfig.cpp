@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Log.h"
+#include "engine/ParticleKeys.h"
 
 namespace engine {
 namespace {
@@ -36,54 +37,54 @@ struct NumberKey {
 using C = ParticleConfig;
 
 const NumberKey<int> kIntKeys[] = {
-    {"maxParticles", [](C& c) { return &c.maxParticles; }, true, 0, kMaxParticlesLimit},
-    {"emitterType", [](C& c) { return &c.emitterType; }, false, 0, 1000},
-    {"blendFuncSource", [](C& c) { return &c.blendFuncSource; }, false, 0, 0xFFFF},
-    {"blendFuncDestination", [](C& c) { return &c.blendFuncDestination; }, false, 0, 0xFFFF},
+    {kParticleMaxParticles, [](C& c) { return &c.maxParticles; }, true, 0, kMaxParticlesLimit},
+    {kParticleEmitterType, [](C& c) { return &c.emitterType; }, false, 0, 1000},
+    {kParticleBlendFuncSource, [](C& c) { return &c.blendFuncSource; }, false, 0, 0xFFFF},
+    {kParticleBlendFuncDestination, [](C& c) { return &c.blendFuncDestination; }, false, 0, 0xFFFF},
 };
 
 const NumberKey<double> kDoubleKeys[] = {
-    {"duration", [](C& c) { return &c.duration; }, true},
-    {"emissionRate", [](C& c) { return &c.emissionRate; }, false, 0.0},
-    {"particleLifespan", [](C& c) { return &c.particleLifespan; }, true, 0.0},
-    {"particleLifespanVariance", [](C& c) { return &c.particleLifespanVariance; }},
+    {kParticleDuration, [](C& c) { return &c.duration; }, true},
+    {kParticleEmissionRate, [](C& c) { return &c.emissionRate; }, false, 0.0},
+    {kParticleParticleLifespan, [](C& c) { return &c.particleLifespan; }, true, 0.0},
+    {kParticleParticleLifespanVariance, [](C& c) { return &c.particleLifespanVariance; }},
 };
 
 const NumberKey<float> kFloatKeys[] = {
-    {"angle", [](C& c) { return &c.angle; }},
-    {"angleVariance", [](C& c) { return &c.angleVariance; }},
-    {"speed", [](C& c) { return &c.speed; }},
-    {"speedVariance", [](C& c) { return &c.speedVariance; }},
-    {"sourcePositionx", [](C& c) { return &c.sourcePosition.x; }},
-    {"sourcePositiony", [](C& c) { return &c.sourcePosition.y; }},
-    {"sourcePositionVariancex", [](C& c) { return &c.sourcePositionVariance.x; }},
-    {"sourcePositionVariancey", [](C& c) { return &c.sourcePositionVariance.y; }},
-    {"gravityx", [](C& c) { return &c.gravity.x; }},
-    {"gravityy", [](C& c) { return &c.gravity.y; }},
-    {"radialAcceleration", [](C& c) { return &c.radialAcceleration; }},
-    {"radialAccelVariance", [](C& c) { return &c.radialAccelVariance; }},
-    {"tangentialAcceleration", [](C& c) { return &c.tangentialAcceleration; }},
-    {"tangentialAccelVariance", [](C& c) { return &c.tangentialAccelVariance; }},
-    {"startParticleSize", [](C& c) { return &c.startParticleSize; }, true},
-    {"startParticleSizeVariance", [](C& c) { return &c.startParticleSizeVariance; }},
-    {"finishParticleSize", [](C& c) { return &c.finishParticleSize; }},
-    {"finishParticleSizeVariance", [](C& c) { return &c.finishParticleSizeVariance; }},
-    {"startColorRed", [](C& c) { return &c.startColor.r; }},
-    {"startColorGreen", [](C& c) { return &c.startColor.g; }},
-    {"startColorBlue", [](C& c) { return &c.startColor.b; }},
-    {"startColorAlpha", [](C& c) { return &c.startColor.a; }},
-    {"startColorVarianceRed", [](C& c) { return &c.startColorVariance.r; }},
-    {"startColorVarianceGreen", [](C& c) { return &c.startColorVariance.g; }},
-    {"startColorVarianceBlue", [](C& c) { return &c.startColorVariance.b; }},
-    {"startColorVarianceAlpha", [](C& c) { return &c.startColorVariance.a; }},
-    {"finishColorRed", [](C& c) { return &c.finishColor.r; }},
-    {"finishColorGreen", [](C& c) { return &c.finishColor.g; }},
-    {"finishColorBlue", [](C& c) { return &c.finishColor.b; }},
-    {"finishColorAlpha", [](C& c) { return &c.finishColor.a; }},
-    {"finishColorVarianceRed", [](C& c) { return &c.finishColorVariance.r; }},
-    {"finishColorVarianceGreen", [](C& c) { return &c.finishColorVariance.g; }},
-    {"finishColorVarianceBlue", [](C& c) { return &c.finishColorVariance.b; }},
-    {"finishColorVarianceAlpha", [](C& c) { return &c.finishColorVariance.a; }},
+    {kParticleAngle, [](C& c) { return &c.angle; }},
+    {kParticleAngleVariance, [](C& c) { return &c.angleVariance; }},
+    {kParticleSpeed, [](C& c) { return &c.speed; }},
+    {kParticleSpeedVariance, [](C& c) { return &c.speedVariance; }},
+    {kParticleSourcePositionx, [](C& c) { return &c.sourcePosition.x; }},
+    {kParticleSourcePositiony, [](C& c) { return &c.sourcePosition.y; }},
+    {kParticleSourcePositionVariancex, [](C& c) { return &c.sourcePositionVariance.x; }},
+    {kParticleSourcePositionVariancey, [](C& c) { return &c.sourcePositionVariance.y; }},
+    {kParticleGravityx, [](C& c) { return &c.gravity.x; }},
+    {kParticleGravityy, [](C& c) { return &c.gravity.y; }},
+    {kParticleRadialAcceleration, [](C& c) { return &c.radialAcceleration; }},
+    {kParticleRadialAccelVariance, [](C& c) { return &c.radialAccelVariance; }},
+    {kParticleTangentialAcceleration, [](C& c) { return &c.tangentialAcceleration; }},
+    {kParticleTangentialAccelVariance, [](C& c) { return &c.tangentialAccelVariance; }},
+    {kParticleStartParticleSize, [](C& c) { return &c.startParticleSize; }, true},
+    {kParticleStartParticleSizeVariance, [](C& c) { return &c.startParticleSizeVariance; }},
+    {kParticleFinishParticleSize, [](C& c) { return &c.finishParticleSize; }},
+    {kParticleFinishParticleSizeVariance, [](C& c) { return &c.finishParticleSizeVariance; }},
+    {kParticleStartColor.red, [](C& c) { return &c.startColor.r; }},
+    {kParticleStartColor.green, [](C& c) { return &c.startColor.g; }},
+    {kParticleStartColor.blue, [](C& c) { return &c.startColor.b; }},
+    {kParticleStartColor.alpha, [](C& c) { return &c.startColor.a; }},
+    {kParticleStartColorVariance.red, [](C& c) { return &c.startColorVariance.r; }},
+    {kParticleStartColorVariance.green, [](C& c) { return &c.startColorVariance.g; }},
+    {kParticleStartColorVariance.blue, [](C& c) { return &c.startColorVariance.b; }},
+    {kParticleStartColorVariance.alpha, [](C& c) { return &c.startColorVariance.a; }},
+    {kParticleFinishColor.red, [](C& c) { return &c.finishColor.r; }},
+    {kParticleFinishColor.green, [](C& c) { return &c.finishColor.g; }},
+    {kParticleFinishColor.blue, [](C& c) { return &c.finishColor.b; }},
+    {kParticleFinishColor.alpha, [](C& c) { return &c.finishColor.a; }},
+    {kParticleFinishColorVariance.red, [](C& c) { return &c.finishColorVariance.r; }},
+    {kParticleFinishColorVariance.green, [](C& c) { return &c.finishColorVariance.g; }},
+    {kParticleFinishColorVariance.blue, [](C& c) { return &c.finishColorVariance.b; }},
+    {kParticleFinishColorVariance.alpha, [](C& c) { return &c.finishColorVariance.a; }},
 };
 
 // Whether the text is a decimal number and nothing else: an optional minus, digits with an
@@ -233,7 +234,7 @@ std::optional<ParticleConfig> readParticleConfig(const std::string& xmlText, std
         return std::nullopt;
     }
 
-    if (const auto texture = entries.find(std::string_view("textureFileName")); texture != entries.end()) {
+    if (const auto texture = entries.find(std::string_view(kParticleTextureFileName)); texture != entries.end()) {
         if (!texture->second || std::string_view(texture->second.name()) != "string") {
             error = "key \"textureFileName\" is not a string";
             return std::nullopt;
@@ -241,7 +242,7 @@ std::optional<ParticleConfig> readParticleConfig(const std::string& xmlText, std
         config.textureFileName = texture->second.text().get();
     }
 
-    if (!entries.contains(std::string_view("emissionRate"))) {
+    if (!entries.contains(std::string_view(kParticleEmissionRate))) {
         if (config.particleLifespan <= 0.0) {
             error = "no emissionRate, and a particleLifespan of 0 gives none to derive";
             return std::nullopt;

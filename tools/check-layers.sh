@@ -23,8 +23,9 @@ declare -A allowed=(
   [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app scenes game"
   # The browser build's tools read the scenes' lists of pictures.
   [web]="engine engine/pack engine/web ads app scenes game"
-  # The generator draws to the game's layout tables, which are plain data.
-  [assets]="app scenes"
+  # The generator draws to the game's layout tables, which are plain data, and writes the
+  # engine's file formats with the keys the engine reads them by (engine/ParticleKeys.h).
+  [assets]="engine app scenes"
 )
 
 layer_of() {

@@ -4,6 +4,7 @@
 #include "assets/src/Colour.h"
 #include "assets/src/Plist.h"
 #include "assets/src/Writers.h"
+#include "engine/ParticleKeys.h"
 
 namespace assetgen {
 
@@ -52,47 +53,46 @@ struct Emitter {
     std::string_view texture;
 };
 
-void colourKeys(PlistDict& dict, std::string_view prefix, Colour colour) {
-    const std::string name(prefix);
-    dict.real(name + "Red", colour.r);
-    dict.real(name + "Green", colour.g);
-    dict.real(name + "Blue", colour.b);
-    dict.real(name + "Alpha", colour.a);
+void colourKeys(PlistDict& dict, const engine::ColourKeys& keys, Colour colour) {
+    dict.real(keys.red, colour.r);
+    dict.real(keys.green, colour.g);
+    dict.real(keys.blue, colour.b);
+    dict.real(keys.alpha, colour.a);
 }
 
 std::string toPlist(const Emitter& emitter) {
     PlistDict dict;
-    dict.real("maxParticles", emitter.maxParticles);
-    dict.real("angle", emitter.angle);
-    dict.real("angleVariance", emitter.angleVariance);
-    dict.real("duration", emitter.duration);
-    dict.integer("blendFuncSource", emitter.blendSource);
-    dict.integer("blendFuncDestination", emitter.blendDestination);
-    colourKeys(dict, "startColor", emitter.startColour);
-    colourKeys(dict, "startColorVariance", emitter.startColourVariance);
-    colourKeys(dict, "finishColor", emitter.finishColour);
-    colourKeys(dict, "finishColorVariance", emitter.finishColourVariance);
-    dict.real("startParticleSize", emitter.startSize);
-    dict.real("startParticleSizeVariance", emitter.startSizeVariance);
-    dict.real("finishParticleSize", emitter.finishSize);
-    dict.real("finishParticleSizeVariance", emitter.finishSizeVariance);
-    dict.real("sourcePositionx", emitter.sourcePosition.x);
-    dict.real("sourcePositiony", emitter.sourcePosition.y);
-    dict.real("sourcePositionVariancex", emitter.sourcePositionVariance.x);
-    dict.real("sourcePositionVariancey", emitter.sourcePositionVariance.y);
-    dict.integer("emitterType", kGravityEmitter);
-    dict.real("gravityx", emitter.gravity.x);
-    dict.real("gravityy", emitter.gravity.y);
-    dict.real("speed", emitter.speed);
-    dict.real("speedVariance", emitter.speedVariance);
-    dict.real("radialAcceleration", emitter.radialAcceleration);
-    dict.real("radialAccelVariance", emitter.radialAccelerationVariance);
-    dict.real("tangentialAcceleration", emitter.tangentialAcceleration);
-    dict.real("tangentialAccelVariance", emitter.tangentialAccelerationVariance);
-    dict.real("particleLifespan", emitter.lifespan);
-    dict.real("particleLifespanVariance", emitter.lifespanVariance);
-    dict.real("emissionRate", emitter.emissionRate);
-    dict.string("textureFileName", emitter.texture);
+    dict.real(engine::kParticleMaxParticles, emitter.maxParticles);
+    dict.real(engine::kParticleAngle, emitter.angle);
+    dict.real(engine::kParticleAngleVariance, emitter.angleVariance);
+    dict.real(engine::kParticleDuration, emitter.duration);
+    dict.integer(engine::kParticleBlendFuncSource, emitter.blendSource);
+    dict.integer(engine::kParticleBlendFuncDestination, emitter.blendDestination);
+    colourKeys(dict, engine::kParticleStartColor, emitter.startColour);
+    colourKeys(dict, engine::kParticleStartColorVariance, emitter.startColourVariance);
+    colourKeys(dict, engine::kParticleFinishColor, emitter.finishColour);
+    colourKeys(dict, engine::kParticleFinishColorVariance, emitter.finishColourVariance);
+    dict.real(engine::kParticleStartParticleSize, emitter.startSize);
+    dict.real(engine::kParticleStartParticleSizeVariance, emitter.startSizeVariance);
+    dict.real(engine::kParticleFinishParticleSize, emitter.finishSize);
+    dict.real(engine::kParticleFinishParticleSizeVariance, emitter.finishSizeVariance);
+    dict.real(engine::kParticleSourcePositionx, emitter.sourcePosition.x);
+    dict.real(engine::kParticleSourcePositiony, emitter.sourcePosition.y);
+    dict.real(engine::kParticleSourcePositionVariancex, emitter.sourcePositionVariance.x);
+    dict.real(engine::kParticleSourcePositionVariancey, emitter.sourcePositionVariance.y);
+    dict.integer(engine::kParticleEmitterType, kGravityEmitter);
+    dict.real(engine::kParticleGravityx, emitter.gravity.x);
+    dict.real(engine::kParticleGravityy, emitter.gravity.y);
+    dict.real(engine::kParticleSpeed, emitter.speed);
+    dict.real(engine::kParticleSpeedVariance, emitter.speedVariance);
+    dict.real(engine::kParticleRadialAcceleration, emitter.radialAcceleration);
+    dict.real(engine::kParticleRadialAccelVariance, emitter.radialAccelerationVariance);
+    dict.real(engine::kParticleTangentialAcceleration, emitter.tangentialAcceleration);
+    dict.real(engine::kParticleTangentialAccelVariance, emitter.tangentialAccelerationVariance);
+    dict.real(engine::kParticleParticleLifespan, emitter.lifespan);
+    dict.real(engine::kParticleParticleLifespanVariance, emitter.lifespanVariance);
+    dict.real(engine::kParticleEmissionRate, emitter.emissionRate);
+    dict.string(engine::kParticleTextureFileName, emitter.texture);
     return dict.toXml();
 }
 
