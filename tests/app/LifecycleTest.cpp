@@ -32,9 +32,9 @@ struct VolumeCase {
     float volumeAfter;
 };
 
-class BackgroundVolumes : public testing::TestWithParam<VolumeCase> {};
+class BackgroundVolumesTest : public testing::TestWithParam<VolumeCase> {};
 
-TEST_P(BackgroundVolumes, SilenceBothVolumesAndRestoreThemOnlyWithTheSoundOn) {
+TEST_P(BackgroundVolumesTest, SilenceBothVolumesAndRestoreThemOnlyWithTheSoundOn) {
     const VolumeCase& c = GetParam();
     GameHarness game;
     game.advance(0.6);
@@ -63,7 +63,7 @@ TEST_P(BackgroundVolumes, SilenceBothVolumesAndRestoreThemOnlyWithTheSoundOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SoundSetting, BackgroundVolumes,
+    SoundSetting, BackgroundVolumesTest,
     testing::Values(VolumeCase{"SoundOn",
                                true,
                                {{Kind::EffectsVolume, 0.0f}, {Kind::MusicVolume, 0.0f}},

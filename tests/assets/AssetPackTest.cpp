@@ -698,7 +698,7 @@ TEST(AssetGenerator, TwoRunsWriteByteIdenticalPacks) {
 }
 
 // The installed game's icons, written apart from the pack.
-class AssetGeneratorIcons : public testing::Test {
+class AssetGeneratorIconsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new TemporaryFolder();
@@ -734,7 +734,7 @@ protected:
     static inline int status_ = -1;
 };
 
-TEST_F(AssetGeneratorIcons, WritesOneRgbaPngForEachUsualSizeAndNothingElse) {
+TEST_F(AssetGeneratorIconsTest, WritesOneRgbaPngForEachUsualSizeAndNothingElse) {
     ASSERT_EQ(status_, 0);
     std::set<std::string> expected;
     for (const int side : kSides) {
@@ -758,7 +758,7 @@ TEST_F(AssetGeneratorIcons, WritesOneRgbaPngForEachUsualSizeAndNothingElse) {
 
 // The magnifier's gold rim must read at every size: a good share of each icon's pixels are
 // clearly gold, not a blur of gold and the dark plaque, and the middle of the plaque is solid.
-TEST_F(AssetGeneratorIcons, EverySizeShowsTheGoldRimClearlyOnASolidPlaque) {
+TEST_F(AssetGeneratorIconsTest, EverySizeShowsTheGoldRimClearlyOnASolidPlaque) {
     ASSERT_EQ(status_, 0);
     for (const int side : kSides) {
         SCOPED_TRACE(side);
@@ -775,7 +775,7 @@ TEST_F(AssetGeneratorIcons, EverySizeShowsTheGoldRimClearlyOnASolidPlaque) {
     }
 }
 
-TEST_F(AssetGeneratorIcons, ThePacksWindowIconIsTheIconOfItsSize) {
+TEST_F(AssetGeneratorIconsTest, ThePacksWindowIconIsTheIconOfItsSize) {
     ASSERT_EQ(status_, 0);
     const std::string packIcon = readBytes(kPack / app::kWindowIconFile);
     EXPECT_FALSE(packIcon.empty());

@@ -186,7 +186,7 @@ TEST(AssetPictures, EachObjectStandsOutFromTheSceneUnderItButKeepsItsPalette) {
 // ---------------------------------------------------------------------------------------------
 // Puzzles.
 
-class AssetPuzzles : public testing::Test {
+class AssetPuzzlesTest : public testing::Test {
 protected:
     // The evidence pictures are drawn again here, by the generator's own code, in its font.
     static void SetUpTestSuite() {
@@ -201,8 +201,8 @@ protected:
     static std::unique_ptr<assetgen::LetteringInUse> inUse;
 };
 
-std::unique_ptr<assetgen::Lettering> AssetPuzzles::lettering;
-std::unique_ptr<assetgen::LetteringInUse> AssetPuzzles::inUse;
+std::unique_ptr<assetgen::Lettering> AssetPuzzlesTest::lettering;
+std::unique_ptr<assetgen::LetteringInUse> AssetPuzzlesTest::inUse;
 
 std::string pieceFile(const std::string& prefix, int caseNumber, int piece) {
     return prefix + std::to_string(caseNumber) + "Part" + std::to_string(piece) + ".png";
@@ -214,7 +214,7 @@ assetgen::PixelBox boxCentredOn(const scenes::evidence::DesignPoint& at, int wid
             static_cast<int>(std::lround(kWindowHeight - at.y - height / 2.0)), width, height};
 }
 
-TEST_F(AssetPuzzles, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
+TEST_F(AssetPuzzlesTest, PlacedPiecesAtTheirPlacesGiveBackTheWholeEvidence) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
         SCOPED_TRACE("case " + std::to_string(puzzle.caseNumber));
         const scenes::evidence::PuzzleCase* places = scenes::evidence::puzzleOf(puzzle.caseNumber);
@@ -339,7 +339,7 @@ constexpr double kMostColourDrift = 8.0;
 // at most their placed size, each loose pixel shows what the placed piece shows under it (seen
 // through that scale), and the outlines agree but for the pixels on the outline itself. Only the
 // tears differ: the loose ones are drawn as ripped paper.
-TEST_F(AssetPuzzles, LoosePiecesShowThePlacedCutsAtOneScaleACase) {
+TEST_F(AssetPuzzlesTest, LoosePiecesShowThePlacedCutsAtOneScaleACase) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
         SCOPED_TRACE("case " + std::to_string(puzzle.caseNumber));
         const scenes::evidence::PuzzleCase* places = scenes::evidence::puzzleOf(puzzle.caseNumber);
@@ -411,7 +411,7 @@ constexpr int kMostSpareRoom = 12;
 // The loose pieces lie on the line-up backdrop (CharSelectBG.png, the whole window). Each one,
 // centred on its start point, lies wholly in the window and clear of the heading: the pixels
 // that change when the backdrop is painted without its heading.
-TEST_F(AssetPuzzles, LoosePiecesLieInTheWindowClearOfTheHeading) {
+TEST_F(AssetPuzzlesTest, LoosePiecesLieInTheWindowClearOfTheHeading) {
     constexpr int kWindowWidth = 1024;
     const std::optional<Picture> backdrop = load("CharSelectBG.png");
     ASSERT_TRUE(backdrop.has_value());
@@ -474,7 +474,7 @@ TEST_F(AssetPuzzles, LoosePiecesLieInTheWindowClearOfTheHeading) {
 }
 
 // The shadow lies centred where the game lays it and covers the whole finished picture.
-TEST_F(AssetPuzzles, ShadowsLieUnderTheWholeFinishedPicture) {
+TEST_F(AssetPuzzlesTest, ShadowsLieUnderTheWholeFinishedPicture) {
     for (const assetgen::PuzzleCase& puzzle : assetgen::kPuzzleCases) {
         if (!puzzle.hasShadow) {
             continue;
@@ -580,12 +580,12 @@ bool insideBox(const assetgen::PaperBox& box, int x, int y) {
     return x >= box.left && x + 1 <= box.right && y >= box.top && y + 1 <= box.bottom;
 }
 
-class AssetPapers : public AssetPuzzles {};
+class AssetPapersTest : public AssetPuzzlesTest {};
 
 // The card's heading and words lie in their boxes and clear of the stamp's and the sketch's
 // bounds; the words are set as large as their box allows, not at some small size that fits
 // everything.
-TEST_F(AssetPapers, ClueCardWritingFitsItsBoxesClearOfTheStampAndTheSketch) {
+TEST_F(AssetPapersTest, ClueCardWritingFitsItsBoxesClearOfTheStampAndTheSketch) {
     const assetgen::ClueCardLayout layout = assetgen::clueCardLayout();
     for (int c = 1; c <= kCaseCount; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
@@ -708,7 +708,7 @@ TEST(AssetSuspects, NoHairShowsOverAHat) {
 
 // The popup's caption is written on the sheet, well inside its edges: every pixel of it has the
 // sheet all round it.
-TEST_F(AssetPapers, PopupCaptionLiesInsideTheSheet) {
+TEST_F(AssetPapersTest, PopupCaptionLiesInsideTheSheet) {
     constexpr int kReach = 6;
     const std::optional<Picture> board = load("Hb_PopupBG.png");
     ASSERT_TRUE(board.has_value());

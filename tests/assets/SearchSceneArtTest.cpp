@@ -27,7 +27,7 @@ struct Cover {
     engine::Rect box;
 };
 
-class SearchSceneArt : public testing::Test {
+class SearchSceneArtTest : public testing::Test {
 protected:
     PlayArea& openCase(int caseNumber) {
         game.advance(0.5);
@@ -57,7 +57,7 @@ float lowestPaintedEdge(const engine::Rect& box, const PackPicture& picture) {
 // score panel paints and clear of the pause and hint buttons, so no touch on the panel or a
 // button finds an object; and the object's drawing fills its box, so the box is no larger than
 // what a player sees.
-TEST_F(SearchSceneArt, HitAreasLieBelowThePanelAndClearOfTheButtons) {
+TEST_F(SearchSceneArtTest, HitAreasLieBelowThePanelAndClearOfTheButtons) {
     for (int c = 1; c <= app::kCaseCount; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
         PlayArea& search = openCase(c);

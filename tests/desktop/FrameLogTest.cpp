@@ -66,9 +66,9 @@ struct LoopCase {
 
 void PrintTo(const LoopCase& row, std::ostream* out) { *out << row.name; }
 
-class FrameLogInWindow : public testing::TestWithParam<LoopCase> {};
+class FrameLogInWindowTest : public testing::TestWithParam<LoopCase> {};
 
-TEST_P(FrameLogInWindow, WritesTheHeaderAndOneWellFormedLinePerPresentedTurn) {
+TEST_P(FrameLogInWindowTest, WritesTheHeaderAndOneWellFormedLinePerPresentedTurn) {
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "frames.txt";
     std::string error;
@@ -108,7 +108,7 @@ TEST_P(FrameLogInWindow, WritesTheHeaderAndOneWellFormedLinePerPresentedTurn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, FrameLogInWindow,
+INSTANTIATE_TEST_SUITE_P(Loops, FrameLogInWindowTest,
                          testing::Values(LoopCase{"ScriptedRun",
                                                   [](host::DesktopHost& host) {
                                                       host::ScriptError error;

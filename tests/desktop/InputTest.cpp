@@ -18,9 +18,9 @@ struct Seen {
 
 // An engine with a 1024 x 768 design space over a frame of the given pixels, running a scene
 // whose one node records every touch and key it gets.
-class InputFixture : public testing::Test {
+class WindowInputTest : public testing::Test {
 protected:
-    explicit InputFixture(engine::Size frame = {2048.0f, 1536.0f})
+    explicit WindowInputTest(engine::Size frame = {2048.0f, 1536.0f})
         : backends(CASEBOOK_ASSETS_DIR), engine(backends.services()) {
         engine.createView(frame);
         engine.setDesignSize({1024.0f, 768.0f}, engine::Fit::Exact);
@@ -97,7 +97,7 @@ protected:
     std::vector<engine::KeyCode> keys;
 };
 
-TEST_F(InputFixture, TheLeftButtonIsATouchInDesignPointsYUp) {
+TEST_F(WindowInputTest, TheLeftButtonIsATouchInDesignPointsYUp) {
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 0, 0));
     feed(mouseMotion(511, 383));
     feed(mouseButton(SDL_MOUSEBUTTONUP, 1023, 767));
@@ -114,7 +114,7 @@ TEST_F(InputFixture, TheLeftButtonIsATouchInDesignPointsYUp) {
     EXPECT_FLOAT_EQ(seen[2].at.y, 0.5f);
 }
 
-TEST_F(InputFixture, EventsThatAreNoTouchOfTheGameAreIgnored) {
+TEST_F(WindowInputTest, EventsThatAreNoTouchOfTheGameAreIgnored) {
     const std::pair<const char*, std::vector<SDL_Event>> cases[] = {
         {"right button",
          {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
@@ -139,7 +139,7 @@ TEST_F(InputFixture, EventsThatAreNoTouchOfTheGameAreIgnored) {
     }
 }
 
-TEST_F(InputFixture, AFingerCountsOnceThoughSdlAlsoMakesMouseEventsOfIt) {
+TEST_F(WindowInputTest, AFingerCountsOnceThoughSdlAlsoMakesMouseEventsOfIt) {
     feed(finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 256, 576, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
     feed(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
@@ -154,7 +154,7 @@ TEST_F(InputFixture, AFingerCountsOnceThoughSdlAlsoMakesMouseEventsOfIt) {
     EXPECT_EQ(seen[0].id, seen[2].id);
 }
 
-TEST_F(InputFixture, OneTouchAtATime) {
+TEST_F(WindowInputTest, OneTouchAtATime) {
     feed(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f));
     feed(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f));     // a second finger: ignored
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // the mouse too, while a finger is down
@@ -170,7 +170,7 @@ TEST_F(InputFixture, OneTouchAtATime) {
     EXPECT_NE(seen[2].id, seen[0].id);
 }
 
-TEST_F(InputFixture, LosingTheTouchCancelsItWhereItLastWas) {
+TEST_F(WindowInputTest, LosingTheTouchCancelsItWhereItLastWas) {
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
     input.cancel(engine);
     engine.frame();
@@ -181,7 +181,7 @@ TEST_F(InputFixture, LosingTheTouchCancelsItWhereItLastWas) {
     EXPECT_EQ(seen.size(), 2u) << "the cancelled touch has no end";
 }
 
-TEST_F(InputFixture, BackKeysOnRelease) {
+TEST_F(WindowInputTest, BackKeysOnRelease) {
     for (const SDL_Keycode back : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
         feed(key(SDL_KEYDOWN, back));
         feed(key(SDL_KEYUP, back));

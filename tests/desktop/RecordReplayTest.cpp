@@ -301,7 +301,7 @@ std::vector<std::string> framesOf(const std::string& recording) {
     return frames;
 }
 
-class RecordReplay : public testing::Test {
+class RecordReplayTest : public testing::Test {
 protected:
     // Case 1 played once in a 1024 x 768 window with recording on, for every test of the suite.
     static void SetUpTestSuite() {
@@ -343,16 +343,16 @@ private:
     static TempFolder* home_;
 };
 
-Replayed* RecordReplay::session_ = nullptr;
-TempFolder* RecordReplay::home_ = nullptr;
+Replayed* RecordReplayTest::session_ = nullptr;
+TempFolder* RecordReplayTest::home_ = nullptr;
 
-TEST_F(RecordReplay, TheWindowSessionSolvesCaseOne) {
+TEST_F(RecordReplayTest, TheWindowSessionSolvesCaseOne) {
     EXPECT_EQ(session().save, "CompleteLevel=1\n");
     EXPECT_NE(std::find(session().lines.begin(), session().lines.end(), "Criminal is = 2"), session().lines.end());
     ASSERT_GE(session().scenes.size(), 5u);
 }
 
-TEST_F(RecordReplay, RecordsPressesMovesWhileHeldAndWindowTripsButNoHover) {
+TEST_F(RecordReplayTest, RecordsPressesMovesWhileHeldAndWindowTripsButNoHover) {
     const std::string& text = session().recording;
     EXPECT_EQ(text.rfind(std::string(host::kRecordingMark) + "\n", 0), 0u);
     EXPECT_NE(text.find("\n# seed 1\n"), std::string::npos);
@@ -385,7 +385,7 @@ TEST_F(RecordReplay, RecordsPressesMovesWhileHeldAndWindowTripsButNoHover) {
     EXPECT_LT(text.size(), 16u * 1024u);
 }
 
-TEST_F(RecordReplay, PlayedAgainHeadlessGivesTheSameGame) {
+TEST_F(RecordReplayTest, PlayedAgainHeadlessGivesTheSameGame) {
     const Replayed replayed = replayHeadless(session().recording, {1024.0f, 768.0f});
     EXPECT_EQ(replayed.lines, session().lines);
     EXPECT_EQ(replayed.scenes, session().scenes);
@@ -394,7 +394,7 @@ TEST_F(RecordReplay, PlayedAgainHeadlessGivesTheSameGame) {
     EXPECT_EQ(framesOf(replayed.recording), framesOf(session().recording));
 }
 
-TEST_F(RecordReplay, PlayedAgainInFramesOfOtherShapesGivesTheSameGame) {
+TEST_F(RecordReplayTest, PlayedAgainInFramesOfOtherShapesGivesTheSameGame) {
     for (const engine::Size frame : {engine::Size{1600.0f, 900.0f}, engine::Size{600.0f, 800.0f}}) {
         SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
         const Replayed replayed = replayHeadless(session().recording, frame);
@@ -405,7 +405,7 @@ TEST_F(RecordReplay, PlayedAgainInFramesOfOtherShapesGivesTheSameGame) {
     }
 }
 
-TEST_F(RecordReplay, PlayedAgainInAWindowOfAnotherSizeGivesTheSameGame) {
+TEST_F(RecordReplayTest, PlayedAgainInAWindowOfAnotherSizeGivesTheSameGame) {
     std::string recording;
     GameOptions options = sized(800, 720);
     options.recordTo = [&](const std::string& lines) { recording += lines; };
@@ -426,7 +426,7 @@ TEST_F(RecordReplay, PlayedAgainInAWindowOfAnotherSizeGivesTheSameGame) {
     EXPECT_NE(recording.find("\n# window 800x720\n"), std::string::npos);
 }
 
-TEST_F(RecordReplay, ARecordingCutAnywhereReplaysTheSessionUpToTheCut) {
+TEST_F(RecordReplayTest, ARecordingCutAnywhereReplaysTheSessionUpToTheCut) {
     const std::string& full = session().recording;
     std::mt19937 random(20261224u);
     for (int trial = 0; trial < 6; ++trial) {

@@ -42,7 +42,7 @@ struct WindowCase {
 };
 void PrintTo(const WindowCase& row, std::ostream* out) { *out << row.name; }
 
-class SearchScene : public testing::Test {
+class SearchSceneTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.booted());
@@ -71,7 +71,7 @@ protected:
     scenes::PlayArea* search = nullptr;
 };
 
-TEST_F(SearchScene, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
+TEST_F(SearchSceneTest, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
     const auto at = scenes::search::objectPosition(1, 1);
     ASSERT_FLOAT_EQ(at.x, 582.0f);
     ASSERT_FLOAT_EQ(at.y, 200.5f);
@@ -121,7 +121,7 @@ TEST_F(SearchScene, ObjectOneShowsItsOwnPictureAtItsDesignPosition) {
     EXPECT_TRUE(checked) << "no spot of object 1 tells up from down";
 }
 
-TEST_F(SearchScene, HiddenOrZeroScaleObjectsDrawNothing) {
+TEST_F(SearchSceneTest, HiddenOrZeroScaleObjectsDrawNothing) {
     using Hide = void (*)(engine::Sprite&);
     const std::pair<const char*, Hide> ways[] = {
         {"invisible", [](engine::Sprite& s) { s.setVisible(false); }},
@@ -142,7 +142,7 @@ TEST_F(SearchScene, HiddenOrZeroScaleObjectsDrawNothing) {
     }
 }
 
-TEST_F(SearchScene, LabelsAreDrawnAgainOnlyWhenTheirTextChanges) {
+TEST_F(SearchSceneTest, LabelsAreDrawnAgainOnlyWhenTheirTextChanges) {
     const engine::Label* labels[] = {search->scoreLabel, search->secondsLabel, search->colonLabel, search->minutesLabel,
                                      search->hintsLabel};
     auto revisions = [&] {
@@ -167,7 +167,7 @@ TEST_F(SearchScene, LabelsAreDrawnAgainOnlyWhenTheirTextChanges) {
     EXPECT_EQ(game.host().renderer().labelRasterizations(), settled + changed);
 }
 
-TEST_F(SearchScene, TheCountdownIsRedrawnEverySecondAndNothingElseInBetween) {
+TEST_F(SearchSceneTest, TheCountdownIsRedrawnEverySecondAndNothingElseInBetween) {
     game.frames(2);
     const std::uint64_t before = game.host().presented();
     // Real host behaviour: draw only what changed.
@@ -293,11 +293,11 @@ struct EvidenceMoment {
 };
 void PrintTo(const EvidenceMoment& row, std::ostream* out) { *out << row.name; }
 
-class HiddenQuads : public testing::TestWithParam<EvidenceMoment> {};
+class HiddenQuadsTest : public testing::TestWithParam<EvidenceMoment> {};
 
 // The evidence scene lays whole-window pictures over one another: what an opaque one hides is
 // not drawn, and the picture stays the same to the last pixel.
-TEST_P(HiddenQuads, AreLeftOutAndTheEvidenceSceneLooksTheSame) {
+TEST_P(HiddenQuadsTest, AreLeftOutAndTheEvidenceSceneLooksTheSame) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
     game.advance(0.6);
@@ -328,7 +328,7 @@ TEST_P(HiddenQuads, AreLeftOutAndTheEvidenceSceneLooksTheSame) {
 }
 
 // Over the room, the hint is translucent; the suspects' backdrop is opaque.
-INSTANTIATE_TEST_SUITE_P(Evidence, HiddenQuads,
+INSTANTIATE_TEST_SUITE_P(Evidence, HiddenQuadsTest,
                          testing::Values(EvidenceMoment{"HintOfCase1", 1, false, 1.5, false},
                                          EvidenceMoment{"SuspectsOfCase1", 1, true, 4.0, true},
                                          EvidenceMoment{"SuspectsOfCase5", 5, true, 4.0, true}),
@@ -344,11 +344,11 @@ struct TopPicture {
 };
 void PrintTo(const TopPicture& row, std::ostream* out) { *out << row.name; }
 
-class OpaqueOnTop : public testing::TestWithParam<TopPicture> {};
+class OpaqueOnTopTest : public testing::TestWithParam<TopPicture> {};
 
 // The menu's opaque background over a room: only a picture that covers the whole window at
 // full opacity, square to it, hides what is under it.
-TEST_P(OpaqueOnTop, HidesWhatIsUnderItOnlyWhenItCoversTheWindow) {
+TEST_P(OpaqueOnTopTest, HidesWhatIsUnderItOnlyWhenItCoversTheWindow) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
     engine::Ptr<engine::Scene> scene = engine::Scene::create();
@@ -375,7 +375,7 @@ TEST_P(OpaqueOnTop, HidesWhatIsUnderItOnlyWhenItCoversTheWindow) {
     EXPECT_TRUE(skipped.rgba == everything.rgba);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueOnTop,
+INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueOnTopTest,
                          testing::Values(TopPicture{"CoveringTheWindow", {0.0f, 0.0f}, 1.0f, 0.0f, 255, true},
                                          TopPicture{"LargerThanTheWindow", {3.0f, -2.0f}, 1.2f, 0.0f, 255, true},
                                          TopPicture{"ShiftedRight", {10.0f, 0.0f}, 1.0f, 0.0f, 255, false},
@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PartialRedrawTest,
                                          WindowCase{"Tall", 900, 1200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SearchScene, DrawnInPartsLooksAsIfDrawnWholeAfterTheCountdownTicks) {
+TEST_F(SearchSceneTest, DrawnInPartsLooksAsIfDrawnWholeAfterTheCountdownTicks) {
     const std::int64_t count = engine::headless::VirtualClock::framesIn(1.0, game.engine().frameInterval());
     for (std::int64_t i = 0; i < count; ++i) {
         game.frames(1);

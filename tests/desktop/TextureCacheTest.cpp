@@ -58,9 +58,9 @@ struct BudgetCase {
 };
 void PrintTo(const BudgetCase& row, std::ostream* out) { *out << row.name; }
 
-class SceneChange : public testing::TestWithParam<BudgetCase> {};
+class SceneChangePicturesTest : public testing::TestWithParam<BudgetCase> {};
 
-TEST_P(SceneChange, KeepsWhatTheNewSceneUsesAndTheOldPicturesOnlyWhileTheyFit) {
+TEST_P(SceneChangePicturesTest, KeepsWhatTheNewSceneUsesAndTheOldPicturesOnlyWhileTheyFit) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
     engine::gl::TextureCache& cache = game.host().renderer().textures();
@@ -80,7 +80,7 @@ TEST_P(SceneChange, KeepsWhatTheNewSceneUsesAndTheOldPicturesOnlyWhileTheyFit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Budgets, SceneChange,
+INSTANTIATE_TEST_SUITE_P(Budgets, SceneChangePicturesTest,
                          testing::Values(BudgetCase{"TheDefault", engine::gl::kDefaultTextureBudget, true},
                                          BudgetCase{"None", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -137,7 +137,7 @@ void roomAtTheMiddle(DesktopGame& game, const scenes::PlayArea& search, Rgb8& sh
 
 // Cases one after another, each its own room and objects, from the level map and back by the
 // back key; the cache's bytes are looked at after every frame.
-class LongGame : public testing::Test {
+class LongGameTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.booted());
@@ -175,7 +175,7 @@ protected:
     std::size_t highest = 0;
 };
 
-TEST_F(LongGame, StaysWithinItsBudgetAndLoadsAgainWhatItEvicted) {
+TEST_F(LongGameTest, StaysWithinItsBudgetAndLoadsAgainWhatItEvicted) {
     const engine::gl::TextureCache& cache = game.host().renderer().textures();
     for (int level = 1; level <= 6; ++level) {
         playCase(level);
@@ -259,14 +259,14 @@ struct AnnouncedCase {
 };
 void PrintTo(const AnnouncedCase& row, std::ostream* out) { *out << row.name; }
 
-class AnnouncedScene : public testing::TestWithParam<AnnouncedCase> {};
+class AnnouncedSceneTest : public testing::TestWithParam<AnnouncedCase> {};
 
 // The menu announces the level map, and the map a case tapped on: their pictures are asked for
 // at the tap, decoded while the last scene still plays, and none is decoded when the next
 // scene needs it. How many frames, if any, wait for the workers depends on the machine's speed
 // (a sanitizer build on a loaded machine decodes several times slower), so the test holds the
 // wait to its bound, not to nothing.
-TEST_P(AnnouncedScene, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
+TEST_P(AnnouncedSceneTest, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
     DesktopGame game{[] {
         GameOptions options;
         options.saveFile = GetParam().saveFile;
@@ -302,7 +302,7 @@ TEST_P(AnnouncedScene, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
     EXPECT_TRUE(cache.holds(GetParam().picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(PicturesAhead, AnnouncedScene,
+INSTANTIATE_TEST_SUITE_P(PicturesAhead, AnnouncedSceneTest,
                          testing::Values(AnnouncedCase{"TheLevelMap", "", {kMenuPlay}, "Level_MapBg.png", 1},
                                          AnnouncedCase{"ACaseTappedOnTheMap",
                                                        "CompleteLevel=2\n",
@@ -343,9 +343,9 @@ struct FadeCase {
 };
 void PrintTo(const FadeCase& row, std::ostream* out) { *out << row.name; }
 
-class FadeToASceneNotSeenBefore : public testing::TestWithParam<FadeCase> {};
+class FadeToASceneNotSeenBeforeTest : public testing::TestWithParam<FadeCase> {};
 
-TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
+TEST_P(FadeToASceneNotSeenBeforeTest, DrawsItsFirstFrameWithItsOwnPictures) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
     const engine::gl::Renderer& renderer = game.host().renderer();
@@ -391,12 +391,12 @@ TEST_P(FadeToASceneNotSeenBefore, DrawsItsFirstFrameWithItsOwnPictures) {
 
 // Four frames of fade: the search scene is due on the second, long before its pictures could
 // all be decoded and uploaded.
-INSTANTIATE_TEST_SUITE_P(Fades, FadeToASceneNotSeenBefore,
+INSTANTIATE_TEST_SUITE_P(Fades, FadeToASceneNotSeenBeforeTest,
                          testing::Values(FadeCase{"OfASecond", 1.0, true}, FadeCase{"OfFourFrames", 4.0 / 60.0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures of one size each, four a budget of three.
-class SmallCache : public testing::Test {
+class SmallCacheTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.booted());  // for a current GL context
@@ -421,7 +421,7 @@ struct OrderCase {
 };
 void PrintTo(const OrderCase& row, std::ostream* out) { *out << row.name; }
 
-class PictureQueueOrder : public testing::TestWithParam<OrderCase> {};
+class PictureQueueOrderTest : public testing::TestWithParam<OrderCase> {};
 
 // Assets whose "a.png" is read only once the test lets it, so that the one worker is known to
 // be busy with it while the rest are asked for.
@@ -457,7 +457,7 @@ private:
 
 // One worker, one picture held: while the worker reads "a.png", the rest are asked for; then
 // they come out in the queue's own order.
-TEST_P(PictureQueueOrder, DecodesWhatIsNeededNowFirst) {
+TEST_P(PictureQueueOrderTest, DecodesWhatIsNeededNowFirst) {
     TempFolder folder;
     for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
         const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 90);
@@ -483,7 +483,7 @@ TEST_P(PictureQueueOrder, DecodesWhatIsNeededNowFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests, PictureQueueOrder,
+    Requests, PictureQueueOrderTest,
     testing::Values(OrderCase{"InTheOrderAsked", {{"b.png", false}, {"c.png", false}}, {"b.png", "c.png"}},
                     OrderCase{"UrgentBeforeTheRest",
                               {{"b.png", false}, {"c.png", true}, {"d.png", true}},
@@ -493,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"c.png", "b.png"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SmallCache, EvictsTheLeastRecentlyUsedAndDeletesItsTexture) {
+TEST_F(SmallCacheTest, EvictsTheLeastRecentlyUsedAndDeletesItsTexture) {
     std::vector<GLuint> ids;
     for (const char* file : {"a.png", "b.png", "c.png"}) {
         cache.startFrame();
@@ -523,7 +523,7 @@ TEST_F(SmallCache, EvictsTheLeastRecentlyUsedAndDeletesItsTexture) {
     EXPECT_TRUE(cache.holds("d.png"));
 }
 
-TEST_F(SmallCache, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
+TEST_F(SmallCacheTest, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
     cache.setOnShow({"a.png", "b.png"});
     cache.startFrame();
     for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
@@ -540,7 +540,7 @@ TEST_F(SmallCache, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
 
 // A picture decoded ahead of need that does not fit beside those on show is the one trimmed:
 // the cache must not touch its entry once it has gone.
-TEST_F(SmallCache, APictureForLaterThatDoesNotFitGoesAgainAtOnce) {
+TEST_F(SmallCacheTest, APictureForLaterThatDoesNotFitGoesAgainAtOnce) {
     cache.setOnShow({"a.png", "b.png", "c.png"});
     cache.startFrame();
     for (const char* file : {"a.png", "b.png", "c.png"}) {
@@ -576,7 +576,7 @@ private:
     const engine::AssetFiles& folder_;
 };
 
-TEST_F(SmallCache, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHasCome) {
+TEST_F(SmallCacheTest, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHasCome) {
     {
         const std::vector<std::uint8_t> rgba(kSide * kSide * 4u, 90);
         ASSERT_TRUE(engine::gl::writePng(folder.path() / "late.png", kSide, kSide, rgba));

@@ -42,9 +42,9 @@ void expectConsistent(const TrueTypeFont& font, const std::string& text) {
     }
 }
 
-class DamagedFont : public testing::TestWithParam<FontDamage> {};
+class DamagedFontTest : public testing::TestWithParam<FontDamage> {};
 
-TEST_P(DamagedFont, IsRefusedWithItsReason) {
+TEST_P(DamagedFontTest, IsRefusedWithItsReason) {
     const FontDamage& row = GetParam();
     std::string why;
     EXPECT_EQ(TrueTypeFont::fromBytes(row.damage(packFont()), &why), nullptr);
@@ -53,7 +53,7 @@ TEST_P(DamagedFont, IsRefusedWithItsReason) {
 
 // Headless, text is measured with the pack's font: the font that cannot be read is said once,
 // and its labels are measured by their length so that the game lays them out all the same.
-TEST_P(DamagedFont, IsOneLogLineAndTextIsMeasuredByItsLength) {
+TEST_P(DamagedFontTest, IsOneLogLineAndTextIsMeasuredByItsLength) {
     LogCapture capture;
     TempFolder folder;
     std::ofstream(folder.path() / "Marker Felt.ttf", std::ios::binary) << GetParam().damage(packFont());
@@ -69,7 +69,7 @@ TEST_P(DamagedFont, IsOneLogLineAndTextIsMeasuredByItsLength) {
     EXPECT_EQ(capture.log().texts(), std::vector<std::string>{line});
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, DamagedFont, testing::ValuesIn(damagedFonts()),
+INSTANTIATE_TEST_SUITE_P(Fonts, DamagedFontTest, testing::ValuesIn(damagedFonts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The sizes the game's layout and touch areas were made with: a change here moves labels.

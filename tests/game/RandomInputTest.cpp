@@ -360,9 +360,9 @@ Session replay(const Session& played) {
 }
 
 // Sixty thousand events in all, over three seeds, in every build (the sanitizer build's included).
-class RandomInput : public testing::TestWithParam<std::uint32_t> {};
+class RandomInputTest : public testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
+TEST_P(RandomInputTest, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
     Monkey monkey(GetParam());
     monkey.run(20000);
     // Recorded as it went, each run of the game plays again the same way.
@@ -382,7 +382,7 @@ TEST_P(RandomInput, TensOfThousandsOfEventsKeepTheGameWithinItsFlow) {
                 monkey.visits[Kind::Evidence], monkey.casesSolved, monkey.restarts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(20261223u, 7u, 424242u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, testing::Values(20261223u, 7u, 424242u));
 
 }  // namespace
 }  // namespace tests

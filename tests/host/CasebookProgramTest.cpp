@@ -19,7 +19,7 @@ using tests::ProgramRun;
 
 ProgramRun runCasebook(const std::string& arguments) { return tests::runProgram(CASEBOOK_PROGRAM, arguments); }
 
-class CasebookProgram : public testing::Test {
+class CasebookProgramTest : public testing::Test {
 protected:
     std::string writeScript(const std::string& text) {
         const std::filesystem::path file = folder.path() / "script.txt";
@@ -31,7 +31,7 @@ protected:
     tests::TempFolder folder;
 };
 
-TEST_F(CasebookProgram, RunsAHeadlessScriptToItsEndAndExitsWithZero) {
+TEST_F(CasebookProgramTest, RunsAHeadlessScriptToItsEndAndExitsWithZero) {
     const ProgramRun run =
         runCasebook("--headless " + dataDir() + " --script " + writeScript("wait 0.6\ntap 12.5 700.25\nwait 0.1\n"));
     EXPECT_EQ(run.status, 0) << run.output;
@@ -39,20 +39,20 @@ TEST_F(CasebookProgram, RunsAHeadlessScriptToItsEndAndExitsWithZero) {
     EXPECT_NE(run.output.find("Vec2(12.500*SCALE_RATIO_X,700.250*SCALE_RATIO_Y));\n"), std::string::npos) << run.output;
 }
 
-TEST_F(CasebookProgram, EndsWithZeroWhenTheGameEndsItselfBeforeTheScriptDoes) {
+TEST_F(CasebookProgramTest, EndsWithZeroWhenTheGameEndsItselfBeforeTheScriptDoes) {
     const ProgramRun run =
         runCasebook("--headless " + dataDir() + " --script " + writeScript("wait 0.6\nback\ntap 12.5 700.25\n"));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("Vec2("), std::string::npos) << "nothing runs after the end";
 }
 
-TEST_F(CasebookProgram, ABadScriptLineExitsWithTwoAndNamesTheLine) {
+TEST_F(CasebookProgramTest, ABadScriptLineExitsWithTwoAndNamesTheLine) {
     const ProgramRun run = runCasebook("--headless " + dataDir() + " --script " + writeScript("wait 1\n\njump 3 4\n"));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("script.txt:3:"), std::string::npos) << run.output;
 }
 
-TEST_F(CasebookProgram, OutsideTextIsEchoedWithItsControlBytesSpelledOut) {
+TEST_F(CasebookProgramTest, OutsideTextIsEchoedWithItsControlBytesSpelledOut) {
     // A terminal would take ESC [ 2 J as "clear the screen", and the line feed would forge a
     // second line.
     struct Row {
@@ -80,7 +80,7 @@ TEST_F(CasebookProgram, OutsideTextIsEchoedWithItsControlBytesSpelledOut) {
     }
 }
 
-TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
+TEST_F(CasebookProgramTest, BadArgumentsExitWithTwoAndOneLine) {
     for (const char* arguments :
          {"--frobnicate", "--headless", "--headless --script /nonexistent/script.txt",
           "--frame-log /nonexistent/folder/frames.txt", "--headless --record r.script --script s",
@@ -92,7 +92,7 @@ TEST_F(CasebookProgram, BadArgumentsExitWithTwoAndOneLine) {
     }
 }
 
-TEST_F(CasebookProgram, TellsItsVersionAndItsControls) {
+TEST_F(CasebookProgramTest, TellsItsVersionAndItsControls) {
     const ProgramRun version = runCasebook("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, std::string("casebook ") + CASEBOOK_VERSION + "\n");
@@ -103,7 +103,7 @@ TEST_F(CasebookProgram, TellsItsVersionAndItsControls) {
     }
 }
 
-TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
+TEST_F(CasebookProgramTest, AScriptInTheWindowWritesItsFrameLog) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     // The program unloads Mesa's driver before it exits, and the driver's own allocations then
@@ -131,7 +131,7 @@ TEST_F(CasebookProgram, AScriptInTheWindowWritesItsFrameLog) {
 // Without its pack the game says where it looked and how to point it elsewhere, and exits 1, in
 // a window as headless (in a window, the same words go to a message box, which the offscreen
 // driver cannot show).
-TEST_F(CasebookProgram, AMissingOrUnusablePackExitsWithOneAndSaysWhereItLooked) {
+TEST_F(CasebookProgramTest, AMissingOrUnusablePackExitsWithOneAndSaysWhereItLooked) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));

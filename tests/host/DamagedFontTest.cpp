@@ -59,7 +59,7 @@ int brightestInTheCountdown(const std::filesystem::path& screenshot) {
     return brightest;
 }
 
-class DamagedFontInThePack : public testing::TestWithParam<FontRun> {
+class DamagedFontInThePackTest : public testing::TestWithParam<FontRun> {
 protected:
     // A pack that is the game's own but for its font: every other file a link to the real one.
     void writePack(const std::string& font) {
@@ -87,7 +87,7 @@ protected:
     TempFolder folder;
 };
 
-TEST_P(DamagedFontInThePack, IsOneLogLineAndTheGamePlaysOnWithoutLabels) {
+TEST_P(DamagedFontInThePackTest, IsOneLogLineAndTheGamePlaysOnWithoutLabels) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     // Mesa's driver is unloaded before the program exits (see CasebookProgramTest).
@@ -122,7 +122,7 @@ TEST_P(DamagedFontInThePack, IsOneLogLineAndTheGamePlaysOnWithoutLabels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, DamagedFontInThePack,
+INSTANTIATE_TEST_SUITE_P(Runs, DamagedFontInThePackTest,
                          testing::Values(FontRun{"Headless", false}, FontRun{"Window", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

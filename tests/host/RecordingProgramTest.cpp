@@ -48,9 +48,9 @@ std::vector<std::string> gameLines(const std::string& output) {
     return lines;
 }
 
-class RecordingProgram : public testing::Test {
+class RecordingProgramTest : public testing::Test {
 protected:
-    RecordingProgram()
+    RecordingProgramTest()
         : video_("SDL_VIDEODRIVER", "offscreen"),
           audio_("SDL_AUDIODRIVER", "dummy"),
           // The program unloads Mesa's driver before it exits; see CasebookProgramTest.
@@ -95,7 +95,7 @@ private:
     ScopedEnvironment noDriverLeaks_;
 };
 
-TEST_F(RecordingProgram, TheLastSessionSurvivesAKillAndTheLaunchAfterIt) {
+TEST_F(RecordingProgramTest, TheLastSessionSurvivesAKillAndTheLaunchAfterIt) {
     const std::filesystem::path data = folder.path() / "data";
     playAndKill(data, 2);
     const std::string first = fileText(data / "last-session.script");
@@ -119,7 +119,7 @@ TEST_F(RecordingProgram, TheLastSessionSurvivesAKillAndTheLaunchAfterIt) {
               std::string::npos);
 }
 
-TEST_F(RecordingProgram, ASessionRecordedInTheWindowPlaysAgainHeadless) {
+TEST_F(RecordingProgramTest, ASessionRecordedInTheWindowPlaysAgainHeadless) {
     const std::filesystem::path recording = folder.path() / "case one.script";
     const ProgramRun played =
         runProgram(CASEBOOK_PROGRAM, "--script " + quoted(CASEBOOK_WHOLE_GAME_SCRIPT) + " --record " +
@@ -143,7 +143,7 @@ struct ReplayCase {
     std::string says;  // on standard error; nothing from the program when empty
 };
 
-TEST_F(RecordingProgram, AReplaySaysWhereItMayGoAnotherWay) {
+TEST_F(RecordingProgramTest, AReplaySaysWhereItMayGoAnotherWay) {
     const host::RecordingHeader header{.program = "casebook 0.1.0", .seed = 5, .window = {1024, 768}};
     const ReplayCase cases[] = {
         {"as recorded", "wait 0.5\n", "", "", ""},

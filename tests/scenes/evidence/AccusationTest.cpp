@@ -5,9 +5,9 @@
 namespace tests {
 namespace {
 
-using Suspects = EvidenceFixture;
+using SuspectsTest = EvidenceFixture;
 
-TEST_F(Suspects, AHintTapInTheFirstSecondDoesNothingAndOneWhileItGrowsIsAccepted) {
+TEST_F(SuspectsTest, AHintTapInTheFirstSecondDoesNothingAndOneWhileItGrowsIsAccepted) {
     startEvidence(4);
     PuzzleView& v = view();
     game->advance(0.9);
@@ -25,7 +25,7 @@ TEST_F(Suspects, AHintTapInTheFirstSecondDoesNothingAndOneWhileItGrowsIsAccepted
     EXPECT_GT(game->audio().calls().size(), mark);
 }
 
-TEST_F(Suspects, TheHintBringsBothSuspectsInToTheirHomesInHalfASecond) {
+TEST_F(SuspectsTest, TheHintBringsBothSuspectsInToTheirHomesInHalfASecond) {
     startEvidence(7);
     tapHint();
     PuzzleView& v = view();
@@ -41,7 +41,7 @@ struct CriminalCase {
     int criminal;
 };
 
-TEST_F(Suspects, TheLogNamesTheLeftSuspectInEvenCasesAndTheRightOneInOddCases) {
+TEST_F(SuspectsTest, TheLogNamesTheLeftSuspectInEvenCasesAndTheRightOneInOddCases) {
     const CriminalCase cases[] = {{1, 2}, {2, 1}, {4, 1}, {5, 2}, {20, 1}, {21, 2}};
     for (const CriminalCase& c : cases) {
         SCOPED_TRACE(c.caseNumber);
@@ -52,7 +52,7 @@ TEST_F(Suspects, TheLogNamesTheLeftSuspectInEvenCasesAndTheRightOneInOddCases) {
     }
 }
 
-TEST_F(Suspects, AreDeafWhileSlidingInAndTheTouchFallsThrough) {
+TEST_F(SuspectsTest, AreDeafWhileSlidingInAndTheTouchFallsThrough) {
     startEvidence(4);
     tapHint();
     game->advance(0.25);
@@ -68,7 +68,7 @@ TEST_F(Suspects, AreDeafWhileSlidingInAndTheTouchFallsThrough) {
     EXPECT_FALSE(v.suspectRight->isVisible());
 }
 
-TEST_F(Suspects, TheChosenSuspectPulsesAndTheOtherIsHidden) {
+TEST_F(SuspectsTest, TheChosenSuspectPulsesAndTheOtherIsHidden) {
     startEvidence(1);
     choose(2);
     PuzzleView& v = view();
@@ -86,7 +86,7 @@ TEST_F(Suspects, TheChosenSuspectPulsesAndTheOtherIsHidden) {
     EXPECT_TRUE(v.isCorrectChoice);
 }
 
-TEST_F(Suspects, AWrongChoiceWithoutAPuzzleShowsTheFailedResultAtOnce) {
+TEST_F(SuspectsTest, AWrongChoiceWithoutAPuzzleShowsTheFailedResultAtOnce) {
     startEvidence(3);
     choose(1);
     PuzzleView& v = view();

@@ -7,9 +7,9 @@
 namespace tests {
 namespace {
 
-using EvidenceBuild = EvidenceFixture;
+using EvidenceBuildTest = EvidenceFixture;
 
-TEST_F(EvidenceBuild, DrawsItsChildrenInTheirOrderWithTheHeldPieceAboveAll) {
+TEST_F(EvidenceBuildTest, DrawsItsChildrenInTheirOrderWithTheHeldPieceAboveAll) {
     startEvidence(1);
     PuzzleView& v = view();
     std::vector<const engine::Node*> expected = {v.background,  v.blackOverlay, v.levelOverHint, v.charSelectBg,
@@ -29,7 +29,7 @@ TEST_F(EvidenceBuild, DrawsItsChildrenInTheirOrderWithTheHeldPieceAboveAll) {
     EXPECT_EQ(v.puzzleShadow, nullptr);
 }
 
-TEST_F(EvidenceBuild, KnowsThePieceCountOfEveryCase) {
+TEST_F(EvidenceBuildTest, KnowsThePieceCountOfEveryCase) {
     startEvidence(1);
     const int expected[22] = {0, 5, 4, 0, 0, 4, 0, 4, 0, 0, 5, 0, 4, 4, 0, 5, 0, 5, 0, 4, 0, 0};
     for (int c = 1; c <= 21; ++c) {
@@ -38,7 +38,7 @@ TEST_F(EvidenceBuild, KnowsThePieceCountOfEveryCase) {
     EXPECT_EQ(view().pieceCount[0], 0);
 }
 
-TEST_F(EvidenceBuild, ACaseWithoutAPuzzleBuildsNoPieces) {
+TEST_F(EvidenceBuildTest, ACaseWithoutAPuzzleBuildsNoPieces) {
     startEvidence(3);
     PuzzleView& v = view();
     EXPECT_EQ(v.pieceCount[3], 0);
@@ -51,7 +51,7 @@ TEST_F(EvidenceBuild, ACaseWithoutAPuzzleBuildsNoPieces) {
     EXPECT_EQ(v.children().size(), 13u);
 }
 
-TEST_F(EvidenceBuild, CaseFiveBuildsItsShadowAndFourLooseAndFourPlacedPiecesAllHidden) {
+TEST_F(EvidenceBuildTest, CaseFiveBuildsItsShadowAndFourLooseAndFourPlacedPiecesAllHidden) {
     startEvidence(5);
     PuzzleView& v = view();
     ASSERT_TRUE(v.hasShadow);
@@ -72,7 +72,7 @@ TEST_F(EvidenceBuild, CaseFiveBuildsItsShadowAndFourLooseAndFourPlacedPiecesAllH
     EXPECT_EQ(v.pieceItems[5], nullptr);
 }
 
-TEST_F(EvidenceBuild, PlacesTheCastOutsideTheWindowUntilTheyAreNeeded) {
+TEST_F(EvidenceBuildTest, PlacesTheCastOutsideTheWindowUntilTheyAreNeeded) {
     startEvidence(6);
     PuzzleView& v = view();
     EXPECT_EQ(v.suspectLeft->position(), (engine::Point{237 - 1024, 415}));
@@ -90,7 +90,7 @@ TEST_F(EvidenceBuild, PlacesTheCastOutsideTheWindowUntilTheyAreNeeded) {
     EXPECT_EQ(v.criminal, 0);
 }
 
-TEST_F(EvidenceBuild, TheHintGrowsInAfterOneSecondWithAnOvershoot) {
+TEST_F(EvidenceBuildTest, TheHintGrowsInAfterOneSecondWithAnOvershoot) {
     startEvidence(2);
     PuzzleView& v = view();
     EXPECT_EQ(v.levelOverHint->picture(), "LevelOverHint2.png");
@@ -108,7 +108,7 @@ TEST_F(EvidenceBuild, TheHintGrowsInAfterOneSecondWithAnOvershoot) {
     EXPECT_EQ(v.levelOverHint->runningActions(), 0);
 }
 
-TEST_F(EvidenceBuild, TheResultButtonsExistAtScaleZeroAndAreDeaf) {
+TEST_F(EvidenceBuildTest, TheResultButtonsExistAtScaleZeroAndAreDeaf) {
     startEvidence(3);
     PuzzleView& v = view();
     EXPECT_EQ(v.menuButton->scaleX(), 0.0f);
@@ -122,7 +122,7 @@ TEST_F(EvidenceBuild, TheResultButtonsExistAtScaleZeroAndAreDeaf) {
     EXPECT_FALSE(v.popupFail->isVisible());
 }
 
-TEST_F(EvidenceBuild, TheBackKeyLeadsToTheLevelMapInAnyPhase) {
+TEST_F(EvidenceBuildTest, TheBackKeyLeadsToTheLevelMapInAnyPhase) {
     for (const int phase : {0, 1, 2}) {
         SCOPED_TRACE(phase);
         startEvidence(1);

@@ -11,7 +11,7 @@
 namespace tests {
 namespace {
 
-using Guidance = EvidenceFixture;
+using GuidanceTest = EvidenceFixture;
 
 // The box a node covers in the window, whatever its parents.
 engine::Rect windowBox(const engine::Node& node) {
@@ -24,7 +24,7 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer) {
     return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
 }
 
-TEST_F(Guidance, TheClueCardCarriesATapMarkThatGrowsInAndGoesWithIt) {
+TEST_F(GuidanceTest, TheClueCardCarriesATapMarkThatGrowsInAndGoesWithIt) {
     for (const int caseNumber : {1, 4}) {
         SCOPED_TRACE(caseNumber);
         startEvidence(caseNumber);
@@ -53,7 +53,7 @@ struct Outlined {
     int caseNumber;
 };
 
-TEST_F(Guidance, APuzzleCaseOutlinesWhereThePictureAssemblesWhileThePiecesAreOut) {
+TEST_F(GuidanceTest, APuzzleCaseOutlinesWhereThePictureAssemblesWhileThePiecesAreOut) {
     const Outlined cases[] = {{"five pieces", 1}, {"four pieces", 7}, {"with a shadow", 5}, {"the last", 19}};
     for (const Outlined& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +87,7 @@ TEST_F(Guidance, APuzzleCaseOutlinesWhereThePictureAssemblesWhileThePiecesAreOut
     }
 }
 
-TEST_F(Guidance, AWrongChoiceOutlinesThePuzzleTooAndTheResultClearsIt) {
+TEST_F(GuidanceTest, AWrongChoiceOutlinesThePuzzleTooAndTheResultClearsIt) {
     startEvidence(2);
     PuzzleView& v = view();
     choose(3 - criminalOf(2));
@@ -101,7 +101,7 @@ TEST_F(Guidance, AWrongChoiceOutlinesThePuzzleTooAndTheResultClearsIt) {
     EXPECT_FALSE(v.puzzleOutline->isVisible());
 }
 
-TEST_F(Guidance, ACaseWithoutAPuzzleHasNoOutline) {
+TEST_F(GuidanceTest, ACaseWithoutAPuzzleHasNoOutline) {
     startEvidence(3);
     EXPECT_EQ(view().puzzleOutline, nullptr);
     choose(criminalOf(3));

@@ -5,7 +5,7 @@
 namespace tests {
 namespace {
 
-class Puzzle : public EvidenceFixture {
+class PuzzleTest : public EvidenceFixture {
 protected:
     // Case 1 with the right suspect chosen, its five loose pieces out.
     void openCaseOne() {
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Puzzle, PicksUpTheHighestNumberedVisibleLoosePieceUnderTheTouch) {
+TEST_F(PuzzleTest, PicksUpTheHighestNumberedVisibleLoosePieceUnderTheTouch) {
     openCaseOne();
     PuzzleView& v = view();
     v.pieceItems[2]->setPosition(start(4));  // piece 2 now lies under piece 4
@@ -49,7 +49,7 @@ struct SnapCase {
     bool snaps;
 };
 
-TEST_F(Puzzle, SnapsWithinFiftyWindowPointsOnEachAxisEdgesIncluded) {
+TEST_F(PuzzleTest, SnapsWithinFiftyWindowPointsOnEachAxisEdgesIncluded) {
     const SnapCase cases[] = {
         {"on the place", {0, 0}, true},
         {"50 to the right", {50, 0}, true},
@@ -76,7 +76,7 @@ TEST_F(Puzzle, SnapsWithinFiftyWindowPointsOnEachAxisEdgesIncluded) {
     }
 }
 
-TEST_F(Puzzle, APieceOverAnotherPiecesPlaceDoesNotSnap) {
+TEST_F(PuzzleTest, APieceOverAnotherPiecesPlaceDoesNotSnap) {
     openCaseOne();
     PuzzleView& v = view();
     press(start(1));
@@ -88,7 +88,7 @@ TEST_F(Puzzle, APieceOverAnotherPiecesPlaceDoesNotSnap) {
     EXPECT_TRUE(v.placedPieces[1]->isVisible());
 }
 
-TEST_F(Puzzle, APieceLetGoShortShowsAgainWhereTheTouchBegan) {
+TEST_F(PuzzleTest, APieceLetGoShortShowsAgainWhereTheTouchBegan) {
     openCaseOne();
     PuzzleView& v = view();
     const engine::Point grip = start(2) + engine::Point{10, -5};
@@ -102,7 +102,7 @@ TEST_F(Puzzle, APieceLetGoShortShowsAgainWhereTheTouchBegan) {
     EXPECT_EQ(v.dragSprite->position(), (engine::Point{100000, 10000}));
 }
 
-TEST_F(Puzzle, ATouchThatBeginsWhileAPieceIsHeldPicksUpNothingButDragsTheHeldPiece) {
+TEST_F(PuzzleTest, ATouchThatBeginsWhileAPieceIsHeldPicksUpNothingButDragsTheHeldPiece) {
     openCaseOne();
     PuzzleView& v = view();
     press(start(1), 0);
@@ -116,7 +116,7 @@ TEST_F(Puzzle, ATouchThatBeginsWhileAPieceIsHeldPicksUpNothingButDragsTheHeldPie
     EXPECT_TRUE(v.pieceItems[1]->isVisible());
 }
 
-TEST_F(Puzzle, ACancelledTouchLeavesAHeldPieceHeld) {
+TEST_F(PuzzleTest, ACancelledTouchLeavesAHeldPieceHeld) {
     openCaseOne();
     PuzzleView& v = view();
     press(start(5));
@@ -126,7 +126,7 @@ TEST_F(Puzzle, ACancelledTouchLeavesAHeldPieceHeld) {
     EXPECT_EQ(v.dragIndex, 5);
 }
 
-TEST_F(Puzzle, AWrongChoiceStillOpensThePuzzleAndEndsInTheFailedResultHalfASecondAfterTheLastPiece) {
+TEST_F(PuzzleTest, AWrongChoiceStillOpensThePuzzleAndEndsInTheFailedResultHalfASecondAfterTheLastPiece) {
     startEvidence(2, 6);
     choose(2);  // case 2: the left suspect is the criminal
     game->advance(0.5);

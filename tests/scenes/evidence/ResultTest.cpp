@@ -8,9 +8,9 @@
 namespace tests {
 namespace {
 
-using Result = EvidenceFixture;
+using ResultTest = EvidenceFixture;
 
-TEST_F(Result, TheArrestBringsThePolicemanDropsTheJailAndPutsTheCriminalUnderIt) {
+TEST_F(ResultTest, TheArrestBringsThePolicemanDropsTheJailAndPutsTheCriminalUnderIt) {
     startEvidence(3);
     choose(2);  // right; no puzzle: the arrest starts at the tap
     PuzzleView& v = view();
@@ -32,7 +32,7 @@ TEST_F(Result, TheArrestBringsThePolicemanDropsTheJailAndPutsTheCriminalUnderIt)
     EXPECT_FALSE(v.popupComplete->isVisible());
 }
 
-TEST_F(Result, ACriminalChosenInAPuzzleCaseMovesFromTheLeftToUnderTheJail) {
+TEST_F(ResultTest, ACriminalChosenInAPuzzleCaseMovesFromTheLeftToUnderTheJail) {
     startEvidence(19);
     choose(2);
     game->advance(0.5);
@@ -50,7 +50,7 @@ TEST_F(Result, ACriminalChosenInAPuzzleCaseMovesFromTheLeftToUnderTheJail) {
     EXPECT_EQ(v.suspectRight->position(), kRightSuspect);
 }
 
-TEST_F(Result, TheResultComesOneAndAHalfSecondsAfterTheArrestAndTwoAfterTheLastPiece) {
+TEST_F(ResultTest, TheResultComesOneAndAHalfSecondsAfterTheArrestAndTwoAfterTheLastPiece) {
     startEvidence(1);
     choose(2);
     game->advance(0.5);
@@ -87,7 +87,7 @@ struct Completion {
     bool mapOpen;
 };
 
-TEST_F(Result, StoresTheProgressAndChoosesTheLevelMapsView) {
+TEST_F(ResultTest, StoresTheProgressAndChoosesTheLevelMapsView) {
     const Completion cases[] = {
         {"case 3 closes a region", 3, true, 2, 3, true},
         {"case 4 does not", 4, true, 3, 4, false},
@@ -118,7 +118,7 @@ TEST_F(Result, StoresTheProgressAndChoosesTheLevelMapsView) {
     }
 }
 
-TEST_F(Result, TheBackKeyDuringTheArrestStoresNothing) {
+TEST_F(ResultTest, TheBackKeyDuringTheArrestStoresNothing) {
     startEvidence(3);
     choose(2);
     game->advance(1.0);
@@ -130,7 +130,7 @@ TEST_F(Result, TheBackKeyDuringTheArrestStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(game->saveFile()));
 }
 
-TEST_F(Result, TheButtonsAreDeafUntilTheyHaveGrownThenMenuOpensTheLevelMap) {
+TEST_F(ResultTest, TheButtonsAreDeafUntilTheyHaveGrownThenMenuOpensTheLevelMap) {
     startEvidence(4);
     choose(1);
     game->advance(1.5);  // the result begins
@@ -149,7 +149,7 @@ TEST_F(Result, TheButtonsAreDeafUntilTheyHaveGrownThenMenuOpensTheLevelMap) {
     EXPECT_FALSE(isMapOpen) << "case 4 leaves the level map on its region view";
 }
 
-TEST_F(Result, HomeOpensTheMainMenu) {
+TEST_F(ResultTest, HomeOpensTheMainMenu) {
     startEvidence(5);
     choose(1);  // wrong
     game->advance(0.5);

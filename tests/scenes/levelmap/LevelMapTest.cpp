@@ -22,7 +22,7 @@ namespace {
 using scenes::LevelScreen;
 using Call = ads::RecordingAdPlugin::Call;
 
-class LevelMap : public testing::Test {
+class LevelMapTest : public testing::Test {
 protected:
     LevelScreen& open(int progress, bool mapView) {
         HarnessOptions options;
@@ -77,7 +77,7 @@ const Openness kOpenness[] = {
     {"the highest 32-bit value", 2147483647, 22, 21, 7, {}},
 };
 
-TEST_F(LevelMap, OpensLevelsAndRegionsByTheStoredProgress) {
+TEST_F(LevelMapTest, OpensLevelsAndRegionsByTheStoredProgress) {
     for (const Openness& c : kOpenness) {
         SCOPED_TRACE(c.name);
         LevelScreen& map = open(c.progress, false);
@@ -97,7 +97,7 @@ TEST_F(LevelMap, OpensLevelsAndRegionsByTheStoredProgress) {
 
 // From the menu, as a player starts: the last open case starts, the first locked one does not,
 // and the first locked region stays closed.
-TEST_F(LevelMap, EveryStoredValueOpensTheRightCasesFromTheMenu) {
+TEST_F(LevelMapTest, EveryStoredValueOpensTheRightCasesFromTheMenu) {
     for (const Openness& c : kOpenness) {
         SCOPED_TRACE(c.name);
         HarnessOptions options;
@@ -128,7 +128,7 @@ TEST_F(LevelMap, EveryStoredValueOpensTheRightCasesFromTheMenu) {
     }
 }
 
-TEST_F(LevelMap, TheMapViewShowsNoLevelButtonWhateverTheProgress) {
+TEST_F(LevelMapTest, TheMapViewShowsNoLevelButtonWhateverTheProgress) {
     for (const int progress : {0, 7, 21}) {
         SCOPED_TRACE(progress);
         LevelScreen& map = open(progress, true);
@@ -137,7 +137,7 @@ TEST_F(LevelMap, TheMapViewShowsNoLevelButtonWhateverTheProgress) {
     }
 }
 
-TEST_F(LevelMap, LaysOutTheSlotsTheRegionsAndHome) {
+TEST_F(LevelMapTest, LaysOutTheSlotsTheRegionsAndHome) {
     LevelScreen& map = open(0, true);
     EXPECT_EQ(map.levelPositions[1], (engine::Point{272.5f, 492.5f}));
     EXPECT_EQ(map.levelPositions[5], (engine::Point{721, 496.5f}));
@@ -159,7 +159,7 @@ TEST_F(LevelMap, LaysOutTheSlotsTheRegionsAndHome) {
     EXPECT_FALSE(map.sparkles->isActive());
 }
 
-TEST_F(LevelMap, RequestsTheGameoverAdTwoSecondsAfterItsBuildAndNotIfLeftSooner) {
+TEST_F(LevelMapTest, RequestsTheGameoverAdTwoSecondsAfterItsBuildAndNotIfLeftSooner) {
     open(0, true);
     game->ads().clear();
     game->step(118);
@@ -179,7 +179,7 @@ TEST_F(LevelMap, RequestsTheGameoverAdTwoSecondsAfterItsBuildAndNotIfLeftSooner)
     EXPECT_EQ(game->ads().placements(Call::Kind::Show), (std::vector<std::string>{"home"}));
 }
 
-TEST_F(LevelMap, ChoosingAnOpenLevelStartsItsCaseOneSecondLater) {
+TEST_F(LevelMapTest, ChoosingAnOpenLevelStartsItsCaseOneSecondLater) {
     LevelScreen& map = open(2, false);
     const std::size_t mark = game->audio().calls().size();
     game->tap(slot(2));
@@ -194,7 +194,7 @@ TEST_F(LevelMap, ChoosingAnOpenLevelStartsItsCaseOneSecondLater) {
     EXPECT_EQ(game->expectScene<scenes::PlayArea>().background->picture(), "Hb_Background2.png");
 }
 
-TEST_F(LevelMap, DimLevelsAndRegionsAreDeaf) {
+TEST_F(LevelMapTest, DimLevelsAndRegionsAreDeaf) {
     LevelScreen& map = open(0, false);
     game->audio().clear();
     game->tap(slot(2));
@@ -216,7 +216,7 @@ struct Marks {
     int solvedUpTo;  // levels 1..solvedUpTo carry the solved stamp
 };
 
-TEST_F(LevelMap, AStampMarksEachSolvedLevel) {
+TEST_F(LevelMapTest, AStampMarksEachSolvedLevel) {
     const Marks cases[] = {
         {"new player", 0, 0},
         {"one solved", 1, 1},
@@ -249,7 +249,7 @@ struct LastSolve {
     bool dismissByTap;  // else it is left to go by itself
 };
 
-TEST_F(LevelMap, TheFirstSolveOfTheLastCaseIsMarkedOnTheNextLevelMapAndNeverAgain) {
+TEST_F(LevelMapTest, TheFirstSolveOfTheLastCaseIsMarkedOnTheNextLevelMapAndNeverAgain) {
     const LastSolve cases[] = {
         {"by the result's Menu button", LastSolve::Way::ResultMenu, true},
         {"by Home and Play", LastSolve::Way::ResultHomeThenPlay, false},
@@ -325,7 +325,7 @@ TEST_F(LevelMap, TheFirstSolveOfTheLastCaseIsMarkedOnTheNextLevelMapAndNeverAgai
     }
 }
 
-TEST_F(LevelMap, SolvingAnEarlierCaseAfterAllAreClosedShowsNoBanner) {
+TEST_F(LevelMapTest, SolvingAnEarlierCaseAfterAllAreClosedShowsNoBanner) {
     HarnessOptions options;
     options.saveFile = "CompleteLevel=21\n";
     game.emplace(options);
@@ -335,7 +335,7 @@ TEST_F(LevelMap, SolvingAnEarlierCaseAfterAllAreClosedShowsNoBanner) {
     EXPECT_EQ(game->expectScene<LevelScreen>().allClosedBanner, nullptr);
 }
 
-TEST_F(LevelMap, ASecondChoiceWithinTheSelectionLockIsRefused) {
+TEST_F(LevelMapTest, ASecondChoiceWithinTheSelectionLockIsRefused) {
     open(2, false);
     game->tap(slot(1));
     game->advance(0.5);
@@ -345,7 +345,7 @@ TEST_F(LevelMap, ASecondChoiceWithinTheSelectionLockIsRefused) {
     EXPECT_EQ(game->expectScene<scenes::PlayArea>().background->picture(), "Hb_Background1.png");
 }
 
-TEST_F(LevelMap, TheChosenButtonPulsesAndEndsAtTheRatioScale) {
+TEST_F(LevelMapTest, TheChosenButtonPulsesAndEndsAtTheRatioScale) {
     LevelScreen& map = open(0, false);
     game->tap(slot(1));
     game->step(11);
@@ -354,7 +354,7 @@ TEST_F(LevelMap, TheChosenButtonPulsesAndEndsAtTheRatioScale) {
     EXPECT_EQ(map.levelButtons[1]->scaleX(), 1.0f);
 }
 
-TEST_F(LevelMap, TheBackKeyWithinTheSecondCancelsTheCase) {
+TEST_F(LevelMapTest, TheBackKeyWithinTheSecondCancelsTheCase) {
     open(0, false);
     game->tap(slot(1));
     game->advance(0.5);
@@ -364,7 +364,7 @@ TEST_F(LevelMap, TheBackKeyWithinTheSecondCancelsTheCase) {
     EXPECT_NE(game->layer<scenes::MainScreen>(), nullptr);
 }
 
-TEST_F(LevelMap, HomeInTheRegionViewBringsTheMapBackAndAChosenCaseStillStarts) {
+TEST_F(LevelMapTest, HomeInTheRegionViewBringsTheMapBackAndAChosenCaseStillStarts) {
     LevelScreen& map = open(0, false);
     game->tap(slot(1));
     game->advance(0.3);
@@ -375,7 +375,7 @@ TEST_F(LevelMap, HomeInTheRegionViewBringsTheMapBackAndAChosenCaseStillStarts) {
     EXPECT_NE(game->layer<scenes::PlayArea>(), nullptr);
 }
 
-TEST_F(LevelMap, HomeInTheMapViewLeadsToTheMenuThroughAOneSecondFade) {
+TEST_F(LevelMapTest, HomeInTheMapViewLeadsToTheMenuThroughAOneSecondFade) {
     LevelScreen& map = open(0, true);
     game->tap({79.5f, 703});
     ASSERT_NE(game->engine().fade(), nullptr);
@@ -390,7 +390,7 @@ TEST_F(LevelMap, HomeInTheMapViewLeadsToTheMenuThroughAOneSecondFade) {
     EXPECT_EQ(game->engine().fade(), nullptr);
 }
 
-TEST_F(LevelMap, ARegionShowsOnlyItsOwnLevels) {
+TEST_F(LevelMapTest, ARegionShowsOnlyItsOwnLevels) {
     LevelScreen& map = open(12, true);
     game->tap(region(5));
     EXPECT_EQ(map.mapLayer->scaleX(), 0.0f);
@@ -400,7 +400,7 @@ TEST_F(LevelMap, ARegionShowsOnlyItsOwnLevels) {
     EXPECT_EQ(shownLevels(), (std::vector<int>{4, 5, 6}));
 }
 
-TEST_F(LevelMap, AHiddenButtonDoesNotTakeATouchAtTheCentreOfTheShownOne) {
+TEST_F(LevelMapTest, AHiddenButtonDoesNotTakeATouchAtTheCentreOfTheShownOne) {
     // Region 2 shows level 4 in slot 1, where level 1 waits hidden at scale 0.
     open(5, true);
     game->tap(region(2));
@@ -408,7 +408,7 @@ TEST_F(LevelMap, AHiddenButtonDoesNotTakeATouchAtTheCentreOfTheShownOne) {
     EXPECT_EQ(WhichLevel, 4);
 }
 
-TEST_F(LevelMap, EveryTouchEndWritesThePoint) {
+TEST_F(LevelMapTest, EveryTouchEndWritesThePoint) {
     open(0, true);
     game->tap({333.25f, 444.5f});
     EXPECT_TRUE(game->log().contains("Vec2(333.250*SCALE_RATIO_X,444.500*SCALE_RATIO_Y));"));

@@ -26,9 +26,9 @@ constexpr engine::Point kSound{133.5f, 651};
 constexpr engine::Point kRate{488.5f, 183.5f};
 constexpr engine::Point kMore{95, 376};
 
-class Menu : public testing::Test {
+class MenuTest : public testing::Test {
 protected:
-    Menu() { game.advance(0.5); }
+    MenuTest() { game.advance(0.5); }
     MainScreen& menu() { return game.expectScene<MainScreen>(); }
 
     GameHarness game;
@@ -42,7 +42,7 @@ struct Placed {
     float scale;
 };
 
-TEST_F(Menu, LaysOutItsChildrenInOrder) {
+TEST_F(MenuTest, LaysOutItsChildrenInOrder) {
     MainScreen& m = menu();
     const Placed placed[] = {
         {"background", &MainScreen::menuBackground, "MainBG.png", {512, 384}, 1.0f},
@@ -76,7 +76,7 @@ TEST_F(Menu, LaysOutItsChildrenInOrder) {
     EXPECT_TRUE(isMapOpen);
 }
 
-TEST_F(Menu, StartsTheLoopingMusicAndTheHomeAd) {
+TEST_F(MenuTest, StartsTheLoopingMusicAndTheHomeAd) {
     ASSERT_FALSE(game.audio().calls().empty());
     EXPECT_EQ(game.audio().calls().front().kind, engine::headless::AudioCall::Kind::PlayMusic);
     EXPECT_EQ(game.audio().calls().front().file, "BackGroundMusic.mp3");
@@ -86,7 +86,7 @@ TEST_F(Menu, StartsTheLoopingMusicAndTheHomeAd) {
     EXPECT_EQ(game.ads().listener(), &ads::gameListener());
 }
 
-TEST_F(Menu, PlayOpensTheLevelMapOnItsMapViewHalfASecondAfterThePress) {
+TEST_F(MenuTest, PlayOpensTheLevelMapOnItsMapViewHalfASecondAfterThePress) {
     MainScreen& m = menu();
     isMapOpen = false;
     game.show<MainScreen>();  // the build sets isMapOpen again
@@ -114,7 +114,7 @@ struct HostButton {
 constexpr HostButton kHostButtons[] = {
     {"share", kShare, "callShare"}, {"rate us", kRate, "openURL"}, {"more apps", kMore, "openMoreApps"}};
 
-TEST_F(Menu, HostButtonsCallTheirStaticMethodHalfASecondLaterAndTheMenuStays) {
+TEST_F(MenuTest, HostButtonsCallTheirStaticMethodHalfASecondLaterAndTheMenuStays) {
     for (const HostButton& b : kHostButtons) {
         SCOPED_TRACE(b.name);
         MainScreen& m = game.show<MainScreen>();
@@ -136,7 +136,7 @@ TEST_F(Menu, HostButtonsCallTheirStaticMethodHalfASecondLaterAndTheMenuStays) {
     }
 }
 
-TEST_F(Menu, AMissingHostMethodLeavesTheMenuUnchanged) {
+TEST_F(MenuTest, AMissingHostMethodLeavesTheMenuUnchanged) {
     for (const HostButton& b : kHostButtons) {
         game.hostCalls().withdraw(b.method);
     }
@@ -152,7 +152,7 @@ TEST_F(Menu, AMissingHostMethodLeavesTheMenuUnchanged) {
     EXPECT_EQ(game.hostCalls().heldClassReferences(), 0);
 }
 
-TEST_F(Menu, ASecondTapWithinThreeSecondsIsIgnored) {
+TEST_F(MenuTest, ASecondTapWithinThreeSecondsIsIgnored) {
     game.tap(kShare);
     game.advance(2.5);
     game.tap(kShare);
@@ -163,7 +163,7 @@ TEST_F(Menu, ASecondTapWithinThreeSecondsIsIgnored) {
     EXPECT_EQ(game.hostCalls().called(), (std::vector<std::string>{"callShare", "callShare"}));
 }
 
-TEST_F(Menu, TheDeferredCallActsOnTheLastPressWithinHalfASecond) {
+TEST_F(MenuTest, TheDeferredCallActsOnTheLastPressWithinHalfASecond) {
     game.tap(kPlay);
     game.advance(0.2);
     game.tap(kShare);
@@ -172,7 +172,7 @@ TEST_F(Menu, TheDeferredCallActsOnTheLastPressWithinHalfASecond) {
     EXPECT_NE(game.layer<MainScreen>(), nullptr) << "Play's change was overtaken";
 }
 
-TEST_F(Menu, TheSoundSwitchTapsOnlyWhenTurningOffAndMutesAfterTheTap) {
+TEST_F(MenuTest, TheSoundSwitchTapsOnlyWhenTurningOffAndMutesAfterTheTap) {
     MainScreen& m = menu();
     game.audio().clear();
     game.tap(kSound);
@@ -200,7 +200,7 @@ TEST_F(Menu, TheSoundSwitchTapsOnlyWhenTurningOffAndMutesAfterTheTap) {
     EXPECT_EQ(game.audio().effectsVolume(), 1.0f);
 }
 
-TEST_F(Menu, SoundOffSurvivesAVisitToTheMapAndTheMusicPlaysOnSilently) {
+TEST_F(MenuTest, SoundOffSurvivesAVisitToTheMapAndTheMusicPlaysOnSilently) {
     game.tap(kSound);
     game.advance(1.5);
     game.tap(kPlay);
@@ -220,7 +220,7 @@ TEST_F(Menu, SoundOffSurvivesAVisitToTheMapAndTheMusicPlaysOnSilently) {
     EXPECT_TRUE(isMusic);
 }
 
-TEST_F(Menu, ThePromotionIconCyclesItsPicturesEveryThreeSeconds) {
+TEST_F(MenuTest, ThePromotionIconCyclesItsPicturesEveryThreeSeconds) {
     MainScreen& m = game.show<MainScreen>();
     const char* expected[] = {"MoreIcon2.png", "MoreIcon3.png", "MoreIcon1.png", "MoreIcon2.png"};
     game.advance(3.0);
@@ -237,7 +237,7 @@ TEST_F(Menu, ThePromotionIconCyclesItsPicturesEveryThreeSeconds) {
     }
 }
 
-TEST_F(Menu, TheIconIsDeafDuringItsFades) {
+TEST_F(MenuTest, TheIconIsDeafDuringItsFades) {
     MainScreen& m = game.show<MainScreen>();
     game.advance(3.2);
     ASSERT_EQ(m.moreButton->runningActions(), 1);
@@ -252,19 +252,19 @@ TEST_F(Menu, TheIconIsDeafDuringItsFades) {
     EXPECT_EQ(m.moreButton->scaleX(), 0.8f) << "and settles at its resting scale";
 }
 
-TEST_F(Menu, TheBackKeyEndsTheApplication) {
+TEST_F(MenuTest, TheBackKeyEndsTheApplication) {
     game.back();
     EXPECT_TRUE(game.ended());
 }
 
-TEST_F(Menu, EveryTouchEndWritesThePoint) {
+TEST_F(MenuTest, EveryTouchEndWritesThePoint) {
     game.tap({600.5f, 100});
     EXPECT_TRUE(game.log().contains("Vec2(600.500*SCALE_RATIO_X,100.000*SCALE_RATIO_Y));"));
 }
 
 // --- the game's ad listener ---------------------------------------------------------------------
 
-TEST_F(Menu, ALoadedHomeAdShowsAtOnceInWhateverSceneRuns) {
+TEST_F(MenuTest, ALoadedHomeAdShowsAtOnceInWhateverSceneRuns) {
     WhichLevel = 3;
     game.show<scenes::PlayArea>();
     game.ads().clear();
@@ -273,13 +273,13 @@ TEST_F(Menu, ALoadedHomeAdShowsAtOnceInWhateverSceneRuns) {
     EXPECT_NE(game.layer<scenes::PlayArea>(), nullptr);
 }
 
-TEST_F(Menu, ALoadedGameoverAdIsCachedAgainAndNotShown) {
+TEST_F(MenuTest, ALoadedGameoverAdIsCachedAgainAndNotShown) {
     game.ads().clear();
     game.ads().deliverReceived("gameover");
     EXPECT_EQ(game.ads().calls(), (std::vector<Call>{{Call::Kind::Cache, "gameover", nullptr}}));
 }
 
-TEST_F(Menu, OtherPlacementsAndOtherEventsDoNothing) {
+TEST_F(MenuTest, OtherPlacementsAndOtherEventsDoNothing) {
     game.ads().clear();
     for (const char* name : {"Home", "game over", "banner", ""}) {
         game.ads().deliverReceived(name);
@@ -294,7 +294,7 @@ TEST_F(Menu, OtherPlacementsAndOtherEventsDoNothing) {
     EXPECT_NE(game.layer<MainScreen>(), nullptr);
 }
 
-TEST_F(Menu, OneListenerServesTheWholeRun) {
+TEST_F(MenuTest, OneListenerServesTheWholeRun) {
     game.show<MainScreen>();
     game.tap(kPlay);
     game.advance(3.0);  // the map's own request

@@ -5,7 +5,7 @@
 namespace tests {
 namespace {
 
-using Countdown = SearchFixture;
+using CountdownTest = SearchFixture;
 
 struct Shown {
     int tick;
@@ -13,7 +13,7 @@ struct Shown {
     const char* seconds;
 };
 
-TEST_F(Countdown, ShowsEachTickAsItsTableSays) {
+TEST_F(CountdownTest, ShowsEachTickAsItsTableSays) {
     const Shown rows[] = {
         {1, "01", "58"},  {2, "01", "57"},  {49, "01", "10"},  {50, "01", "09"},  {58, "01", "01"},
         {59, "00", "59"}, {60, "00", "58"}, {109, "00", "09"}, {117, "00", "01"}, {118, "00", "00"},
@@ -31,7 +31,7 @@ TEST_F(Countdown, ShowsEachTickAsItsTableSays) {
     }
 }
 
-TEST_F(Countdown, TimeIsUpOnThe118thTickAndNothingChangesAfterIt) {
+TEST_F(CountdownTest, TimeIsUpOnThe118thTickAndNothingChangesAfterIt) {
     startSearch(1);
     PlayArea& s = search();
     game.step(60 * 118 - framesSinceBuild() - 1);
@@ -49,7 +49,7 @@ TEST_F(Countdown, TimeIsUpOnThe118thTickAndNothingChangesAfterIt) {
     EXPECT_TRUE(s.isScheduled(&PlayArea::setTimer)) << "it keeps being called and does nothing";
 }
 
-TEST_F(Countdown, PauseHoldsTheTimeAndTheNextTickAfterPlayGoesOn) {
+TEST_F(CountdownTest, PauseHoldsTheTimeAndTheNextTickAfterPlayGoesOn) {
     startSearch(1);
     PlayArea& s = search();
     stepToTick(88);  // "00" "30"
@@ -67,7 +67,7 @@ TEST_F(Countdown, PauseHoldsTheTimeAndTheNextTickAfterPlayGoesOn) {
     EXPECT_EQ(s.secondsLabel->text(), "29");
 }
 
-TEST_F(Countdown, TheTimeFreezesInTheBackgroundToo) {
+TEST_F(CountdownTest, TheTimeFreezesInTheBackgroundToo) {
     startSearch(1);
     stepToTick(10);
     game.background();

@@ -8,9 +8,9 @@
 namespace tests {
 namespace {
 
-using Finding = SearchFixture;
+using FindingTest = SearchFixture;
 
-TEST_F(Finding, OnlyTheReleasePointCounts) {
+TEST_F(FindingTest, OnlyTheReleasePointCounts) {
     startSearch(1);
     const engine::Point object = objectAt(1);
     game.drag(object, {900, 500}, 0.2);
@@ -20,7 +20,7 @@ TEST_F(Finding, OnlyTheReleasePointCounts) {
     EXPECT_EQ(Score, 1);
 }
 
-TEST_F(Finding, TwoUnfoundObjectsUnderThePointFindTheLowerNumberedOne) {
+TEST_F(FindingTest, TwoUnfoundObjectsUnderThePointFindTheLowerNumberedOne) {
     startSearch(1);
     PlayArea& s = search();
     // Stack object 7 on top of object 3: 7 draws above, yet 3 is found first.
@@ -34,7 +34,7 @@ TEST_F(Finding, TwoUnfoundObjectsUnderThePointFindTheLowerNumberedOne) {
     EXPECT_TRUE(s.isObjectFound[7]);
 }
 
-TEST_F(Finding, ASecondTapWithinTheFindLockDoesNothingAndAfterItFinds) {
+TEST_F(FindingTest, ASecondTapWithinTheFindLockDoesNothingAndAfterItFinds) {
     startSearch(1);
     game.tap(objectAt(1));
     game.advance(0.75);
@@ -48,7 +48,7 @@ TEST_F(Finding, ASecondTapWithinTheFindLockDoesNothingAndAfterItFinds) {
     EXPECT_EQ(Score, 2);
 }
 
-TEST_F(Finding, AFoundObjectsPanelPlaceFindsNothing) {
+TEST_F(FindingTest, AFoundObjectsPanelPlaceFindsNothing) {
     startSearch(1);
     findObject(1);
     ASSERT_EQ(search().objectSprites[1]->position(), search().pointPanelPos[1]);
@@ -59,7 +59,7 @@ TEST_F(Finding, AFoundObjectsPanelPlaceFindsNothing) {
     EXPECT_TRUE(effectsSince(mark).empty());
 }
 
-TEST_F(Finding, ATouchOnNothingOnlyWritesItsLogLine) {
+TEST_F(FindingTest, ATouchOnNothingOnlyWritesItsLogLine) {
     startSearch(1);
     const std::size_t mark = game.audio().calls().size();
     game.tap({700.25f, 500.5f});
@@ -69,7 +69,7 @@ TEST_F(Finding, ATouchOnNothingOnlyWritesItsLogLine) {
     EXPECT_EQ(Score, 0);
 }
 
-TEST_F(Finding, TheObjectWigglesFliesToItsPanelEntryAndBothDisappearWithAStarBurst) {
+TEST_F(FindingTest, TheObjectWigglesFliesToItsPanelEntryAndBothDisappearWithAStarBurst) {
     startSearch(1);
     PlayArea& s = search();
     const std::size_t mark = game.audio().calls().size();
@@ -104,7 +104,7 @@ TEST_F(Finding, TheObjectWigglesFliesToItsPanelEntryAndBothDisappearWithAStarBur
     EXPECT_EQ(s.objectSprites[4]->runningActions(), 0);
 }
 
-TEST_F(Finding, TheScoreGrowsByOnePerFindAcrossCasesAndReplays) {
+TEST_F(FindingTest, TheScoreGrowsByOnePerFindAcrossCasesAndReplays) {
     startSearch(1, 25);
     for (int i = 1; i <= 10; ++i) {
         findObject(i);
@@ -118,7 +118,7 @@ TEST_F(Finding, TheScoreGrowsByOnePerFindAcrossCasesAndReplays) {
     EXPECT_EQ(Score, 36);
 }
 
-TEST_F(Finding, TheTenthFindStopsTheCountdownAndTheEvidenceSceneFollowsTwoSecondsLater) {
+TEST_F(FindingTest, TheTenthFindStopsTheCountdownAndTheEvidenceSceneFollowsTwoSecondsLater) {
     startSearch(6);
     for (int i = 1; i <= 9; ++i) {
         findObject(i);
@@ -138,7 +138,7 @@ TEST_F(Finding, TheTenthFindStopsTheCountdownAndTheEvidenceSceneFollowsTwoSecond
     EXPECT_EQ(game.engine().fade(), nullptr);
 }
 
-TEST_F(Finding, NoObjectCanBeFoundDuringTheCompletionWait) {
+TEST_F(FindingTest, NoObjectCanBeFoundDuringTheCompletionWait) {
     startSearch(1);
     for (int i = 1; i <= 10; ++i) {
         findObject(i);

@@ -5,11 +5,11 @@
 namespace tests {
 namespace {
 
-using Hints = SearchFixture;
+using HintsTest = SearchFixture;
 
 constexpr engine::Point kHintArea{86, 666.5f};
 
-TEST_F(Hints, AlwaysMarkTheLowestNumberedUnfoundObjectAndCountDownToZero) {
+TEST_F(HintsTest, AlwaysMarkTheLowestNumberedUnfoundObjectAndCountDownToZero) {
     startSearch(1);
     findObject(1);
     findObject(2);
@@ -32,7 +32,7 @@ TEST_F(Hints, AlwaysMarkTheLowestNumberedUnfoundObjectAndCountDownToZero) {
     EXPECT_EQ(s.hintsLabel->runningActions(), 0);
 }
 
-TEST_F(Hints, TwoTouchesWithinTheCoolDownUseOneHint) {
+TEST_F(HintsTest, TwoTouchesWithinTheCoolDownUseOneHint) {
     startSearch(1);
     game.tap(kHintArea);
     game.advance(0.9);
@@ -43,7 +43,7 @@ TEST_F(Hints, TwoTouchesWithinTheCoolDownUseOneHint) {
     EXPECT_EQ(search().hintsLeft, 1);
 }
 
-TEST_F(Hints, AMarkedObjectThatIsFoundLetsTheNextHintMoveOn) {
+TEST_F(HintsTest, AMarkedObjectThatIsFoundLetsTheNextHintMoveOn) {
     startSearch(2);
     game.tap(kHintArea);
     EXPECT_EQ(search().hintParticle->position(), objectAt(1));
@@ -53,7 +53,7 @@ TEST_F(Hints, AMarkedObjectThatIsFoundLetsTheNextHintMoveOn) {
     EXPECT_EQ(search().hintParticle->position(), objectAt(2));
 }
 
-TEST_F(Hints, TheHintAreaIsIgnoredWhileThePopupIsOpen) {
+TEST_F(HintsTest, TheHintAreaIsIgnoredWhileThePopupIsOpen) {
     startSearch(1);
     game.tap({980, 664});  // pause
     game.advance(0.6);

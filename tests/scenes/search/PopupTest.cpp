@@ -8,7 +8,7 @@
 namespace tests {
 namespace {
 
-using Popups = SearchFixture;
+using PopupsTest = SearchFixture;
 
 constexpr engine::Point kPause{980, 664};
 
@@ -26,10 +26,10 @@ protected:
     }
 };
 
-using TimeUp = PopupFixture;
-using PausePopup = PopupFixture;
+using TimeUpTest = PopupFixture;
+using PausePopupTest = PopupFixture;
 
-TEST_F(PausePopup, OpensWithABounceAndPlayClosesItToExactlyZero) {
+TEST_F(PausePopupTest, OpensWithABounceAndPlayClosesItToExactlyZero) {
     startSearch(1);
     PlayArea& s = search();
     const std::size_t mark = game.audio().calls().size();
@@ -54,7 +54,7 @@ TEST_F(PausePopup, OpensWithABounceAndPlayClosesItToExactlyZero) {
     EXPECT_EQ(s.popupLayer->scaleX(), 0.0f);
 }
 
-TEST_F(PausePopup, ItsButtonsReactInThePopupsOwnSpaceWhileItIsStillGrowing) {
+TEST_F(PausePopupTest, ItsButtonsReactInThePopupsOwnSpaceWhileItIsStillGrowing) {
     startSearch(1);
     game.tap(kPause);
     game.step(5);
@@ -69,7 +69,7 @@ TEST_F(PausePopup, ItsButtonsReactInThePopupsOwnSpaceWhileItIsStillGrowing) {
     EXPECT_FALSE(isMapOpen);
 }
 
-TEST_F(PausePopup, NoObjectCanBeFoundUntilThePopupHasClosedCompletely) {
+TEST_F(PausePopupTest, NoObjectCanBeFoundUntilThePopupHasClosedCompletely) {
     startSearch(1);
     PlayArea& s = search();
     game.tap(kPause);
@@ -87,7 +87,7 @@ TEST_F(PausePopup, NoObjectCanBeFoundUntilThePopupHasClosedCompletely) {
     EXPECT_TRUE(s.isObjectFound[1]);
 }
 
-TEST_F(PausePopup, ThePauseButtonDoesNotReactWhileThePopupIsOpen) {
+TEST_F(PausePopupTest, ThePauseButtonDoesNotReactWhileThePopupIsOpen) {
     startSearch(1);
     PlayArea& s = search();
     game.tap(kPause);
@@ -98,7 +98,7 @@ TEST_F(PausePopup, ThePauseButtonDoesNotReactWhileThePopupIsOpen) {
     EXPECT_EQ(s.popupLayer->runningActions(), 0);
 }
 
-TEST_F(TimeUp, ShowsTheFailTitleWithoutAPlayButtonAndStartsBothVoices) {
+TEST_F(TimeUpTest, ShowsTheFailTitleWithoutAPlayButtonAndStartsBothVoices) {
     startSearch(1);
     PlayArea& s = search();
     const std::size_t mark = game.audio().calls().size();
@@ -111,7 +111,7 @@ TEST_F(TimeUp, ShowsTheFailTitleWithoutAPlayButtonAndStartsBothVoices) {
     EXPECT_EQ(s.voiceEffectId, game.audio().calls().back().id);
 }
 
-TEST_F(TimeUp, ATouchWhereThePlayButtonWouldBeDoesNothing) {
+TEST_F(TimeUpTest, ATouchWhereThePlayButtonWouldBeDoesNothing) {
     startSearch(1);
     PlayArea& s = search();
     runOutTheClock();
@@ -123,7 +123,7 @@ TEST_F(TimeUp, ATouchWhereThePlayButtonWouldBeDoesNothing) {
     EXPECT_TRUE(effectsSince(mark).empty());
 }
 
-TEST_F(TimeUp, ReplayGivesAFreshSearchOfTheSameCaseAndKeepsTheScore) {
+TEST_F(TimeUpTest, ReplayGivesAFreshSearchOfTheSameCaseAndKeepsTheScore) {
     startSearch(8);
     findObject(1);
     findObject(2);
@@ -151,7 +151,7 @@ struct WayOut {
     bool useBackKey;
 };
 
-TEST_F(TimeUp, TheMenuButtonAndTheBackKeyLeadToTheLevelMapOnTheRegionView) {
+TEST_F(TimeUpTest, TheMenuButtonAndTheBackKeyLeadToTheLevelMapOnTheRegionView) {
     const WayOut ways[] = {{"menu after time up", true, false},
                            {"back key after time up", true, true},
                            {"menu from the pause popup", false, false},
@@ -177,7 +177,7 @@ TEST_F(TimeUp, TheMenuButtonAndTheBackKeyLeadToTheLevelMapOnTheRegionView) {
     }
 }
 
-TEST_F(Popups, TheBackKeyDuringTheCompletionWaitGoesToTheLevelMapAndNoEvidenceFollows) {
+TEST_F(PopupsTest, TheBackKeyDuringTheCompletionWaitGoesToTheLevelMapAndNoEvidenceFollows) {
     startSearch(1);
     for (int i = 1; i <= 10; ++i) {
         findObject(i);
@@ -190,7 +190,7 @@ TEST_F(Popups, TheBackKeyDuringTheCompletionWaitGoesToTheLevelMapAndNoEvidenceFo
     EXPECT_EQ(game.store().getInt(app::kCompleteLevelKey), 0);
 }
 
-TEST_F(PausePopup, APauseAfterTheTenthFindHoldsTheEvidenceSceneUntilPlayThenItFollowsOnceThePopupHasClosed) {
+TEST_F(PausePopupTest, APauseAfterTheTenthFindHoldsTheEvidenceSceneUntilPlayThenItFollowsOnceThePopupHasClosed) {
     startSearch(1);
     findAllTen();
     PlayArea& s = search();
@@ -217,7 +217,7 @@ TEST_F(PausePopup, APauseAfterTheTenthFindHoldsTheEvidenceSceneUntilPlayThenItFo
     EXPECT_EQ(game.log().texts().size(), 1u) << "only the play tap's own touch-end line";
 }
 
-TEST_F(PausePopup, PlayPressedBeforeTheWaitEndsKeepsTheEvidenceSceneOnTime) {
+TEST_F(PausePopupTest, PlayPressedBeforeTheWaitEndsKeepsTheEvidenceSceneOnTime) {
     startSearch(1);
     findAllTen();
     const std::uint64_t tenthFind = game.engine().frameCount();
@@ -238,7 +238,7 @@ struct HeldWayOut {
     bool replay;  // else the menu button
 };
 
-TEST_F(PausePopup, ReplayAndMenuFromTheHoldingPopupActAsAtAnyOtherTime) {
+TEST_F(PausePopupTest, ReplayAndMenuFromTheHoldingPopupActAsAtAnyOtherTime) {
     const HeldWayOut ways[] = {{"replay", true}, {"menu", false}};
     for (const HeldWayOut& way : ways) {
         SCOPED_TRACE(way.name);
@@ -271,7 +271,7 @@ TEST_F(PausePopup, ReplayAndMenuFromTheHoldingPopupActAsAtAnyOtherTime) {
     }
 }
 
-TEST_F(PausePopup, TheBackKeyFromTheHoldingPopupGoesToTheLevelMap) {
+TEST_F(PausePopupTest, TheBackKeyFromTheHoldingPopupGoesToTheLevelMap) {
     startSearch(1);
     findAllTen();
     game.advance(1.0);
@@ -284,7 +284,7 @@ TEST_F(PausePopup, TheBackKeyFromTheHoldingPopupGoesToTheLevelMap) {
     EXPECT_EQ(game.layer<scenes::PuzzleView>(), nullptr);
 }
 
-TEST_F(Popups, OtherKeysLeaveTheSearchAlone) {
+TEST_F(PopupsTest, OtherKeysLeaveTheSearchAlone) {
     startSearch(1);
     PlayArea& s = search();
     game.releaseKey(engine::KeyCode::Enter);

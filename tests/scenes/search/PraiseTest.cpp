@@ -11,7 +11,7 @@
 namespace tests {
 namespace {
 
-using Praise = SearchFixture;
+using PraiseTest = SearchFixture;
 
 // The voice that follows each draw from 1..15, or none.
 const char* expectedVoice(int drawn) {
@@ -22,7 +22,7 @@ const char* expectedVoice(int drawn) {
     return found == voices.end() ? nullptr : found->second;
 }
 
-TEST_F(Praise, EachDrawPlaysItsVoiceAndEverySilentDrawPlaysNone) {
+TEST_F(PraiseTest, EachDrawPlaysItsVoiceAndEverySilentDrawPlaysNone) {
     // The game's random source is seeded with the harness's seed and used by nothing else in a
     // search, so a copy with the same seed foretells every draw.
     engine::Random foretold(1);

@@ -11,9 +11,9 @@
 namespace tests {
 namespace {
 
-using SearchBuild = SearchFixture;
+using SearchBuildTest = SearchFixture;
 
-TEST_F(SearchBuild, DrawsItsChildrenInTheirOrderWithThePopupAboveTheObjectsAndTheParticlesOnTop) {
+TEST_F(SearchBuildTest, DrawsItsChildrenInTheirOrderWithThePopupAboveTheObjectsAndTheParticlesOnTop) {
     startSearch(1);
     PlayArea& s = search();
     std::vector<const engine::Node*> expected = {s.background, s.scorePanel};
@@ -42,7 +42,7 @@ TEST_F(SearchBuild, DrawsItsChildrenInTheirOrderWithThePopupAboveTheObjectsAndTh
                                                        s.menuButton, s.playButton}));
 }
 
-TEST_F(SearchBuild, StartsWithThreeHintsTheFullTimeAndNothingFound) {
+TEST_F(SearchBuildTest, StartsWithThreeHintsTheFullTimeAndNothingFound) {
     startSearch(4);
     PlayArea& s = search();
     EXPECT_EQ(s.logIndex, 1);
@@ -73,21 +73,21 @@ TEST_F(SearchBuild, StartsWithThreeHintsTheFullTimeAndNothingFound) {
     }
 }
 
-TEST_F(SearchBuild, TheScoreLabelShowsTheScoreAtOnce) {
+TEST_F(SearchBuildTest, TheScoreLabelShowsTheScoreAtOnce) {
     startSearch(1, 7);
     EXPECT_EQ(search().scoreLabel->text(), "7");
     EXPECT_EQ(search().scoreLabel->position(), (engine::Point{889.5f, 664}));
     EXPECT_EQ(search().starParticle->position(), search().scoreLabel->position());
 }
 
-TEST_F(SearchBuild, ACaseAbove21IsLoweredTo21InTheGlobalItself) {
+TEST_F(SearchBuildTest, ACaseAbove21IsLoweredTo21InTheGlobalItself) {
     startSearch(22);
     EXPECT_EQ(WhichLevel, 21);
     EXPECT_EQ(search().background->picture(), "Hb_Background21.png");
     EXPECT_EQ(search().objectSprites[10]->position(), (engine::Point{45.5f, 280}));
 }
 
-TEST_F(SearchBuild, ThePopupIsClosedAndDeaf) {
+TEST_F(SearchBuildTest, ThePopupIsClosedAndDeaf) {
     startSearch(1);
     PlayArea& s = search();
     EXPECT_EQ(s.popupLayer->scaleX(), 0.0f);
@@ -101,14 +101,14 @@ TEST_F(SearchBuild, ThePopupIsClosedAndDeaf) {
     EXPECT_TRUE(effectsSince(mark).empty());
 }
 
-TEST_F(SearchBuild, TheHintAreaIsNeverDrawnYetStandsWhereTheMarkerIs) {
+TEST_F(SearchBuildTest, TheHintAreaIsNeverDrawnYetStandsWhereTheMarkerIs) {
     startSearch(1);
     EXPECT_FALSE(search().hintButton->isVisible());
     EXPECT_EQ(search().hintButton->position(), (engine::Point{86, 666.5f}));
     EXPECT_EQ(search().hintParticle->scaleX(), 1.5f);
 }
 
-TEST_F(SearchBuild, ObjectsAndPanelEntriesShowTheirOwnPicturesWithoutLeadingZeros) {
+TEST_F(SearchBuildTest, ObjectsAndPanelEntriesShowTheirOwnPicturesWithoutLeadingZeros) {
     startSearch(3);
     PlayArea& s = search();
     for (int i = 1; i <= 10; ++i) {
@@ -125,7 +125,7 @@ struct PlacedObject {
     engine::Point at;
 };
 
-TEST_F(SearchBuild, PlacesObjectsWhereTheirCasePutsThem) {
+TEST_F(SearchBuildTest, PlacesObjectsWhereTheirCasePutsThem) {
     const PlacedObject cases[] = {
         {1, 1, {582, 200.5f}}, {1, 10, {31, 303.5f}},  {5, 7, {990, 101.5f}},
         {12, 6, {120, 574}},   {21, 10, {45.5f, 280}},
@@ -138,7 +138,7 @@ TEST_F(SearchBuild, PlacesObjectsWhereTheirCasePutsThem) {
     }
 }
 
-TEST_F(SearchBuild, ThePanelPositionsAreTheSameInEveryCase) {
+TEST_F(SearchBuildTest, ThePanelPositionsAreTheSameInEveryCase) {
     const engine::Point panel[11] = {
         {},         {194, 723.5f}, {317.5f, 720}, {447.5f, 720}, {567.5f, 721}, {692.5f, 721}, {196.5f, 651},
         {318, 651}, {446, 653.5f}, {567.5f, 649}, {693, 647.5f}};
