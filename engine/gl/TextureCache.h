@@ -97,6 +97,8 @@ public:
     std::size_t loadsOnDemand() const { return loadsOnDemand_; }
     // Pictures requested whose textures are not made yet.
     std::size_t outstanding() const { return requested_.size(); }
+    // Whether the file was requested and its texture is not made yet.
+    bool awaits(const std::string& file) const { return requested_.contains(file); }
     // Bytes of texture memory held (four a pixel).
     std::size_t bytes() const { return bytes_; }
     // Textures deleted to stay within the budget, since the cache was made.

@@ -262,8 +262,8 @@ void PrintTo(const AnnouncedCase& row, std::ostream* out) { *out << row.name; }
 class AnnouncedSceneTest : public testing::TestWithParam<AnnouncedCase> {};
 
 // The menu announces the level map, and the map a case tapped on: their pictures are asked for
-// at the tap, decoded while the last scene still plays, and none is decoded when the next
-// scene needs it. How many frames, if any, wait for the workers depends on the machine's speed
+// while the last scene still plays and decoded in the background, and none is decoded when the
+// next scene needs it. How many frames, if any, wait for the workers depends on the machine's speed
 // (a sanitizer build on a loaded machine decodes several times slower), so the test holds the
 // wait to its bound, not to nothing.
 TEST_P(AnnouncedSceneTest, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
@@ -281,16 +281,20 @@ TEST_P(AnnouncedSceneTest, IsDrawnAtOnceWithEveryPictureDecodedAhead) {
     const std::size_t onDemand = cache.loadsOnDemand();
     const std::size_t kept = renderer.framesKeptForPictures();
     const std::uint64_t changes = game.engine().sceneChanges();
+    // Whether, while the last scene still plays, the next one's picture has been asked for (or
+    // is already in).
     bool askedAhead = false;
-    for (const engine::Point& at : GetParam().taps) {
-        const std::size_t waiting = cache.outstanding();
-        game.tap(at);
-        // The tap that announces the next scene asks for its pictures in the frame it is handled.
+    const auto look = [&] {
         askedAhead = askedAhead || (game.engine().sceneChanges() < changes + GetParam().changes &&
-                                    (cache.outstanding() > waiting || cache.holds(GetParam().picture)));
+                                    (cache.awaits(GetParam().picture) || cache.holds(GetParam().picture)));
+    };
+    for (const engine::Point& at : GetParam().taps) {
+        game.tap(at);
+        look();
         game.advanceInRealTime(0.6);
     }
     for (int frames = 0; game.engine().sceneChanges() < changes + GetParam().changes && frames < 120; ++frames) {
+        look();
         game.advanceInRealTime(1.0 / 60.0);
     }
     ASSERT_EQ(game.engine().sceneChanges(), changes + GetParam().changes);
