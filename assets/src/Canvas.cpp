@@ -100,6 +100,22 @@ Colour Canvas::meanColour(int x, int y, int width, int height) {
     return {r / a, g / a, b / a, a / (255.0 * count)};
 }
 
+Canvas::PaintedBox Canvas::paintedBox(std::uint32_t minAlpha) {
+    const std::uint32_t* words = pixels();
+    PaintedBox box{width_, height_, -1, -1};
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if ((words[static_cast<std::ptrdiff_t>(y) * stridePixels() + x] >> 24) >= minAlpha) {
+                box.x0 = std::min(box.x0, x);
+                box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x);
+                box.y1 = std::max(box.y1, y);
+            }
+        }
+    }
+    return box;
+}
+
 std::uint32_t* Canvas::pixels() {
     cairo_surface_flush(surface_);
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));

@@ -34,6 +34,17 @@ public:
     // opacity; the alpha is the box's mean opacity. Transparent boxes give transparent black.
     Colour meanColour(int x, int y, int width, int height);
 
+    // The box of the pixels at least `minAlpha` (0..255) opaque; its corners are inclusive, and
+    // empty() when no pixel is.
+    struct PaintedBox {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = -1;
+        int y1 = -1;
+        bool empty() const { return x1 < x0 || y1 < y0; }
+    };
+    PaintedBox paintedBox(std::uint32_t minAlpha);
+
     // Premultiplied ARGB words, row by row, for reading and writing pixels directly. Call
     // markDirty() after writing through it.
     std::uint32_t* pixels();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "assets/src/Canvas.h"
 #include "assets/src/OwnDrawings.h"
 #include "assets/src/Parallel.h"
 
@@ -28,88 +29,18 @@ constexpr double kProbeSize = 512.0;
 // the thing's box, where a touch finds it, larger than what shows.
 constexpr std::uint32_t kFaintestPaint = 128;
 
-struct PaintedBox {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = -1;  // inclusive; x1 < x0 when nothing was painted
-    int y1 = -1;
-    bool empty() const { return x1 < x0 || y1 < y0; }
-};
-
-// Owns a cairo image surface and its context.
-class Surface {
-public:
-    Surface(int width, int height)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {}
-    ~Surface() {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(surface_);
+// The canvas's pixels as a raster, with the spans of its solid paint.
+Raster rasterOf(Canvas& canvas) {
+    Raster raster;
+    raster.width = canvas.width();
+    raster.height = canvas.height();
+    const std::uint32_t* words = canvas.pixels();
+    raster.pixels.resize(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+    for (int y = 0; y < raster.height; ++y) {
+        std::memcpy(raster.pixels.data() + static_cast<std::ptrdiff_t>(y) * raster.width,
+                    words + static_cast<std::ptrdiff_t>(y) * canvas.stridePixels(),
+                    static_cast<std::size_t>(raster.width) * sizeof(std::uint32_t));
     }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-
-    cairo_t* cr() const { return cr_; }
-    cairo_surface_t* get() const { return surface_; }
-
-    PaintedBox paintedBox() const {
-        cairo_surface_flush(surface_);
-        const int width = cairo_image_surface_get_width(surface_);
-        const int height = cairo_image_surface_get_height(surface_);
-        const int stride = cairo_image_surface_get_stride(surface_) / 4;
-        const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
-        PaintedBox box{width, height, -1, -1};
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if ((words[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24) >= kFaintestPaint) {
-                    box.x0 = std::min(box.x0, x);
-                    box.y0 = std::min(box.y0, y);
-                    box.x1 = std::max(box.x1, x);
-                    box.y1 = std::max(box.y1, y);
-                }
-            }
-        }
-        return box;
-    }
-
-    Raster raster() const {
-        cairo_surface_flush(surface_);
-        Raster raster;
-        raster.width = cairo_image_surface_get_width(surface_);
-        raster.height = cairo_image_surface_get_height(surface_);
-        const int stride = cairo_image_surface_get_stride(surface_) / 4;
-        const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
-        raster.pixels.resize(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
-        for (int y = 0; y < raster.height; ++y) {
-            std::memcpy(raster.pixels.data() + static_cast<std::ptrdiff_t>(y) * raster.width,
-                        words + static_cast<std::ptrdiff_t>(y) * stride,
-                        static_cast<std::size_t>(raster.width) * sizeof(std::uint32_t));
-        }
-        return raster;
-    }
-
-private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
-};
-
-// Paints a drawing into a probe-sized square, then again with its painted part alone filling
-// kRasterSize on its longer side, a pixel of room all round. `paint(cr, x, y, size)` paints the
-// whole drawing fitted into the square (x, y, size, size).
-template <typename Paint>
-Raster renderCropped(const std::string& drawing, Paint paint) {
-    Surface probe(static_cast<int>(kProbeSize), static_cast<int>(kProbeSize));
-    paint(probe.cr(), 0.0, 0.0, kProbeSize);
-    const PaintedBox box = probe.paintedBox();
-    if (box.empty()) {
-        throw std::runtime_error("the drawing " + drawing + " paints nothing");
-    }
-    const double boxWidth = box.x1 - box.x0 + 1.0;
-    const double boxHeight = box.y1 - box.y0 + 1.0;
-    const double scale = (Raster::kRasterSize - 2.0) / std::max(boxWidth, boxHeight);
-    Surface cropped(static_cast<int>(std::ceil(boxWidth * scale)) + 2,
-                    static_cast<int>(std::ceil(boxHeight * scale)) + 2);
-    paint(cropped.cr(), 1.0 - box.x0 * scale, 1.0 - box.y0 * scale, kProbeSize * scale);
-    Raster raster = cropped.raster();
     for (int y = 0; y < raster.height; ++y) {
         int x0 = raster.width;
         int x1 = -1;
@@ -124,6 +55,26 @@ Raster renderCropped(const std::string& drawing, Paint paint) {
         }
     }
     return raster;
+}
+
+// Paints a drawing into a probe-sized square, then again with its painted part alone filling
+// kRasterSize on its longer side, a pixel of room all round. `paint(cr, x, y, size)` paints the
+// whole drawing fitted into the square (x, y, size, size).
+template <typename Paint>
+Raster renderCropped(const std::string& drawing, Paint paint) {
+    Canvas probe(static_cast<int>(kProbeSize), static_cast<int>(kProbeSize));
+    paint(probe.cr(), 0.0, 0.0, kProbeSize);
+    const Canvas::PaintedBox box = probe.paintedBox(kFaintestPaint);
+    if (box.empty()) {
+        throw std::runtime_error("the drawing " + drawing + " paints nothing");
+    }
+    const double boxWidth = box.x1 - box.x0 + 1.0;
+    const double boxHeight = box.y1 - box.y0 + 1.0;
+    const double scale = (Raster::kRasterSize - 2.0) / std::max(boxWidth, boxHeight);
+    Canvas cropped(static_cast<int>(std::ceil(boxWidth * scale)) + 2,
+                   static_cast<int>(std::ceil(boxHeight * scale)) + 2);
+    paint(cropped.cr(), 1.0 - box.x0 * scale, 1.0 - box.y0 * scale, kProbeSize * scale);
+    return rasterOf(cropped);
 }
 
 struct GObjectUnref {

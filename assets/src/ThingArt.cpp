@@ -122,29 +122,14 @@ void outline(Canvas& picture, Colour ink, double width) {
 // clip-art drawing has fainter than that at its edges (a blurred shadow, a hairline tip drawn
 // small) barely shows, and must not make the box a touch finds the thing in larger than it looks.
 std::unique_ptr<Canvas> cropToSolid(std::unique_ptr<Canvas> picture) {
-    const std::uint32_t* words = picture->pixels();
-    const int stride = picture->stridePixels();
-    int x0 = picture->width();
-    int y0 = picture->height();
-    int x1 = -1;
-    int y1 = -1;
-    for (int y = 0; y < picture->height(); ++y) {
-        for (int x = 0; x < picture->width(); ++x) {
-            if ((words[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24) >= 128) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-        }
-    }
-    if (x1 < x0) {
+    const Canvas::PaintedBox solid = picture->paintedBox(128);
+    if (solid.empty()) {
         return picture;
     }
-    x0 = std::max(0, x0 - 1);
-    y0 = std::max(0, y0 - 1);
-    x1 = std::min(picture->width() - 1, x1 + 1);
-    y1 = std::min(picture->height() - 1, y1 + 1);
+    const int x0 = std::max(0, solid.x0 - 1);
+    const int y0 = std::max(0, solid.y0 - 1);
+    const int x1 = std::min(picture->width() - 1, solid.x1 + 1);
+    const int y1 = std::min(picture->height() - 1, solid.y1 + 1);
     if (x0 == 0 && y0 == 0 && x1 == picture->width() - 1 && y1 == picture->height() - 1) {
         return picture;
     }
