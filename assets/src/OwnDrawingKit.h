@@ -33,6 +33,13 @@ struct Pen {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);  // an item's outlines end round, as in outline()
         fillOutlined(cr, shading, ink, line);
     }
+    // As body(), for a path whose inner sub-paths are holes: a ring, a key's bow, a padlock's
+    // shackle.
+    void bodyWithHoles(Colour base, double line = kLine) const {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        body(base, line);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
     void flat(Colour base) const {
         setColour(cr, c(base));
         cairo_fill(cr);
@@ -80,6 +87,13 @@ struct Pen {
 inline void circle(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0.0, 2.0 * kPi);
+}
+
+// A ring: a disc with a hole, filled and outlined.
+inline void ringBody(const Pen& p, double x, double y, double outer, double inner, Colour colour, double line = kLine) {
+    circle(p.cr, x, y, outer);
+    circle(p.cr, x, y, inner);
+    p.bodyWithHoles(colour, line);
 }
 
 inline void turn(cairo_t* cr, double degrees) {

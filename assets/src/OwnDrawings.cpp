@@ -33,11 +33,7 @@ void key(const Pen& p) {
                     {72, 56},
                     {40, 56}});
     p.body(kBrass);
-    circle(cr, 24, 50, 20);
-    circle(cr, 24, 50, 8);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(kBrass);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    ringBody(p, 24, 50, 20, 8, kBrass);
     p.glint(17, 40, 6, 3);
 }
 
@@ -104,11 +100,7 @@ void letter(const Pen& p) {
 
 void pocketWatch(const Pen& p) {
     cairo_t* cr = p.cr;
-    circle(cr, 50, 12, 10);
-    circle(cr, 50, 12, 5);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(kBrass, 3.0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    ringBody(p, 50, 12, 10, 5, kBrass, 3.0);
     roundedRectPath(cr, 43, 18, 14, 12, 3);
     p.body(kBrass, 3.0);
     circle(cr, 50, 62, 37);
@@ -161,11 +153,7 @@ void teacup(const Pen& p) {
     cairo_stroke(cr);
     ellipsePath(cr, 50, 88, 48, 10);
     p.body(kCream);
-    circle(cr, 82, 62, 11);
-    circle(cr, 82, 62, 5);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(kCream, 3.0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    ringBody(p, 82, 62, 11, 5, kCream, 3.0);
     cairo_new_path(cr);
     cairo_move_to(cr, 18, 46);
     cairo_line_to(cr, 82, 46);
@@ -262,9 +250,7 @@ void ring(const Pen& p) {
     cairo_t* cr = p.cr;
     ellipsePath(cr, 50, 64, 36, 32);
     ellipsePath(cr, 50, 66, 26, 22);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(kBrass);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    p.bodyWithHoles(kBrass);
     closedPath(cr, {{32, 18}, {42, 4}, {58, 4}, {68, 18}, {50, 38}});
     p.body(rgb(110, 200, 230));
     cairo_move_to(cr, 32, 18);
@@ -421,11 +407,7 @@ void scissors(const Pen& p) {
     cairo_line_to(cr, 4, 4);
     p.rod(kSilver, 8);
     for (const double x : {22.0, 76.0}) {
-        circle(cr, x, 80, 16);
-        circle(cr, x, 80, 8);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        p.body(kRed);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        ringBody(p, x, 80, 16, 8, kRed);
     }
     circle(cr, 49, 42, 4);
     p.body(kSteel, 2.0);
@@ -464,14 +446,8 @@ void wrench(const Pen& p) {
     p.body(kSteel);
     circle(cr, 50, 14, 18);
     closedPath(cr, {{43, -8}, {57, -8}, {57, 12}, {43, 12}});
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(kSteel);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    circle(cr, 50, 92, 14);
-    circle(cr, 50, 92, 6);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(kSteel);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    p.bodyWithHoles(kSteel);
+    ringBody(p, 50, 92, 14, 6, kSteel);
 }
 
 void camera(const Pen& p) {

@@ -79,19 +79,6 @@ void lathePath(cairo_t* cr, double cx, std::initializer_list<Pt> profile) {
     cairo_close_path(cr);
 }
 
-void bodyEvenOdd(const Pen& p, Colour colour, double line = kLine) {
-    cairo_set_fill_rule(p.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    p.body(colour, line);
-    cairo_set_fill_rule(p.cr, CAIRO_FILL_RULE_WINDING);
-}
-
-// A ring: a disc with a hole, filled and outlined.
-void ringBody(const Pen& p, double x, double y, double outer, double inner, Colour colour, double line = kLine) {
-    circle(p.cr, x, y, outer);
-    circle(p.cr, x, y, inner);
-    bodyEvenOdd(p, colour, line);
-}
-
 // A candle flame with its wick, its tip at (x, top).
 void flame(const Pen& p, double x, double top, double height) {
     cairo_t* cr = p.cr;
@@ -118,7 +105,7 @@ void ladle(const Pen& p) {
     p.rod(kSilver, 7);
     roundedRectPath(cr, 45, 0, 18, 34, 9);
     circle(cr, 54, 9, 3.5);
-    bodyEvenOdd(p, kBlack, 3.0);
+    p.bodyWithHoles(kBlack, 3.0);
     cairo_new_path(cr);
     cairo_move_to(cr, 24, 72);
     cairo_curve_to(cr, 24, 90, 36, 98, 50, 98);
@@ -469,7 +456,7 @@ void chain(const Pen& p) {
     for (const double y : {16.0, 50.0, 84.0}) {
         ellipsePath(cr, 50, y, 10.5, 15);
         ellipsePath(cr, 50, y, 4.5, 9.5);
-        bodyEvenOdd(p, iron);
+        p.bodyWithHoles(iron);
         p.glint(44.5, y - 7, 1.8, 3.5);
     }
     // The links seen edge on, their ends through the holes of those seen flat.

@@ -391,10 +391,9 @@ void baguette(const Pen& p) {
 
 void doughnut(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     ellipsePath(cr, 50, 56, 46, 34);
     ellipsePath(cr, 50, 50, 12, 7);
-    p.body(rgb(210, 150, 80));
+    p.bodyWithHoles(rgb(210, 150, 80));
     // The icing, dripping a little at its edge.
     cairo_new_path(cr);
     const int bumps = 14;
@@ -405,8 +404,7 @@ void doughnut(const Pen& p) {
     }
     cairo_close_path(cr);
     ellipsePath(cr, 50, 50, 16, 10);
-    p.body(rgb(235, 120, 160));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    p.bodyWithHoles(rgb(235, 120, 160));
     // Sprinkles.
     const std::array<Colour, 4> sprinkle{kCream, rgb(80, 170, 220), rgb(250, 210, 60), kGreen};
     int index = 0;
@@ -769,7 +767,6 @@ void beret(const Pen& p) {
 void paintPalette(const Pen& p) {
     cairo_t* cr = p.cr;
     turn(cr, -10.0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_new_path(cr);
     cairo_move_to(cr, 40, 12);
     cairo_curve_to(cr, 76, 6, 100, 26, 98, 54);
@@ -780,8 +777,7 @@ void paintPalette(const Pen& p) {
     cairo_curve_to(cr, 36, 24, 26, 16, 40, 12);
     cairo_close_path(cr);
     ellipsePath(cr, 24, 58, 8, 7);
-    p.body(rgb(200, 150, 95));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    p.bodyWithHoles(rgb(200, 150, 95));
     // Dabs of paint round the edge.
     const std::array<Colour, 6> paints{rgb(230, 40, 40), rgb(250, 200, 40), rgb(40, 150, 70), rgb(40, 90, 200),
                                        kCream,           rgb(140, 60, 160)};
