@@ -34,12 +34,18 @@ struct Toning {
     double share;
 };
 
+// An object's look and the picture drawn with it.
+struct TonedThing {
+    ThingLook look;
+    std::unique_ptr<Canvas> picture;
+};
+
 // The object lit by the place and toned by the scene around its spot. The first toning whose
 // result sits in the wanted band of difference wins; the first tries keep close to the
 // surroundings, the later ones lean towards a lighter or darker version of them, so a thing on
 // a dark shelf catches a little light and one on a pale wall a little shadow.
-ThingLook tonedLook(const Raster& raster, const HiddenThing& hidden, const Place& place, Colour around, double x,
-                    double y) {
+TonedThing tonedThing(const Raster& raster, const HiddenThing& hidden, const Place& place, Colour around, double x,
+                      double y) {
     const Colour contrast = lightness(around) < 50.0 ? shade(around, 0.7) : shade(around, -0.7);
     const std::array<Toning, 7> tries{{{around, 0.25},
                                        {around, 0.45},
@@ -53,17 +59,17 @@ ThingLook tonedLook(const Raster& raster, const HiddenThing& hidden, const Place
     look.angle = hidden.angle;
     look.light = place.light;
     lampDirection(place, x, y, look.lampX, look.lampY);
-    ThingLook best = look;
+    TonedThing best;
     double bestMiss = 1e9;
     for (const Toning& toning : tries) {
         look.tone = toning.tone;
         look.toneShare = toning.share;
-        const std::unique_ptr<Canvas> probe = drawThing(raster, look);
+        std::unique_ptr<Canvas> probe = drawThing(raster, look);
         const double difference = deltaE(probe->meanColour(0, 0, probe->width(), probe->height()), around);
         const double miss = std::max({0.0, kLeastDifference - difference, difference - kMostDifference});
         if (miss < bestMiss) {
             bestMiss = miss;
-            best = look;
+            best = {look, std::move(probe)};
         }
         if (miss == 0.0) {
             break;
@@ -92,9 +98,10 @@ void writeCase(const PackFolder& pack, const HidingPlan& plan, int caseNumber) {
         const int left = static_cast<int>(x) - thing.width / 2;
         const int top = static_cast<int>(y) - thing.height / 2;
         const Colour around = withAlpha(scene.meanColour(left, top, thing.width, thing.height), 1.0);
-        ThingLook look = tonedLook(raster, thing, place, around, x, y);
+        TonedThing toned = tonedThing(raster, thing, place, around, x, y);
         const std::string suffix = "_Number" + std::to_string(number) + ".png";
-        drawThing(raster, look)->save(pack.file(numbered("HbObject_Item", caseNumber, suffix)));
+        toned.picture->save(pack.file(numbered("HbObject_Item", caseNumber, suffix)));
+        ThingLook look = toned.look;
 
         look.angle = 0.0;
         look.size = kPanelDrawing;
