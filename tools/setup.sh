@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-14-dev clang-format cmake make pkg-config
+  g++ clang libclang-rt-14-dev clang-format clang-tidy cmake make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libstb-dev libfreetype-dev libspng-dev libdeflate-dev zlib1g-dev
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
