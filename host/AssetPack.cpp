@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Printable.h"
-#include "scenes/menu/MainScreen.h"
-#include "scenes/splash/SplashScreen.h"
+#include "game/LibraryEntry.h"
 
 namespace host {
 
@@ -28,11 +28,11 @@ std::optional<std::string> assetPackProblem(const std::filesystem::path& folder)
     if (!std::filesystem::is_directory(folder, error)) {
         return std::string(std::filesystem::exists(folder, error) ? "it is not a folder" : "there is no such folder");
     }
-    std::vector<std::string> needed = scenes::SplashScreen::pictures();
-    for (const std::string& picture : scenes::MainScreen::pictures()) {
-        needed.push_back(picture);
+    std::vector<std::string> needed;
+    const std::string_view files = casebookFirstScreenFiles();
+    for (std::size_t at = 0, end; (end = files.find('\n', at)) != std::string_view::npos; at = end + 1) {
+        needed.emplace_back(files.substr(at, end - at));
     }
-    needed.push_back("Marker Felt.ttf");
     for (const std::string& file : needed) {
         std::ifstream in(folder / file, std::ios::binary);
         char first = 0;

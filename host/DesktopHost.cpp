@@ -32,19 +32,6 @@ bool timedWaitIsNative() {
 
 }  // namespace
 
-namespace {
-
-// Up to how many frames a new scene may keep the last picture on screen while its pictures are
-// decoded on worker threads and uploaded a few a frame: half a second at 60 Hz, in which the
-// texture cache's own bound has every picture of a scene uploaded, however slow the machine.
-constexpr int kPictureWaitFrames = 30;
-
-// The longest the loop sleeps while the game rests. Events wake it sooner; this only bounds
-// how late anything outside the game and its events (a signal, an offscreen window) is seen.
-constexpr double kLongestRest = 0.5;
-
-}  // namespace
-
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : options_(options),
       log_(options.log != nullptr ? options.log : &stderrLog_),
@@ -166,7 +153,7 @@ bool DesktopHost::openWindow(std::string& error) {
         error = "the renderer does not start: " + why;
         return false;
     }
-    renderer_->setPictureWait(kPictureWaitFrames);
+    renderer_->setPictureWait(FrameTurn::kPictureWaitFrames);
     fence_ = std::make_unique<engine::sdl::FrameFence>();
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -187,7 +174,7 @@ void DesktopHost::takeFrameSize() {
     const engine::Size frame = window_->drawableSize();
     if (!(frame == engine().frameSize())) {
         engine().setFrameSize(frame);
-        dirty_ = true;
+        turn_.oweWholePicture();
     }
 }
 
@@ -220,11 +207,11 @@ void DesktopHost::handleEvent(const SDL_Event& event, bool playerInput) {
                     if (playerInput) {
                         foreground();
                     }
-                    dirty_ = true;
+                    turn_.oweWholePicture();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED: takeFrameSize(); break;
-                case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: turn_.oweWholePicture(); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: input_.cancel(engine()); break;
                 default: break;
             }
@@ -283,9 +270,11 @@ bool DesktopHost::draw(bool force) {
     }
     takeFrameSize();
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
-    const std::uint64_t signature = renderer_->prepare(engine());
-    const std::uint8_t flash = flash_.opacity();
-    if (!force && !dirty_ && shownSignature_ == signature && flash == shownFlash_) {
+    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine()),
+                                 .cover = flash_.opacity(),
+                                 .surfaceKeepsPicture = window_->keepsPicture() && partialRedraw_};
+    const FrameTurn::Draw what = turn_.decide(frame, force);
+    if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);
         return false;
     }
@@ -294,26 +283,20 @@ bool DesktopHost::draw(bool force) {
     timer_.enter(FrameTimer::Phase::Present);
     fence_->waitForPrevious();
     timer_.enter(FrameTimer::Phase::Draw);
-    // Where the window keeps its last picture, only what changed since is drawn again; the flash
-    // covers the whole window, so while it is on screen, or was in the last picture, every
-    // frame is drawn whole.
     std::optional<engine::Rect> within;
-    if (window_->keepsPicture() && !dirty_ && shownSignature_ && partialRedraw_ && flash == 0 && shownFlash_ == 0) {
+    if (what == FrameTurn::Draw::Changed) {
         within = renderer_->changed();
     }
     renderer_->submit(engine().frameSize(), within);
-    if (flash > 0) {
-        const std::uint8_t white[4] = {flash, flash, flash, flash};
+    if (frame.cover > 0) {
+        const std::uint8_t white[4] = {frame.cover, frame.cover, frame.cover, frame.cover};
         renderer_->cover(engine().frameSize(), white);
     }
-    shownFlash_ = flash;
     fence_->markSubmitted();
     timer_.enter(FrameTimer::Phase::Present);
     window_->present();
     timer_.enter(before);
-    shownSignature_ = signature;
-    dirty_ = false;
-    if (++presented_ == 1) {
+    if (turn_.presented(frame)) {
         onFirstFrameShown();
     }
     return true;
@@ -327,7 +310,7 @@ void DesktopHost::render() {
     renderer_->prepare(engine(), engine::gl::Renderer::Pictures::Now);
     renderer_->submit(engine().frameSize());
     // What is on screen no longer matches the back buffer's last presented picture.
-    dirty_ = true;
+    turn_.oweWholePicture();
 }
 
 std::vector<std::uint8_t> DesktopHost::capture() {
@@ -375,13 +358,13 @@ std::optional<std::filesystem::path> DesktopHost::screenshotNow() {
 }
 
 void DesktopHost::beginTurn() {
-    presentedBeforeTurn_ = presented_;
+    presentedBeforeTurn_ = turn_.framesPresented();
     timer_.begin();
 }
 
 std::optional<TurnTimes> DesktopHost::endTurn() {
     const TurnTimes times = timer_.end();
-    if (presented_ == presentedBeforeTurn_) {
+    if (turn_.framesPresented() == presentedBeforeTurn_) {
         return std::nullopt;
     }
     if (options_.frameLog != nullptr) {
@@ -408,7 +391,7 @@ void DesktopHost::foreground() {
         return;
     }
     background_ = false;
-    dirty_ = true;
+    turn_.oweWholePicture();
     if (recorder_ != nullptr) {
         recorder_->foreground();
     }
@@ -418,7 +401,7 @@ void DesktopHost::foreground() {
 void DesktopHost::toggleFullscreen() {
     window_->setFullscreen(!window_->fullscreen());
     takeFrameSize();
-    dirty_ = true;
+    turn_.oweWholePicture();
 }
 
 void DesktopHost::resize(int width, int height) {
@@ -459,16 +442,16 @@ int DesktopHost::run(std::optional<double> seconds) {
         }
         pumpEvents();
         const int steps = catchUp();
-        const bool shown = (steps > 0 || dirty_) && draw();
+        const bool shown = turn_.mayShowNew(steps) && draw();
         endTurn();
         if (shown || quit_ || engine().ended()) {
             continue;
         }
-        // Nothing new to show: sleep until the next frame falls due or an event comes. While the
-        // game rests, sleep on until just before its next call falls due.
-        // A flash fades frame by frame, whether the game rests or not.
-        double wait = renderer_->awaitingPictures() || flash_.active() ? pacer.interval() - pacer.owed()
-                                                                       : pacer.untilNeeded(engine(), kLongestRest);
+        // Nothing new to show: sleep until the next frame falls due or an event comes, or while
+        // the game rests, until just before its next call falls due. A flash fades frame by
+        // frame, whether the game rests or not.
+        const bool moving = renderer_->awaitingPictures() || flash_.active();
+        double wait = FrameTurn::restAfter(moving, pacer, engine());
         wait = std::min(wait, timeLeft());
         const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
         if (!timedWaitIsNative()) {

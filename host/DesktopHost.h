@@ -27,6 +27,7 @@
 #include "host/FrameLog.h"
 #include "host/FramePacer.h"
 #include "host/FrameTimer.h"
+#include "host/FrameTurn.h"
 #include "host/HostedGame.h"
 #include "host/Options.h"
 #include "host/ScreenFlash.h"
@@ -146,7 +147,7 @@ public:
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
     // Frames presented since boot.
-    std::uint64_t presented() const { return presented_; }
+    std::uint64_t presented() const { return turn_.framesPresented(); }
     // Turns of run()'s loop, each one wake-up, since boot.
     std::uint64_t loopTurns() const { return loopTurns_; }
     engine::Size framePixels() const { return game_->engine().frameSize(); }
@@ -185,13 +186,9 @@ private:
     bool quit_ = false;
     bool left_ = false;
     bool background_ = false;
-    bool dirty_ = true;
     bool partialRedraw_ = true;
-    std::optional<std::uint64_t> shownSignature_;
+    FrameTurn turn_;
     ScreenFlash flash_;
-    // The flash's opacity in the picture last presented.
-    std::uint8_t shownFlash_ = 0;
-    std::uint64_t presented_ = 0;
     std::uint64_t loopTurns_ = 0;
     FrameTimer timer_;
     std::uint64_t presentedBeforeTurn_ = 0;

@@ -12,9 +12,6 @@
 #include "engine/Log.h"
 #include "engine/Printable.h"
 #include "engine/WebAddress.h"
-#include "scenes/evidence/PuzzleView.h"
-#include "scenes/levelmap/LevelScreen.h"
-#include "scenes/search/PlayArea.h"
 
 // --- the page's side (web/page.js) ----------------------------------------------------------
 
@@ -22,6 +19,12 @@
 // Asks the page to fetch these packages, one a line, in this order, each once.
 EM_JS(void, casebook_page_fetch, (const char* names), {
     if (globalThis.casebookPage) casebookPage.fetchPackages(UTF8ToString(names).split("\n").filter(Boolean));
+});
+// Asks the page to fetch what the level map needs, then what each of these cases needs, in this
+// order; `numbers` are case numbers, one a line. The page knows each screen's packages from its
+// list of packages.
+EM_JS(void, casebook_page_fetch_cases, (const char* numbers), {
+    if (globalThis.casebookPage) casebookPage.fetchCases(UTF8ToString(numbers).split("\n").filter(Boolean).map(Number));
 });
 // Shows or hides the page's word that the game waits for a package; `names` are its packages.
 EM_JS(void, casebook_page_waiting, (const char* names), {
@@ -69,12 +72,6 @@ EM_JS(void, casebook_audio_add_sound, (const char* name, const char* bytes, int 
 namespace host {
 
 namespace {
-
-// The longest the loop sleeps while the game rests; input and the page wake it sooner.
-constexpr double kLongestRest = 0.5;
-// Up to how many frames a new scene may keep the last picture while its pictures are decoded,
-// one a frame.
-constexpr int kPictureWaitFrames = 30;
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -169,7 +166,7 @@ std::optional<engine::Size> WebHost::makeCanvas(const engine::SurfaceAttributes&
         error = "the renderer does not start: " + why;
         return std::nullopt;
     }
-    renderer_->setPictureWait(kPictureWaitFrames);
+    renderer_->setPictureWait(FrameTurn::kPictureWaitFrames);
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return canvas_->pixels();
@@ -195,30 +192,15 @@ void WebHost::fetchOrder() {
     // What the level map shows, then the case after the last solved one (the likeliest next),
     // then the other open cases, newest first, then the rest in order.
     const int solved = std::clamp(app::storedProgress(), 0, app::kCaseCount);
-    std::vector<int> cases;
-    cases.push_back(std::min(solved + 1, app::kCaseCount));
+    std::vector<std::string> cases;
+    cases.push_back(std::to_string(std::min(solved + 1, app::kCaseCount)));
     for (int n = solved; n >= 1; --n) {
-        cases.push_back(n);
+        cases.push_back(std::to_string(n));
     }
     for (int n = solved + 2; n <= app::kCaseCount; ++n) {
-        cases.push_back(n);
+        cases.push_back(std::to_string(n));
     }
-    std::vector<std::string> order;
-    const auto take = [&](const std::vector<std::string>& pictures) {
-        for (const std::string& picture : pictures) {
-            if (const std::optional<std::string> package = assets_.packageOf(picture)) {
-                if (std::find(order.begin(), order.end(), *package) == order.end()) {
-                    order.push_back(*package);
-                }
-            }
-        }
-    };
-    take(scenes::LevelScreen::pictures());
-    for (const int n : cases) {
-        take(scenes::PlayArea::pictures(n));
-        take(scenes::PuzzleView::pictures(n));
-    }
-    casebook_page_fetch(lines(order).c_str());
+    casebook_page_fetch_cases(lines(cases).c_str());
 }
 
 void WebHost::wake() {
@@ -235,11 +217,11 @@ void WebHost::wake() {
 
 EM_BOOL WebHost::onAnimationFrame(double, void* self) {
     auto& host = *static_cast<WebHost*>(self);
-    const std::uint64_t presented = host.presented_;
+    const std::uint64_t presented = host.turn_.framesPresented();
     host.timer_.begin();
     const bool again = host.frame();
     const TurnTimes times = host.timer_.end();
-    if (host.frameLog_ != nullptr && host.presented_ != presented) {
+    if (host.frameLog_ != nullptr && host.turn_.framesPresented() != presented) {
         host.frameLog_->write(host.engine(), times);
     }
     host.looping_ = again;
@@ -260,7 +242,7 @@ EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* event,
         host.game_->background();
     } else if (!event->hidden && host.hidden_) {
         host.hidden_ = false;
-        host.dirty_ = true;
+        host.turn_.oweWholePicture();
         host.game_->foreground();
         host.pacer_->restart(FramePacer::Clock::now());
         host.wake();
@@ -286,7 +268,7 @@ std::set<std::string> WebHost::packagesAwaited() {
 void WebHost::takeCanvasSize() {
     if (canvas_->fit() || !(canvas_->pixels() == engine().frameSize())) {
         engine().setFrameSize(canvas_->pixels());
-        dirty_ = true;
+        turn_.oweWholePicture();
     }
 }
 
@@ -338,11 +320,10 @@ bool WebHost::frame() {
         end();
         return false;
     }
-    const bool shown = (steps > 0 || dirty_) && draw();
-    if (shown || renderer_->awaitingPictures()) {
+    if (turn_.mayShowNew(steps) && draw()) {
         return true;
     }
-    const double wait = pacer_->untilNeeded(engine(), kLongestRest);
+    const double wait = FrameTurn::restAfter(renderer_->awaitingPictures(), *pacer_, engine());
     if (wait <= 2.0 * pacer_->interval()) {
         return true;  // the next animation frame is soon enough
     }
@@ -353,15 +334,15 @@ bool WebHost::frame() {
 
 bool WebHost::draw() {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
-    const std::uint64_t signature = renderer_->prepare(engine());
-    if (!dirty_ && shownSignature_ == signature) {
+    // The canvas keeps its picture (WebCanvas).
+    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine()), .surfaceKeepsPicture = true};
+    const FrameTurn::Draw what = turn_.decide(frame);
+    if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);
         return false;
     }
-    // The canvas keeps its picture (WebCanvas): only what changed since is drawn again, unless
-    // the whole picture is owed (the first frame, a new size, back from hidden).
     std::optional<engine::Rect> within;
-    if (!dirty_ && shownSignature_) {
+    if (what == FrameTurn::Draw::Changed) {
         within = renderer_->changed();
     }
     renderer_->submit(engine().frameSize(), within);
@@ -373,9 +354,7 @@ bool WebHost::draw() {
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }
     timer_.enter(before);
-    shownSignature_ = signature;
-    dirty_ = false;
-    if (++presented_ == 1) {
+    if (turn_.presented(frame)) {
         engine::log("host: first frame shown");
         casebook_page_first_frame();
     }

@@ -23,6 +23,7 @@
 #include "host/FrameLog.h"
 #include "host/FramePacer.h"
 #include "host/FrameTimer.h"
+#include "host/FrameTurn.h"
 #include "host/HostedGame.h"
 #include "host/Options.h"
 
@@ -112,9 +113,7 @@ private:
     long restTimer_ = 0;
     bool hidden_ = false;
     bool ended_ = false;
-    bool dirty_ = true;
-    std::optional<std::uint64_t> shownSignature_;
-    std::uint64_t presented_ = 0;
+    FrameTurn turn_;
     // What the game waits for: packages of announced pictures.
     std::set<std::string> awaited_;
     // The game's frames wait too, not only the player's input.

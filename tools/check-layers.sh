@@ -20,7 +20,8 @@ declare -A allowed=(
   [app]="engine ads"
   [scenes]="engine ads app"
   [game]="engine ads app scenes"
-  [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app scenes game"
+  # A host knows the game through its entry (game/) and the pack's index, never a scene.
+  [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app game"
   # The browser build's tools read the scenes' lists of pictures.
   [web]="engine engine/pack engine/web ads app scenes game"
   # The generator draws to the game's layout tables, which are plain data, and writes the
@@ -28,45 +29,61 @@ declare -A allowed=(
   [assets]="engine app scenes"
 )
 
+# Sets `layer` to the layer of a path from the root (empty for a file at the root). It sets a
+# variable rather than printing: the check calls it for every include, and a subshell each time
+# would cost most of its run.
 layer_of() {
   local path="$1"
   if [[ "$path" == engine/*/* ]]; then
     local rest="${path#engine/}"
-    echo "engine/${rest%%/*}"
+    layer="engine/${rest%%/*}"
   elif [[ "$path" == */* ]]; then
-    echo "${path%%/*}"
+    layer="${path%%/*}"
   else
-    echo ""
+    layer=""
   fi
 }
 
 bad=0
 checked=0
+files=()
 while IFS= read -r -d '' file; do
-  relative="${file#"$root"/}"
-  from=$(layer_of "$relative")
-  [[ -v "allowed[$from]" ]] || continue
-  checked=$((checked + 1))
-  while IFS= read -r line; do
-    number="${line%%:*}"
-    target=$(sed -E 's/^[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$line")
-    to=$(layer_of "$target")
-    [ -n "$to" ] || continue
-    [ "$to" = "$from" ] && continue
-    ok=0
-    for permitted in ${allowed[$from]}; do
-      if [ "$to" = "$permitted" ]; then
-        ok=1
-        break
-      fi
-    done
-    if [ "$ok" -eq 0 ]; then
-      echo "check-layers: $relative:$number: $from includes \"$target\" from $to, which it does not build on"
-      bad=1
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+  layer_of "${file#"$root"/}"
+  if [[ -v "allowed[$layer]" ]]; then
+    files+=("$file")
+  fi
 done < <(find "$root" -path "$root/build" -prune -o -path "$root/.git" -prune -o \
               \( -name '*.cpp' -o -name '*.h' \) -type f -print0)
+checked=${#files[@]}
+
+# One grep over every file: "<file>:<line number>:<the include>".
+while IFS= read -r hit; do
+  relative="${hit%%:*}"
+  relative="${relative#"$root"/}"
+  rest="${hit#*:}"
+  number="${rest%%:*}"
+  [[ "$rest" =~ \"([^\"]+)\" ]] || continue
+  target="${BASH_REMATCH[1]}"
+  layer_of "$relative"
+  from="$layer"
+  layer_of "$target"
+  to="$layer"
+  [ -n "$to" ] || continue
+  [ "$to" = "$from" ] && continue
+  ok=0
+  for permitted in ${allowed[$from]}; do
+    if [ "$to" = "$permitted" ]; then
+      ok=1
+      break
+    fi
+  done
+  if [ "$ok" -eq 0 ]; then
+    echo "check-layers: $relative:$number: $from includes \"$target\" from $to, which it does not build on"
+    bad=1
+  fi
+done < <(if [ "$checked" -gt 0 ]; then
+           printf '%s\0' "${files[@]}" | xargs -0 grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true
+         fi)
 
 if [ "$bad" -eq 0 ]; then
   echo "check-layers: the includes of $checked files point down the layers"

@@ -104,6 +104,16 @@
   }
 
   const page = (globalThis.casebookPage = {
+    // What the level map needs, then what each case of `numbers` needs, in that order
+    // (packages.json says which packages each screen needs).
+    fetchCases(numbers) {
+      const names = [...manifest.map];
+      for (const number of numbers) {
+        const entry = manifest.cases.find((listed) => listed.case === number);
+        if (entry) names.push(...entry.needs.filter((name) => !names.includes(name)));
+      }
+      page.fetchPackages(names);
+    },
     // The game's order: names it asks for again go to the front.
     fetchPackages(names) {
       const fresh = names.filter((name) => !fetched.has(name));

@@ -30,4 +30,14 @@ printf '#include "engine/gl/Renderer.h"\n' > "$work/app/Drawing.cpp"
 if "$checker" "$work" >/dev/null; then
   fail "the game including a backend passes"
 fi
+rm "$work/app/Drawing.cpp"
+
+mkdir -p "$work/host"
+printf '#include "game/LibraryEntry.h"\n#include "engine/gl/Renderer.h"\n' > "$work/host/WebHost.cpp"
+"$checker" "$work" >/dev/null || fail "a host including the game's entry and a backend is rejected"
+printf '#include "game/LibraryEntry.h"\n#include "scenes/menu/MainScreen.h"\n' > "$work/host/WebHost.cpp"
+if output=$("$checker" "$work"); then
+  fail "a host including a scene passes"
+fi
+grep -q 'host/WebHost.cpp:2: host includes "scenes/menu/MainScreen.h"' <<<"$output" || fail "not named: $output"
 echo "layer check: all cases hold"

@@ -75,6 +75,32 @@ TEST(PackPlan, PutsEachFileInThePackageOfTheFirstRuleThatFits) {
     }
 }
 
+TEST(PackPlan, NamesThePackagesEachScreenNeedsBesideTheBootPackageTheCommonOneFirst) {
+    const std::vector<std::string> pack = {"splash.png", "menu.png", "front.png", "mapped.png", "map.png", "onmap.png",
+                                           "both.png",   "one.png",  "two.png",   "last.png",   "tap.mp3", "loose.png"};
+    std::string error;
+    const web::tools::PictureUse use = madeUpUse();
+    const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, use, error);
+    ASSERT_TRUE(plan.has_value()) << error;
+    struct Row {
+        const char* name;
+        std::set<std::string> pictures;
+        std::vector<std::string> needed;
+    };
+    const std::vector<Row> rows = {
+        {"TheMapsPicturesTheMenuHasNot", use.map, {"common.pack"}},
+        {"ACaseWithPicturesOfItsOwn", use.cases[1], {"common.pack", "case01.pack"}},
+        {"ACaseWithSharedPicturesAlone", use.cases[3], {"common.pack"}},
+        {"ACaseWhoseSoundIsCommon", use.cases[21], {"common.pack", "case21.pack"}},
+        {"PicturesOfTheBootPackageAlone", use.firstScreens, {}},
+        {"APictureOfTwoCasesOwnPackages", {"two.png", "one.png"}, {"case01.pack", "case02.pack"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(web::tools::packagesNeeded(row.pictures, *plan), row.needed);
+    }
+}
+
 TEST(PackPlan, RefusesListsThatNameAFileThePackHasNot) {
     const std::vector<std::string> whole = {"splash.png", "menu.png", "front.png", "mapped.png", "map.png", "onmap.png",
                                             "one.png",    "both.png", "two.png",   "last.png",   "tap.mp3"};
@@ -154,10 +180,11 @@ TEST(PackageManifest, TheVersionChangesWithAnyPackagesNameOrBytes) {
 }
 
 TEST(PackageManifest, ListsTheVersionTheBootAndTheCommonPackageThenTheCasesInTheOrderGiven) {
-    const std::vector<BuiltPackage> packages = {{"case02.pack", PackageKind::Case, 2, 1, "hij"},
-                                                {"common.pack", PackageKind::Common, 0, 2, "fg"},
-                                                {"case01.pack", PackageKind::Case, 1, 1, "de"},
-                                                {"boot.pack", PackageKind::Boot, 0, 3, "abcd"}};
+    const std::vector<BuiltPackage> packages = {
+        {"case02.pack", PackageKind::Case, 2, 1, "hij", {"common.pack", "case02.pack"}},
+        {"common.pack", PackageKind::Common, 0, 2, "fg"},
+        {"case01.pack", PackageKind::Case, 1, 1, "de", {"case01.pack"}},
+        {"boot.pack", PackageKind::Boot, 0, 3, "abcd"}};
     const std::string expected =
         "{\n"
         "  \"version\": \"" +
@@ -165,12 +192,13 @@ TEST(PackageManifest, ListsTheVersionTheBootAndTheCommonPackageThenTheCasesInThe
         "\",\n"
         "  \"boot\": {\"file\": \"boot.pack\", \"bytes\": 4},\n"
         "  \"common\": {\"file\": \"common.pack\", \"bytes\": 2},\n"
+        "  \"map\": [\"common.pack\"],\n"
         "  \"cases\": [\n"
-        "    {\"case\": 2, \"file\": \"case02.pack\", \"bytes\": 3},\n"
-        "    {\"case\": 1, \"file\": \"case01.pack\", \"bytes\": 2}\n"
+        "    {\"case\": 2, \"file\": \"case02.pack\", \"bytes\": 3, \"needs\": [\"common.pack\", \"case02.pack\"]},\n"
+        "    {\"case\": 1, \"file\": \"case01.pack\", \"bytes\": 2, \"needs\": [\"case01.pack\"]}\n"
         "  ]\n"
         "}\n";
-    EXPECT_EQ(web::tools::packagesJson(packages), expected);
+    EXPECT_EQ(web::tools::packagesJson(packages, {"common.pack"}), expected);
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST_F(WebPackerTest, EveryCasePackageStaysWithinItsBudget) {
     }
 }
 
-TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageThenEveryCaseWithItsSize) {
+TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageWhatTheMapNeedsThenEveryCaseWithItsSizeAndNeeds) {
     const std::string json = readBytes(output->folder.path() / "packages.json");
     const auto bytesOf = [](const std::string& name) { return fs::file_size(output->folder.path() / name); };
 
@@ -291,7 +291,8 @@ TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageThenEveryCaseWith
     for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator(); ++it) {
         keys.push_back((*it)[1]);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"version", "boot", "common", "cases"})) << json;
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "boot", "common", "map", "cases"})) << json;
+    EXPECT_NE(json.find("\n  \"map\": [\"common.pack\"],\n"), std::string::npos) << json;
 
     std::smatch version;
     ASSERT_TRUE(std::regex_search(json, version, std::regex("\"version\": \"([0-9a-f]{16})\""))) << json;
@@ -303,13 +304,15 @@ TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageThenEveryCaseWith
         EXPECT_EQ(std::stoull(entry[1]), bytesOf(kind + ".pack"));
     }
 
-    const std::regex caseEntry(R"re(\{"case": (\d+), "file": "([a-z0-9.]+)", "bytes": (\d+)\})re");
+    const std::regex caseEntry(
+        R"re(\{"case": (\d+), "file": "([a-z0-9.]+)", "bytes": (\d+), "needs": \["common\.pack", "([a-z0-9.]+)"\]\})re");
     int expectedCase = 1;
     for (auto it = std::sregex_iterator(json.begin(), json.end(), caseEntry); it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
         EXPECT_EQ(std::stoi(match[1]), expectedCase);
         EXPECT_EQ(match[2], casePackage(expectedCase));
         EXPECT_EQ(std::stoull(match[3]), bytesOf(casePackage(expectedCase)));
+        EXPECT_EQ(match[4], casePackage(expectedCase)) << "a case needs the common package and its own";
         ++expectedCase;
     }
     EXPECT_EQ(expectedCase, app::kCaseCount + 1);

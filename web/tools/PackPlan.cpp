@@ -35,6 +35,22 @@ std::optional<std::string> missing(const std::set<std::string>& pictures, const 
 
 }  // namespace
 
+std::vector<std::string> packagesNeeded(const std::set<std::string>& pictures, const engine::pack::PackageIndex& plan) {
+    std::set<std::string> packages;
+    for (const std::string& picture : pictures) {
+        const auto found = plan.find(picture);
+        if (found != plan.end() && found->second != kBootPackage) {
+            packages.insert(found->second);
+        }
+    }
+    std::vector<std::string> needed;
+    if (packages.erase(kCommonPackage) > 0) {
+        needed.push_back(kCommonPackage);
+    }
+    needed.insert(needed.end(), packages.begin(), packages.end());
+    return needed;
+}
+
 PictureUse gamePictureUse() {
     PictureUse use;
     for (const std::vector<std::string>& screen : {scenes::SplashScreen::pictures(), scenes::MainScreen::pictures()}) {

@@ -46,4 +46,8 @@ PictureUse gamePictureUse();
 std::optional<engine::pack::PackageIndex> planPackages(const std::vector<std::string>& packFiles, const PictureUse& use,
                                                        std::string& error);
 
+// The packages a screen showing `pictures` needs by `plan`, but the boot package, which the page
+// has before the game runs: the common package first, then the rest in name order.
+std::vector<std::string> packagesNeeded(const std::set<std::string>& pictures, const engine::pack::PackageIndex& plan);
+
 }  // namespace web::tools

@@ -19,9 +19,22 @@ void hashBytes(std::uint64_t& hash, std::string_view bytes) {
     }
 }
 
+std::string quoted(const std::string& name) {
+    assert(name.find_first_of("\"\\") == std::string::npos && "packagesJson: a file name to escape");
+    return '"' + name + '"';
+}
+
 std::string entry(const BuiltPackage& package) {
-    assert(package.file.find_first_of("\"\\") == std::string::npos && "packagesJson: a file name to escape");
-    return engine::format("\"file\": \"%s\", \"bytes\": %zu", package.file.c_str(), package.bytes.size());
+    return engine::format("\"file\": %s, \"bytes\": %zu", quoted(package.file).c_str(), package.bytes.size());
+}
+
+std::string nameList(const std::vector<std::string>& names) {
+    std::string list = "[";
+    for (const std::string& name : names) {
+        list += list.size() > 1 ? ", " : "";
+        list += quoted(name);
+    }
+    return list + ']';
 }
 
 }  // namespace
@@ -37,7 +50,7 @@ std::string contentVersion(const std::vector<BuiltPackage>& packages) {
     return engine::format("%016llx", static_cast<unsigned long long>(hash));
 }
 
-std::string packagesJson(const std::vector<BuiltPackage>& packages) {
+std::string packagesJson(const std::vector<BuiltPackage>& packages, const std::vector<std::string>& mapNeeds) {
     std::string boot;
     std::string common;
     std::string cases;
@@ -46,6 +59,8 @@ std::string packagesJson(const std::vector<BuiltPackage>& packages) {
             cases += cases.empty() ? "\n" : ",\n";
             cases += engine::format("    {\"case\": %d, ", package.caseNumber);
             cases += entry(package);
+            cases += ", \"needs\": ";
+            cases += nameList(package.needs);
             cases += '}';
             continue;
         }
@@ -64,6 +79,8 @@ std::string packagesJson(const std::vector<BuiltPackage>& packages) {
     json += boot;
     json += ",\n  \"common\": ";
     json += common;
+    json += ",\n  \"map\": ";
+    json += nameList(mapNeeds);
     json += ",\n  \"cases\": [";
     json += cases;
     json += "\n  ]\n}\n";

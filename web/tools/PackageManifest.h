@@ -11,13 +11,15 @@ namespace web::tools {
 enum class PackageKind { Boot, Common, Case };
 
 // One package as written: its file name, its kind, the case it serves (1..21 for a case's
-// package, 0 otherwise), how many files it holds and its bytes.
+// package, 0 otherwise), how many files it holds and its bytes; for a case's package, the
+// packages that case's scenes need (packagesNeeded), its own among them.
 struct BuiltPackage {
     std::string file;
     PackageKind kind = PackageKind::Case;
     int caseNumber = 0;
     std::size_t fileCount = 0;
     std::string bytes;
+    std::vector<std::string> needs = {};
 };
 
 // A 64-bit FNV-1a hash, in 16 lower-case hex digits, of every package's file name and bytes in
@@ -25,20 +27,23 @@ struct BuiltPackage {
 // cached package from a stale one.
 std::string contentVersion(const std::vector<BuiltPackage>& packages);
 
-// packages.json, which the page reads first to know what to fetch:
+// packages.json, which the page reads first to know what to fetch, and for which screen:
 //
 //   {
 //     "version": "<contentVersion>",
 //     "boot": {"file": "boot.pack", "bytes": N},
 //     "common": {"file": "common.pack", "bytes": N},
+//     "map": ["common.pack"],
 //     "cases": [
-//       {"case": 1, "file": "case01.pack", "bytes": N},
+//       {"case": 1, "file": "case01.pack", "bytes": N, "needs": ["common.pack", "case01.pack"]},
 //       ...
 //     ]
 //   }
 //
-// There is exactly one boot and one common package, and the cases are listed in the order given.
-// The file names are plain ASCII with nothing to escape.
-std::string packagesJson(const std::vector<BuiltPackage>& packages);
+// "map" and each case's "needs" name the packages the level map and that case's scenes need
+// besides the boot package (`mapNeeds`, BuiltPackage::needs). There is exactly one boot and one
+// common package, and the cases are listed in the order given. The file names are plain ASCII
+// with nothing to escape.
+std::string packagesJson(const std::vector<BuiltPackage>& packages, const std::vector<std::string>& mapNeeds);
 
 }  // namespace web::tools

@@ -100,13 +100,14 @@ bool writeWhole(const fs::path& path, const std::string& bytes) {
 }
 
 // The packages in the order they are written and listed: boot, common, then the cases by number.
-bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages) {
+bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages, std::vector<std::string>& mapNeeds) {
     std::vector<std::string> files;
     if (!listPack(assets, files)) {
         return false;
     }
     std::string error;
-    const std::optional<engine::pack::PackageIndex> plan = planPackages(files, gamePictureUse(), error);
+    const PictureUse use = gamePictureUse();
+    const std::optional<engine::pack::PackageIndex> plan = planPackages(files, use, error);
     if (!plan) {
         return fail(error);
     }
@@ -129,19 +130,23 @@ bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages) 
 
     const auto add = [&](const std::string& name, PackageKind kind, int caseNumber) {
         const std::vector<engine::pack::PackagedFile>& packaged = contents[name];
-        packages.push_back({name, kind, caseNumber, packaged.size(), engine::pack::writePackage(packaged)});
+        packages.push_back(
+            {name, kind, caseNumber, packaged.size(), engine::pack::writePackage(packaged),
+             kind == PackageKind::Case ? packagesNeeded(use.cases[caseNumber], *plan) : std::vector<std::string>{}});
     };
     add(kBootPackage, PackageKind::Boot, 0);
     add(kCommonPackage, PackageKind::Common, 0);
     for (int n = 1; n <= app::kCaseCount; ++n) {
         add(casePackage(n), PackageKind::Case, n);
     }
+    mapNeeds = packagesNeeded(use.map, *plan);
     return true;
 }
 
 bool run(const Arguments& arguments) {
     std::vector<BuiltPackage> packages;
-    if (!buildPackages(arguments.assets, packages)) {
+    std::vector<std::string> mapNeeds;
+    if (!buildPackages(arguments.assets, packages, mapNeeds)) {
         return false;
     }
     std::error_code error;
@@ -156,7 +161,7 @@ bool run(const Arguments& arguments) {
         }
         std::printf("%s: %zu files, %zu bytes\n", package.file.c_str(), package.fileCount, package.bytes.size());
     }
-    return writeWhole(arguments.out / kManifestFile, packagesJson(packages));
+    return writeWhole(arguments.out / kManifestFile, packagesJson(packages, mapNeeds));
 }
 
 }  // namespace
