@@ -41,15 +41,15 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels, options.processEndsWithHost}),
       store_(options.dataFolder, engine::posix::kSaveFileName, engine::posix::Writing::OnItsOwnThread,
              options.replaceFile ? options.replaceFile : engine::posix::ReplaceFile(engine::posix::replaceAtomically)) {
-    game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
+    game_ = std::make_unique<HostedGame>(HostBackends{.services = {.audio = &audio_,
+                                                                   .store = &store_,
+                                                                   .pictures = &pictures_,
+                                                                   .assets = &assets_,
+                                                                   .text = &text_,
+                                                                   .log = log_,
+                                                                   .randomSeed = options.seed},
                                                       .hostCalls = &hostCalls_,
-                                                      .pictures = &pictures_,
-                                                      .assets = &assets_,
-                                                      .text = &text_,
-                                                      .log = log_,
-                                                      .store = &store_,
                                                       .ads = &ads_,
-                                                      .seed = options.seed,
                                                       .methods = hostMethods()},
                                          options.libraryEntry);
     // From here on the engine routes the log; the video and the save may each have a line to

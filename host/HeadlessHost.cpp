@@ -22,16 +22,12 @@ HostBackends HeadlessHost::backends(std::uint32_t seed) {
     // What the game's host application offers: share, rate and more apps. Headless, each only
     // says that it was called; a test can withdraw one to see the game without it.
     auto sayCalled = [](const char* method) { return [method] { engine::log("host: %s", method); }; };
-    return {.audio = &services_.audio(),
-            .hostCalls = &services_.hostCalls(),
-            .pictures = &services_.pictures(),
-            .assets = &services_.assets(),
-            .text = &services_.text(),
-            .log = &services_.log(),
-            .store = &store_,
-            .ads = &ads_,
-            .seed = seed,
-            .methods = {sayCalled("callShare"), sayCalled("openURL"), sayCalled("openMoreApps")}};
+    HostBackends backends{.services = services_.services(seed),
+                          .hostCalls = &services_.hostCalls(),
+                          .ads = &ads_,
+                          .methods = {sayCalled("callShare"), sayCalled("openURL"), sayCalled("openMoreApps")}};
+    backends.services.store = &store_;
+    return backends;
 }
 
 bool HeadlessHost::boot(std::string& error) {

@@ -17,18 +17,12 @@ void offer(engine::HostMethodTable& table, const char* method, const std::functi
 
 }  // namespace
 
-HostedGame::HostedGame(const HostBackends& backends, LibraryEntry entry) : entry_(entry), store_(backends.store) {
+HostedGame::HostedGame(const HostBackends& backends, LibraryEntry entry)
+    : entry_(entry), store_(backends.services.store) {
     assert(backends.hostCalls != nullptr && "HostedGame::HostedGame: the host gave no host calls");
     assert(entry_ != nullptr && "HostedGame::HostedGame: no library entry");
-    engine::Services services;
-    services.audio = backends.audio;
-    services.store = backends.store;
+    engine::Services services = backends.services;
     services.hostCalls = backends.hostCalls;
-    services.pictures = backends.pictures;
-    services.assets = backends.assets;
-    services.text = backends.text;
-    services.log = backends.log;
-    services.randomSeed = backends.seed;
     engine_ = std::make_unique<engine::Engine>(services);
     ads::installAdPlugin(backends.ads);
     offer(*backends.hostCalls, "callShare", backends.methods.callShare);

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
+#include "engine/Services.h"
 #include "engine/SurfaceAttributes.h"
 #include "game/LibraryEntry.h"
 
@@ -16,13 +17,7 @@ class AdPlugin;
 }
 
 namespace engine {
-class AssetFiles;
-class Audio;
 class HostMethodTable;
-class KeyValueStore;
-class LogSink;
-class Pictures;
-class TextMeasurer;
 }  // namespace engine
 
 namespace host {
@@ -38,19 +33,15 @@ struct HostMethods {
     std::function<void()> openMoreApps;
 };
 
-// What a host provides. Nothing here is owned: the host keeps each backend alive for as long as
-// the HostedGame made with it.
+// What a host provides: the engine's services, the table the game's calls of the host
+// application land in (the engine's host calls: it stands for `services.hostCalls`), the ad
+// plug-in and the host methods. Nothing here is owned: the host keeps each backend alive for as
+// long as the HostedGame made with it.
 struct HostBackends {
-    engine::Audio* audio = nullptr;
+    engine::Services services;
     engine::HostMethodTable* hostCalls = nullptr;
-    engine::Pictures* pictures = nullptr;
-    engine::AssetFiles* assets = nullptr;
-    engine::TextMeasurer* text = nullptr;
-    engine::LogSink* log = nullptr;
-    engine::KeyValueStore* store = nullptr;
     // Null: the stand-in that never loads an ad.
     ads::AdPlugin* ads = nullptr;
-    std::uint32_t seed = 1;
     HostMethods methods;
 };
 

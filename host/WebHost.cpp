@@ -89,15 +89,15 @@ std::string lines(const std::vector<std::string>& names) {
 }  // namespace
 
 WebHost::WebHost(const WebOptions& options) : options_(options), pictures_(assets_), text_(assets_) {
-    game_ = std::make_unique<HostedGame>(HostBackends{.audio = &audio_,
+    game_ = std::make_unique<HostedGame>(HostBackends{.services = {.audio = &audio_,
+                                                                   .store = &store_,
+                                                                   .pictures = &pictures_,
+                                                                   .assets = &assets_,
+                                                                   .text = &text_,
+                                                                   .log = &log_,
+                                                                   .randomSeed = options.seed},
                                                       .hostCalls = &hostCalls_,
-                                                      .pictures = &pictures_,
-                                                      .assets = &assets_,
-                                                      .text = &text_,
-                                                      .log = &log_,
-                                                      .store = &store_,
                                                       .ads = &ads_,
-                                                      .seed = options.seed,
                                                       .methods = hostMethods()});
     store_.load();
 }

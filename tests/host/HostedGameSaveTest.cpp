@@ -55,16 +55,10 @@ TEST_P(HostedGameSaveTest, ReturnsOnceTheCasesSolvedOnASlowDiskAreSaved) {
     engine::headless::HeadlessServices services(CASEBOOK_ASSETS_DIR);
     engine::posix::FileStore store(data.path(), "save.txt", engine::posix::Writing::OnItsOwnThread, disk.replaceFile());
     std::optional<host::HostedGame> game;
-    game.emplace(host::HostBackends{.audio = &services.audio(),
-                                    .hostCalls = &services.hostCalls(),
-                                    .pictures = &services.pictures(),
-                                    .assets = &services.assets(),
-                                    .text = &services.text(),
-                                    .log = &services.log(),
-                                    .store = &store,
-                                    .ads = nullptr,
-                                    .seed = 1,
-                                    .methods = {}});
+    engine::Services backends = services.services(1);
+    backends.store = &store;
+    game.emplace(
+        host::HostBackends{.services = backends, .hostCalls = &services.hostCalls(), .ads = nullptr, .methods = {}});
     store.load();
     std::string error;
     ASSERT_TRUE(game->boot(
