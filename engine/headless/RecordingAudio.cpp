@@ -1,7 +1,5 @@
 #include "engine/headless/RecordingAudio.h"
 
-#include <algorithm>
-
 namespace engine::headless {
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
@@ -10,12 +8,11 @@ void RecordingAudio::playMusic(const std::string& file, bool loop) {
 }
 
 void RecordingAudio::setMusicVolume(float volume) {
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    calls_.push_back({AudioCall::Kind::MusicVolume, {}, false, musicVolume_, 0});
+    calls_.push_back({AudioCall::Kind::MusicVolume, {}, false, book_.setMusicVolume(volume), 0});
 }
 
 EffectId RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float) {
-    const EffectId id = nextId_++;
+    const EffectId id = book_.nextEffect();
     calls_.push_back({AudioCall::Kind::PlayEffect, file, loop, 0.0f, id});
     return id;
 }
@@ -23,8 +20,7 @@ EffectId RecordingAudio::playEffect(const std::string& file, bool loop, float, f
 void RecordingAudio::stopEffect(EffectId id) { calls_.push_back({AudioCall::Kind::StopEffect, {}, false, 0.0f, id}); }
 
 void RecordingAudio::setEffectsVolume(float volume) {
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    calls_.push_back({AudioCall::Kind::EffectsVolume, {}, false, effectsVolume_, 0});
+    calls_.push_back({AudioCall::Kind::EffectsVolume, {}, false, book_.setEffectsVolume(volume), 0});
 }
 
 std::vector<std::string> RecordingAudio::effectsPlayed() const {

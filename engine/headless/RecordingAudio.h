@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/AudioBookkeeping.h"
 
 namespace engine::headless {
 
@@ -18,18 +19,18 @@ struct AudioCall {
 };
 
 // Sound without a sound card: every request is recorded (an effect's pitch, pan and gain are
-// not), volumes are kept clamped to 0..1, the last music asked for is kept, and effect ids are
-// handed out from 1 upwards.
+// not), the last music asked for is kept, and the volumes and effect ids are kept as every
+// backend keeps them (AudioBookkeeping).
 class RecordingAudio final : public Audio {
 public:
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
-    float musicVolume() const override { return musicVolume_; }
+    float musicVolume() const override { return book_.musicVolume(); }
 
     EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(EffectId id) override;
     void setEffectsVolume(float volume) override;
-    float effectsVolume() const override { return effectsVolume_; }
+    float effectsVolume() const override { return book_.effectsVolume(); }
 
     const std::vector<AudioCall>& calls() const { return calls_; }
     // The files of every effect played, in order.
@@ -40,9 +41,7 @@ public:
 private:
     std::vector<AudioCall> calls_;
     std::string music_;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    EffectId nextId_ = 1;
+    AudioBookkeeping book_;
 };
 
 }  // namespace engine::headless

@@ -193,13 +193,13 @@ void SdlAudio::startMusic() {
 
 void SdlAudio::setMusicVolume(float volume) {
     const std::lock_guard lock(mutex_);
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    book_.setMusicVolume(volume);
     applyMusicVolume();
 }
 
 float SdlAudio::musicVolume() const {
     const std::lock_guard lock(mutex_);
-    return musicVolume_;
+    return book_.musicVolume();
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
@@ -218,10 +218,7 @@ EffectId SdlAudio::playEffect(const std::string& file, bool loop, float pitch, f
     // SDL_mixer has no pitch control: every effect plays at its own pitch.
     (void)pitch;
     const std::lock_guard lock(mutex_);
-    const EffectId id = nextId_++;
-    if (nextId_ == 0) {
-        nextId_ = 1;
-    }
+    const EffectId id = book_.nextEffect();
     if (!open_ || silenced_) {
         return id;
     }
@@ -293,7 +290,7 @@ void SdlAudio::stopEffect(EffectId id) {
 
 void SdlAudio::setEffectsVolume(float volume) {
     const std::lock_guard lock(mutex_);
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    book_.setEffectsVolume(volume);
     for (std::size_t c = 0; c < channels_.size(); ++c) {
         applyChannelVolume(static_cast<int>(c));
     }
@@ -301,19 +298,19 @@ void SdlAudio::setEffectsVolume(float volume) {
 
 float SdlAudio::effectsVolume() const {
     const std::lock_guard lock(mutex_);
-    return effectsVolume_;
+    return book_.effectsVolume();
 }
 
 void SdlAudio::applyMusicVolume() {
     if (open_) {
-        mixer_->volumeMusic(mixerVolume(musicVolume_ * kMusicBusGain));
+        mixer_->volumeMusic(mixerVolume(book_.musicVolume() * kMusicBusGain));
     }
 }
 
 void SdlAudio::applyChannelVolume(int channel) {
     if (open_) {
         const float gain = channels_[static_cast<std::size_t>(channel)].gain;
-        mixer_->volume(channel, mixerVolume(effectsVolume_ * gain * kEffectsBusGain));
+        mixer_->volume(channel, mixerVolume(book_.effectsVolume() * gain * kEffectsBusGain));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/AudioBookkeeping.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -107,9 +108,7 @@ private:
     bool open_ = false;
     bool subsystem_ = false;
     bool silenced_ = false;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    EffectId nextId_ = 1;
+    AudioBookkeeping book_;
     // The music asked for last, playing or waiting for the device; none once stopped.
     struct MusicRequest {
         std::string file;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Audio.h"
+#include "engine/AudioBookkeeping.h"
 
 namespace engine::web {
 
@@ -15,24 +16,22 @@ namespace engine::web {
 // The player mixes at the levels of engine/MixLevels.h: each bus trimmed under full scale, the
 // volumes set here on top, and the sum soft-clipped.
 //
-// Effect ids are handed out here, from 1 upwards and never 0, and the volumes are kept here,
-// clamped to 0..1, so that both are known at once whatever the page has decoded. A page without
+// Effect ids are handed out here and the volumes kept here (AudioBookkeeping), so that both are
+// known at once whatever the page has decoded. A page without
 // a player plays nothing, and every call still works.
 class WebAudio final : public Audio {
 public:
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
-    float musicVolume() const override { return musicVolume_; }
+    float musicVolume() const override { return book_.musicVolume(); }
 
     EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(EffectId id) override;
     void setEffectsVolume(float volume) override;
-    float effectsVolume() const override { return effectsVolume_; }
+    float effectsVolume() const override { return book_.effectsVolume(); }
 
 private:
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    EffectId nextId_ = 1;
+    AudioBookkeeping book_;
 };
 
 }  // namespace engine::web
