@@ -676,24 +676,22 @@ std::map<std::string, std::string> folderContents(const fs::path& folder) {
     return files;
 }
 
-TEST(AssetGenerator, TwoRunsWriteByteIdenticalPacks) {
-    const TemporaryFolder first;
-    const TemporaryFolder second;
-    ASSERT_FALSE(first.path().empty());
-    ASSERT_FALSE(second.path().empty());
-    ASSERT_EQ(runGenerator(first.path() / "pack"), 0);
-    ASSERT_EQ(runGenerator(second.path() / "pack"), 0);
+// The build wrote its pack with the same generator and inputs, in a process of its own: one
+// more run must give the same bytes, file for file. (The build's folder may also hold files
+// an older generator wrote; only the files this run writes are compared.)
+TEST(AssetGenerator, ASecondRunWritesThePackTheBuildWroteByteForByte) {
+    const TemporaryFolder fresh;
+    ASSERT_FALSE(fresh.path().empty());
+    ASSERT_EQ(runGenerator(fresh.path() / "pack"), 0);
 
-    const std::map<std::string, std::string> a = folderContents(first.path() / "pack");
-    const std::map<std::string, std::string> b = folderContents(second.path() / "pack");
+    const std::map<std::string, std::string> again = folderContents(fresh.path() / "pack");
     for (const std::string& file : expectedFiles()) {
-        EXPECT_EQ(a.count(file), 1u) << file << " missing from a fresh run";
+        EXPECT_EQ(again.count(file), 1u) << file << " missing from a fresh run";
     }
-    ASSERT_EQ(a.size(), b.size());
-    for (const auto& [file, bytes] : a) {
-        const auto other = b.find(file);
-        ASSERT_NE(other, b.end()) << file << " only in the first run";
-        EXPECT_TRUE(bytes == other->second) << file << " differs between runs";
+    for (const auto& [file, bytes] : again) {
+        const fs::path built = fs::path(CASEBOOK_ASSETS_DIR) / file;
+        ASSERT_TRUE(fs::is_regular_file(built)) << file << " is not in the build's pack";
+        EXPECT_TRUE(bytes == readBytes(built)) << file << " differs from the build's";
     }
 }
 
