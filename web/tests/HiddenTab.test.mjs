@@ -20,11 +20,13 @@ const kHiddenSeconds = 4;
 // The timer's seconds recorded: enough that a countdown that ran on while hidden shows one of them.
 const kRecordedSeconds = kHiddenSeconds + 2;
 
-// The index of the recorded picture nearest to `picture`, and how near it is.
+// The second of the recorded picture nearest to `picture`, and how near it is. `recorded` holds
+// the timer's picture by second; a second the recording missed is left out.
 function nearest(recorded, picture) {
-    const distances = recorded.map((known) => pixelDistance(known, picture));
-    const index = distances.indexOf(Math.min(...distances));
-    return {index, distance: distances[index], distances};
+    const seconds = [...recorded.keys()].filter((second) => recorded[second] !== undefined);
+    const distances = seconds.map((second) => pixelDistance(recorded[second], picture));
+    const best = distances.indexOf(Math.min(...distances));
+    return {index: seconds[best], distance: distances[best], distances};
 }
 
 describe('Hidden tab', {timeout: 120000}, () => {
@@ -33,22 +35,35 @@ describe('Hidden tab', {timeout: 120000}, () => {
 
     // The timer once the countdown's tick at `second` of the scene that began at frame `start` has
     // been drawn (ticks fall on whole seconds of game time from there; the 0.01 s spares the
-    // comparison its rounding).
+    // comparison its rounding), with the second it shows. A busy machine may take the picture
+    // after a later tick: the second is the one of the frames drawn before and after the picture,
+    // which is taken again until both are in the same second.
     const timerAt = async (start, second) => {
         await game.waitForGameTime(start.time + second - 0.01);
-        return game.screenshot(kTimerBox);
+        for (;;) {
+            const secondOf = (frame) => Math.floor(frame.time - start.time + 0.01);
+            const before = secondOf(await game.lastFrame());
+            const picture = await game.screenshot(kTimerBox);
+            if (secondOf(await game.lastFrame()) === before) {
+                return {picture, second: before};
+            }
+        }
     };
 
     it('holds the countdown while the tab is hidden', async () => {
         const firstSearch = await enterCase(game, 1);
         const recorded = [];
         for (let second = 0; second <= kRecordedSeconds; ++second) {
-            recorded.push(await timerAt(firstSearch, second));
+            const timer = await timerAt(firstSearch, second);
+            recorded[timer.second] ??= timer.picture;
+            second = Math.max(second, timer.second);
         }
         // Each second shows a picture of its own.
         for (let second = 1; second < recorded.length; ++second) {
-            assert.ok(pixelDistance(recorded[second - 1], recorded[second]) > 1,
-                      `the timer changes at second ${second}`);
+            if (recorded[second - 1] !== undefined && recorded[second] !== undefined) {
+                assert.ok(pixelDistance(recorded[second - 1], recorded[second]) > 1,
+                          `the timer changes at second ${second}`);
+            }
         }
 
         // Back to the level map and into case 1 again: the countdown starts anew.
@@ -57,7 +72,7 @@ describe('Hidden tab', {timeout: 120000}, () => {
         await game.click(...kCaseOne);
         const secondSearch = await game.waitForScene('PlayArea');
         const shown = await timerAt(secondSearch, 1);
-        assert.equal(nearest(recorded, shown).index, 1, 'the second search counts as the first did');
+        assert.equal(nearest(recorded, shown.picture).index, shown.second, 'the second search counts as the first did');
 
         const beforeHiding = await game.lastFrame();
         await setHidden(game.page, true);
@@ -77,6 +92,6 @@ describe('Hidden tab', {timeout: 120000}, () => {
 
         // And it runs on once the tab is back.
         const onwards = await timerAt(secondSearch, match.index + 1);
-        assert.equal(nearest(recorded, onwards).index, match.index + 1);
+        assert.equal(nearest(recorded, onwards.picture).index, onwards.second);
     });
 });
