@@ -57,8 +57,11 @@ protected:
           noDriverLeaks_("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0")) {}
 
     // The program played in real time in its window on `data`, killed with SIGKILL once its
-    // recording holds `seconds` of waits, as a crash or a power cut would end it.
+    // recording holds `seconds` of waits, as a crash or a power cut would end it. Until the new
+    // program has put its own recording in place, the file is the last session's: only a
+    // recording other than that one counts.
     void playAndKill(const std::filesystem::path& data, int seconds) {
+        const std::string before = fileText(data / "last-session.script");
         const std::string dataDir = data.string();
         std::vector<std::string> args = {CASEBOOK_PROGRAM, "--data-dir", dataDir};
         std::vector<char*> argv;
@@ -78,7 +81,8 @@ protected:
         bool recorded = false;
         for (int tries = 0; tries < 600 && !recorded; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            recorded = fileText(data / "last-session.script").find(waits) != std::string::npos;
+            const std::string recording = fileText(data / "last-session.script");
+            recorded = recording != before && recording.find(waits) != std::string::npos;
         }
         ::kill(pid, SIGKILL);
         int status = 0;
