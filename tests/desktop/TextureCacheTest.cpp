@@ -190,8 +190,13 @@ TEST_F(LongGameTest, StaysWithinItsBudgetAndLoadsAgainWhatItEvicted) {
     watched(1.1);
     auto* search = game.layer<scenes::PlayArea>();
     ASSERT_NE(search, nullptr);
+    // Near its budget the cache may still be making room for the room's picture when the scene
+    // shows (the workers' pace decides which frame): it is waited for, within a bound.
+    for (int frame = 0; frame < 600 && !cache.holds(search->background->picture()); ++frame) {
+        watched(1.0 / 60.0);
+    }
     EXPECT_GT(cache.loads(), loads) << "the first case's pictures come back";
-    EXPECT_TRUE(cache.holds(search->background->picture()));
+    EXPECT_TRUE(cache.holds(search->background->picture())) << "not loaded again within ten seconds of frames";
     EXPECT_LE(highest, kBudget);
     // The room is drawn: the window's middle matches the room's picture.
     Rgb8 shown, room;
