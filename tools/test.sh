@@ -14,10 +14,12 @@ echo "== format"
 
 jobs=$(nproc)
 # A player's build: no preset, so no warnings as errors, optimised, with each compiler. It must
-# build whatever warnings a compiler has.
+# build whatever warnings a compiler has. The game alone: the presets below build the tests with
+# both compilers.
 for compiler in g++ clang++; do
   echo "== plain Release build with $compiler"
-  cmake -S . -B "build/plain-$compiler" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
+  cmake -S . -B "build/plain-$compiler" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCASEBOOK_TESTS=OFF >/dev/null
   cmake --build "build/plain-$compiler" -j "$jobs" >/dev/null
 done
 
