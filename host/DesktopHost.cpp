@@ -283,7 +283,7 @@ bool DesktopHost::draw(bool force) {
     }
     takeFrameSize();
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
-    const std::uint64_t signature = renderer_->prepare(engine());
+    const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
     const std::uint8_t flash = flash_.opacity();
     if (!force && !dirty_ && shownSignature_ == signature && flash == shownFlash_) {
         timer_.enter(before);
@@ -324,7 +324,8 @@ void DesktopHost::render() {
         return;
     }
     takeFrameSize();
-    renderer_->prepare(engine(), engine::gl::Renderer::Pictures::Now);
+    renderer_->prepare(
+        engine(), [] { return FramePacer::Clock::now(); }, engine::gl::Renderer::Pictures::Now);
     renderer_->submit(engine().frameSize());
     // What is on screen no longer matches the back buffer's last presented picture.
     dirty_ = true;

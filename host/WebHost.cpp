@@ -353,7 +353,7 @@ bool WebHost::frame() {
 
 bool WebHost::draw() {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
-    const std::uint64_t signature = renderer_->prepare(engine());
+    const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
     if (!dirty_ && shownSignature_ == signature) {
         timer_.enter(before);
         return false;

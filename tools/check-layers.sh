@@ -13,14 +13,15 @@ declare -A allowed=(
   [engine/text]="engine"
   [engine/posix]="engine"
   [engine/headless]="engine engine/pack engine/text"
-  [engine/gl]="engine engine/text"
+  [engine/decode]="engine"
+  [engine/gl]="engine engine/decode engine/text"
   [engine/sdl]="engine"
   [engine/web]="engine"
   [ads]="engine"
   [app]="engine ads"
   [scenes]="engine ads app"
   [game]="engine ads app scenes"
-  [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app scenes game"
+  [host]="engine engine/pack engine/text engine/posix engine/headless engine/decode engine/gl engine/sdl engine/web ads app scenes game"
   # The browser build's tools read the scenes' lists of pictures.
   [web]="engine engine/pack engine/web ads app scenes game"
   # The generator draws to the game's layout tables, which are plain data, and writes the
