@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ struct Decoded {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    engine::gl::PixelBytes pixels;
+    engine::decode::PixelBytes pixels;
     std::vector<std::uint8_t> zeroed;  // for the way as it was
 
     const std::uint8_t* data() const { return zeroed.empty() ? pixels.data() : zeroed.data(); }
@@ -155,7 +155,7 @@ bool decodeWithSpng(const std::string& bytes, Decoded& picture, Rows rows, bool 
             return false;
         }
         opaque = (rows == Rows::EachPixel ? premultiplyPixelByPixel(line, stride)
-                                          : engine::gl::premultiplyPixels(line, stride)) &&
+                                          : engine::decode::premultiplyPixels(line, stride)) &&
                  opaque;
         if (result == SPNG_EOI) {
             picture.opaque = opaque;
@@ -165,8 +165,8 @@ bool decodeWithSpng(const std::string& bytes, Decoded& picture, Rows rows, bool 
 }
 
 bool decodeKept(const std::string& bytes, Decoded& picture, bool premultiplied) {
-    std::optional<engine::gl::DecodedPicture> decoded =
-        premultiplied ? engine::gl::decodePremultiplied(bytes) : engine::gl::decodePicture(bytes);
+    std::optional<engine::decode::DecodedPicture> decoded =
+        premultiplied ? engine::decode::decodePremultiplied(bytes) : engine::decode::decodePicture(bytes);
     if (!decoded) {
         return false;
     }

@@ -270,7 +270,7 @@ bool DesktopHost::draw(bool force) {
     }
     takeFrameSize();
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
-    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine()),
+    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); }),
                                  .cover = flash_.opacity(),
                                  .surfaceKeepsPicture = window_->keepsPicture() && partialRedraw_};
     const FrameTurn::Draw what = turn_.decide(frame, force);
@@ -307,7 +307,8 @@ void DesktopHost::render() {
         return;
     }
     takeFrameSize();
-    renderer_->prepare(engine(), engine::gl::Renderer::Pictures::Now);
+    renderer_->prepare(
+        engine(), [] { return FramePacer::Clock::now(); }, engine::gl::Renderer::Pictures::Now);
     renderer_->submit(engine().frameSize());
     // What is on screen no longer matches the back buffer's last presented picture.
     turn_.oweWholePicture();

@@ -335,7 +335,8 @@ bool WebHost::frame() {
 bool WebHost::draw() {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     // The canvas keeps its picture (WebCanvas).
-    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine()), .surfaceKeepsPicture = true};
+    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); }),
+                                 .surfaceKeepsPicture = true};
     const FrameTurn::Draw what = turn_.decide(frame);
     if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);

@@ -6,7 +6,7 @@
 #include "app/WindowIcon.h"
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 
 namespace host {
 
@@ -16,7 +16,7 @@ engine::sdl::SurfacePtr windowIcon(const engine::AssetFiles& assets) {
         engine::log("host: no window icon: the pack has no %s", app::kWindowIconFile);
         return nullptr;
     }
-    const std::optional<engine::gl::DecodedPicture> picture = engine::gl::decodePicture(*bytes);
+    const std::optional<engine::decode::DecodedPicture> picture = engine::decode::decodePicture(*bytes);
     if (!picture) {
         engine::log("host: no window icon: %s is no picture", app::kWindowIconFile);
         return nullptr;

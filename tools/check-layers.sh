@@ -13,7 +13,8 @@ declare -A allowed=(
   [engine/text]="engine"
   [engine/posix]="engine"
   [engine/headless]="engine engine/pack engine/text"
-  [engine/gl]="engine engine/text"
+  [engine/decode]="engine"
+  [engine/gl]="engine engine/decode engine/text"
   [engine/sdl]="engine"
   [engine/web]="engine"
   [ads]="engine"
@@ -21,7 +22,7 @@ declare -A allowed=(
   [scenes]="engine ads app"
   [game]="engine ads app scenes"
   # A host knows the game through its entry (game/) and the pack's index, never a scene.
-  [host]="engine engine/pack engine/text engine/posix engine/headless engine/gl engine/sdl engine/web ads app game"
+  [host]="engine engine/pack engine/text engine/posix engine/headless engine/decode engine/gl engine/sdl engine/web ads app game"
   # The browser build's tools read the scenes' lists of pictures.
   [web]="engine engine/pack engine/web ads app scenes game"
   # The generator draws to the game's layout tables, which are plain data, and writes the

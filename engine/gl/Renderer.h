@@ -4,16 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/gl/FontRasterizer.h"
-#include "engine/gl/GlProgram.h"
+#include "engine/gl/BatchDrawer.h"
+#include "engine/gl/DrawList.h"
+#include "engine/gl/LabelTextures.h"
 #include "engine/gl/TextureCache.h"
 
 namespace engine {
@@ -21,34 +20,11 @@ class AssetFiles;
 class Engine;
 class Label;
 class Node;
-class ParticleEmitter;
 class Scene;
-class Sprite;
 enum class Fit;
 }  // namespace engine
 
 namespace engine::gl {
-
-// One corner of a quad: window points (y up), texture coordinates (v down the picture) and a
-// premultiplied colour.
-struct Vertex {
-    float x = 0.0f, y = 0.0f;
-    float u = 0.0f, v = 0.0f;
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-};
-static_assert(sizeof(Vertex) == 20, "the vertex layout is packed: the signature hashes its bytes");
-
-// A run of quads drawn with one call: one texture (0: plain colour) and one blend. The pair
-// (GL_ONE, GL_ZERO) replaces what is under the quads: it is drawn with blending off.
-struct Batch {
-    GLuint texture = 0;
-    // The texture's serial (TextureName), 0 for plain colour: what tells batches apart.
-    std::uint64_t textureSerial = 0;
-    GLenum blendSource = GL_ONE;
-    GLenum blendDestination = GL_ONE_MINUS_SRC_ALPHA;
-    std::size_t firstQuad = 0;
-    std::size_t quads = 0;
-};
 
 // Draws what the engine shows: the running scene (during a fade the scene the fade shows, then
 // black at the fade's darkness), into the frame's picture area (engine::pictureArea: the whole
@@ -83,8 +59,10 @@ public:
 
     // Builds the draw list of the engine's present picture and returns its signature: two
     // calls give the same signature exactly when they would draw the same triangles. While
-    // awaitingPictures(), the list and signature of the last picture stay as they were.
-    std::uint64_t prepare(const Engine& engine, Pictures pictures = Pictures::MayWait);
+    // awaitingPictures(), the list and signature of the last picture stay as they were. On the
+    // way it uploads pictures decoded ahead of need for a part of the frame's time, read with
+    // `now`: the clock of the host's loop.
+    std::uint64_t prepare(const Engine& engine, const ReadTime& now, Pictures pictures = Pictures::MayWait);
     // Clears the frame to black and draws the prepared list over it, into the picture area of a
     // frame of `framePixels` under the fit of the engine last prepared; nothing is drawn on the
     // bars beside the area. With `within` (window points), only the pixels of the area that hold
@@ -101,12 +79,12 @@ public:
     Rect changed() const { return changed_; }
 
     std::uint64_t signature() const { return signature_; }
-    const std::vector<Batch>& batches() const { return batches_; }
-    std::size_t quads() const { return vertices_.size() / 4; }
+    const std::vector<Batch>& batches() const { return list_.batches(); }
+    std::size_t quads() const { return list_.quads(); }
     TextureCache& textures() { return textures_; }
     const TextureCache& textures() const { return textures_; }
     // Times a label's text was drawn into a bitmap, since the renderer was made.
-    std::size_t labelRasterizations() const { return labelRasterizations_; }
+    std::size_t labelRasterizations() const { return labels_.rasterizations(); }
 
     // Whether quads that an opaque picture over the whole window hides are left out of the draw
     // list (the default). Off, everything is drawn, to compare the two pictures.
@@ -122,17 +100,6 @@ public:
     std::size_t framesKeptForPictures() const { return framesKept_; }
 
 private:
-    struct LabelTexture {
-        std::uint64_t revision = 0;
-        std::string text;
-        std::string fontFile;
-        float fontSize = 0.0f;
-        float pixelsPerPoint = 0.0f;
-        // Whether the label has been drawn into `texture` as it is now (which stays empty for a
-        // font that cannot be read or a line too large to draw).
-        bool rasterized = false;
-        Texture texture;
-    };
     struct SceneKey {
         std::uint64_t changes = 0;
         const void* running = nullptr;
@@ -142,6 +109,9 @@ private:
         friend bool operator==(const SceneKey&, const SceneKey&) = default;
     };
 
+    // Notes a change of the scenes on show since the last frame, and what it asks of the
+    // pictures (onSceneChange).
+    void noteSceneChange(const Engine& engine, Pictures pictures);
     void onSceneChange(const Engine& engine, Pictures pictures);
     // What the scenes on show hold, and what of it the frame draws now.
     struct ScenesOnShow {
@@ -154,45 +124,32 @@ private:
     void show(ScenesOnShow scenes);
     void collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const;
     std::set<std::string> picturesOf(const Scene* scene, std::set<const Label*>& labels) const;
-    void visit(const Node& node, const Affine& parentToWindow);
-    void drawSelf(const Node& node, const Affine& toWindow);
-    void drawSprite(const Sprite& sprite, const Affine& toWindow);
-    void drawLabel(const Label& label, const Affine& toWindow);
-    void drawParticles(const ParticleEmitter& emitter, const Affine& toWindow);
-    const Texture* labelTexture(const Label& label);
-    // Corners in node space, counter-clockwise from bottom left, with their texture coordinates.
-    // `picture` null: plain colour.
-    void addQuad(const Affine& toWindow, const Point (&corners)[4], const Point (&uv)[4], const TextureName* picture,
-                 const std::uint8_t (&rgba)[4], GLenum source = GL_ONE, GLenum destination = GL_ONE_MINUS_SRC_ALPHA);
-    void findChanges();
+    // Asks the cache for the pictures the engine says it shows soon, when the list has changed.
+    void requestPicturesSoon(const Engine& engine);
+    // Whether this frame keeps the last picture, a new scene still waiting for its pictures;
+    // once it need wait no longer, puts that scene on show.
+    bool keepLastPicture(Pictures pictures);
+    // Builds the draw list of what the engine shows now, keeping the last one to compare.
+    void buildList(const Engine& engine);
 
     const AssetFiles& assets_;
     TextureCache textures_;
-    FontRasterizer fonts_;
-    GlProgram textured_;
-    GlProgram plain_;
-    GLint texturedScale_ = -1, texturedSampler_ = -1, plainScale_ = -1;
-    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    LabelTextures labels_;
+    BatchDrawer drawer_;
     TextureName white_;
     bool ready_ = false;
 
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
-    Size window_;
+    DrawList list_;
     // The engine's fit when the list was prepared: where in a frame the window goes. Value
     // initialised, Fit::None.
     Fit fit_{};
     // The list prepared before the present one, and what changed between them.
-    std::vector<Vertex> lastVertices_;
-    std::vector<Batch> lastBatches_;
-    Size lastWindow_;
+    DrawList lastList_;
     Rect changed_;
     float pixelsPerPoint_ = 1.0f;
     std::uint64_t signature_ = 0;
     SceneKey sceneKey_;
     bool sceneKeyKnown_ = false;
-    std::map<const Label*, LabelTexture> labels_;
-    std::size_t labelRasterizations_ = 0;
 
     // The pictures of the scenes on show when the list last drawn was built (kept while a new
     // scene waits for its own).
@@ -210,11 +167,5 @@ private:
     int pictureWaitFrames_ = 0;
     std::size_t framesKept_ = 0;
 };
-
-// The GL blend factor a particle file asks for, made right for premultiplied colours: a source
-// factor of GL_SRC_ALPHA becomes GL_ONE, since the colours already carry their alpha. A value
-// that is no GLES2 blend factor falls back to the default pair's member.
-GLenum premultipliedSourceFactor(int fileFactor);
-GLenum destinationFactor(int fileFactor);
 
 }  // namespace engine::gl

@@ -7,7 +7,7 @@
 
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 
 namespace engine::gl {
 
@@ -31,7 +31,10 @@ std::size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 TextureCache::TextureCache(const AssetFiles& assets, std::size_t budget)
-    : assets_(assets), queue_(makePictureQueue(assets)), budget_(budget) {}
+    : TextureCache(assets, decode::makePictureQueue(assets), budget) {}
+
+TextureCache::TextureCache(const AssetFiles& assets, std::unique_ptr<decode::PictureQueue> queue, std::size_t budget)
+    : assets_(assets), queue_(std::move(queue)), budget_(budget) {}
 
 const Texture* TextureCache::get(const std::string& file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
@@ -46,7 +49,7 @@ const Texture* TextureCache::get(const std::string& file) {
     return store(file, queue_->finish(file), Use::ThisFrame);
 }
 
-const Texture* TextureCache::store(const std::string& file, std::optional<DecodedPicture> picture, Use use) {
+const Texture* TextureCache::store(const std::string& file, std::optional<decode::DecodedPicture> picture, Use use) {
     requested_.erase(file);
     if (const auto found = textures_.find(file); found != textures_.end()) {
         return found->second.texture.name ? &found->second.texture : nullptr;
@@ -58,11 +61,12 @@ const Texture* TextureCache::store(const std::string& file, std::optional<Decode
         ++loads_;
         ++loadCounts_[file];
         picture.reset();  // the GL copy is all that is kept
-    } else if (const AssetPicture why = whyNoPicture(assets_, file); why.problem == PictureProblem::TooLarge) {
+    } else if (const decode::AssetPicture why = decode::whyNoPicture(assets_, file);
+               why.problem == decode::PictureProblem::TooLarge) {
         log("Renderer: the picture \"%s\" declares %u x %u pixels, more than the %d x %d the game draws; it is not "
             "drawn",
             file.c_str(), static_cast<unsigned>(why.declared.width), static_cast<unsigned>(why.declared.height),
-            kLargestPictureSide, kLargestPictureSide);
+            decode::kLargestPictureSide, decode::kLargestPictureSide);
     } else {
         log("Renderer: cannot decode the picture \"%s\" (%s); it is not drawn", file.c_str(), why.why.c_str());
     }
@@ -116,7 +120,7 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
     // Workers decode from the front of the queue while this thread finishes the files in turn,
     // uploading whatever is ready on the way.
     for (const std::string& file : missing) {
-        while (std::optional<QueuedPicture> ready = queue_->poll()) {
+        while (std::optional<decode::QueuedPicture> ready = queue_->poll()) {
             const bool wanted = files.count(ready->file) != 0;
             store(ready->file, std::move(ready->picture), wanted ? Use::ThisFrame : Use::Later);
             loadsOnDemand_ += wanted ? 1u : 0u;
@@ -169,9 +173,8 @@ void TextureCache::requestArrived() {
     }
 }
 
-void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
+void TextureCache::uploadReady(std::chrono::steady_clock::time_point deadline, const ReadTime& now) {
     requestArrived();
-    const auto start = std::chrono::steady_clock::now();
     int uploaded = 0;  // pictures stored this call
     int needed = 0;    // of those, ones needed now
     while (!requested_.empty()) {
@@ -179,10 +182,10 @@ void TextureCache::uploadReady(std::chrono::steady_clock::duration budget) {
             return entry.second != kNotDue && entry.second + kPatienceFrames <= frames_;
         });
         const bool owed = overdue && needed < kOverduePicturesPerFrame;
-        if (uploaded > 0 && !owed && std::chrono::steady_clock::now() - start >= budget) {
+        if (uploaded > 0 && !owed && now() >= deadline) {
             return;
         }
-        std::optional<QueuedPicture> ready = queue_->poll();
+        std::optional<decode::QueuedPicture> ready = queue_->poll();
         if (!ready) {
             if (!owed) {
                 return;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,8 +13,8 @@
 
 #include <memory>
 
-#include "engine/gl/PictureDecoder.h"
-#include "engine/gl/PictureQueue.h"
+#include "engine/decode/PictureDecoder.h"
+#include "engine/decode/PictureQueue.h"
 #include "engine/gl/TextureName.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ struct Texture {
     GLuint id() const { return name.get(); }
 };
 
+// Reads the time on the steady clock, for work that keeps to a deadline of the frame it is done
+// in: the host's loop gives it (steady_clock::now), a test a clock of its own. The renderer and
+// its cache read the time through it alone.
+using ReadTime = std::function<std::chrono::steady_clock::time_point()>;
+
 // Texture bytes the cache may hold beyond what is on show: a whole game played in a window then
 // stays under 150 MiB resident.
 inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
@@ -48,6 +54,9 @@ inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 class TextureCache {
 public:
     explicit TextureCache(const AssetFiles& assets, std::size_t budget = kDefaultTextureBudget);
+    // The same with pictures decoded by `queue` (the platform's is decode::makePictureQueue).
+    TextureCache(const AssetFiles& assets, std::unique_ptr<decode::PictureQueue> queue,
+                 std::size_t budget = kDefaultTextureBudget);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -64,13 +73,13 @@ public:
     // Has the files not loaded yet decoded in the background, for uploadReady() to upload. A file
     // still arriving (AssetFiles::arriving) is asked for once it has arrived.
     void request(const std::set<std::string>& files, Need need = Need::Now);
-    // Uploads pictures decoded in the background while the time spent is under `budget` (at
-    // least one when any is ready). Pictures needed now are decoded before those wanted soon.
-    // Once a request has waited kPatienceFrames, a frame uploads at least
-    // kOverduePicturesPerFrame of the pictures needed now, waiting for their decoding if need
-    // be: so a change N frames after its request finds at least 2 * (N - kPatienceFrames) of its
-    // pictures ready however slow the machine is.
-    void uploadReady(std::chrono::steady_clock::duration budget);
+    // Uploads pictures decoded in the background until `deadline` has passed, as `now` reads
+    // the time (at least one when any is ready, whatever the time). Pictures needed now are
+    // decoded before those wanted soon. Once a request has waited kPatienceFrames, a frame
+    // uploads at least kOverduePicturesPerFrame of the pictures needed now, waiting for their
+    // decoding if need be and past the deadline: so a change N frames after its request finds
+    // at least 2 * (N - kPatienceFrames) of its pictures ready however slow the machine is.
+    void uploadReady(std::chrono::steady_clock::time_point deadline, const ReadTime& now);
     static constexpr int kOverduePicturesPerFrame = 2;
     // Frames the workers have before the game thread starts to wait for them: long enough that
     // a machine of ordinary speed never waits, short enough to bound a scene's wait.
@@ -110,7 +119,7 @@ private:
     enum class Use { ThisFrame, Later };
     // Uploads a decoded picture as the file's texture, or notes and logs a file that gave none;
     // the texture, or null.
-    const Texture* store(const std::string& file, std::optional<DecodedPicture> picture, Use use);
+    const Texture* store(const std::string& file, std::optional<decode::DecodedPicture> picture, Use use);
     // Deletes least recently used textures, neither on show nor used this frame, while the
     // cache is over its budget.
     void trim();
@@ -129,7 +138,7 @@ private:
     void requestArrived();
 
     const AssetFiles& assets_;
-    std::unique_ptr<PictureQueue> queue_;
+    std::unique_ptr<decode::PictureQueue> queue_;
     std::size_t budget_;
     // Files requested while still arriving, and how soon they are needed.
     std::map<std::string, Need> deferred_;

@@ -15,7 +15,7 @@
 
 #include "app/GameState.h"
 #include "engine/Scene.h"
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 #include "engine/headless/CapturedLog.h"
 #include "engine/headless/VirtualClock.h"
 #include "host/DesktopHost.h"
@@ -90,7 +90,7 @@ struct Image {
 inline Image assetPicture(const std::string& file) {
     std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto decoded = engine::gl::decodePicture(bytes);
+    const auto decoded = engine::decode::decodePicture(bytes);
     if (!decoded) {
         ADD_FAILURE() << "cannot decode " << file;
         return {};

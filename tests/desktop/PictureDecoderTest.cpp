@@ -24,13 +24,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/AssetFiles.h"
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 #include "tests/support/PngWriter.h"
 
 namespace tests {
 namespace {
 
-using Rgba = engine::gl::PixelBytes;
+using Rgba = engine::decode::PixelBytes;
 
 using namespace tests::png;
 
@@ -170,21 +170,22 @@ class PictureDecodingTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(PictureDecodingTest, GivesTheReferencePixelsStraightAndPremultiplied) {
     const Encoded encoded = GetParam().make();
-    const std::optional<engine::gl::DecodedPicture> straight = engine::gl::decodePicture(encoded.bytes);
+    const std::optional<engine::decode::DecodedPicture> straight = engine::decode::decodePicture(encoded.bytes);
     ASSERT_TRUE(straight.has_value());
     EXPECT_EQ(straight->width, encoded.width);
     EXPECT_EQ(straight->height, encoded.height);
     EXPECT_EQ(straight->pixels, encoded.straight);
 
-    const std::optional<engine::gl::DecodedPicture> premultiplied = engine::gl::decodePremultiplied(encoded.bytes);
+    const std::optional<engine::decode::DecodedPicture> premultiplied =
+        engine::decode::decodePremultiplied(encoded.bytes);
     ASSERT_TRUE(premultiplied.has_value());
     EXPECT_EQ(premultiplied->width, encoded.width);
     EXPECT_EQ(premultiplied->height, encoded.height);
     EXPECT_EQ(premultiplied->pixels, referencePremultiplied(encoded.straight));
     EXPECT_EQ(premultiplied->opaque, everyAlphaIs255(encoded.straight));
 
-    engine::gl::DecodedPicture passed = *straight;
-    engine::gl::premultiplyAlpha(passed);
+    engine::decode::DecodedPicture passed = *straight;
+    engine::decode::premultiplyAlpha(passed);
     EXPECT_EQ(passed.pixels, premultiplied->pixels);
     EXPECT_EQ(passed.opaque, premultiplied->opaque);
 }
@@ -252,8 +253,8 @@ class BrokenPictureTest : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenPictureTest, DecodesToNothing) {
     const std::string bytes = GetParam().make();
-    EXPECT_FALSE(engine::gl::decodePicture(bytes).has_value());
-    EXPECT_FALSE(engine::gl::decodePremultiplied(bytes).has_value());
+    EXPECT_FALSE(engine::decode::decodePicture(bytes).has_value());
+    EXPECT_FALSE(engine::decode::decodePremultiplied(bytes).has_value());
 }
 
 std::string goodPng(const PngLayout& layout = {}) { return encodePng(varied(19, 6, 8, kRgbAlpha), layout); }
@@ -341,12 +342,12 @@ TEST(PictureDecoding, LoadPictureDecodesTheAssetPremultiplied) {
     const Encoded encoded = png(varied(19, 6, 8, kRgbAlpha));
     assets.files["Sprite.png"] = encoded.bytes;
     assets.files["Broken.png"] = encoded.bytes.substr(0, 60);
-    const auto loaded = engine::gl::loadPicture(assets, "Sprite.png");
+    const auto loaded = engine::decode::loadPicture(assets, "Sprite.png");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->pixels, referencePremultiplied(encoded.straight));
     EXPECT_FALSE(loaded->opaque);
-    EXPECT_FALSE(engine::gl::loadPicture(assets, "Broken.png").has_value());
-    EXPECT_FALSE(engine::gl::loadPicture(assets, "Missing.png").has_value());
+    EXPECT_FALSE(engine::decode::loadPicture(assets, "Broken.png").has_value());
+    EXPECT_FALSE(engine::decode::loadPicture(assets, "Missing.png").has_value());
 }
 
 // A PNG file of a header and almost no data, declaring any size: what a damaged disk or a folder
@@ -378,7 +379,7 @@ std::string bmpDeclaring(std::uint32_t width, std::uint32_t height) {
 struct AssetPictureCase {
     const char* name;
     std::function<std::string()> make;
-    engine::gl::PictureProblem problem;
+    engine::decode::PictureProblem problem;
     const char* why = "";  // for a picture refused
     std::uint32_t declaredWidth = 0, declaredHeight = 0;
 };
@@ -392,21 +393,21 @@ class AssetPictureTest : public testing::TestWithParam<AssetPictureCase> {};
 // these crashed stb_image's readers of other formats, or took seconds and 200 MB of them.
 TEST_P(AssetPictureTest, IsRefusedOnItsHeaderBeforeAnyDecoding) {
     const AssetPictureCase& row = GetParam();
-    const engine::gl::AssetPicture result = engine::gl::decodeAssetPicture(row.make());
+    const engine::decode::AssetPicture result = engine::decode::decodeAssetPicture(row.make());
     EXPECT_EQ(result.problem, row.problem);
     EXPECT_EQ(result.why, row.why);
-    EXPECT_EQ(result.picture.has_value(), row.problem == engine::gl::PictureProblem::None);
-    if (row.problem == engine::gl::PictureProblem::TooLarge) {
+    EXPECT_EQ(result.picture.has_value(), row.problem == engine::decode::PictureProblem::None);
+    if (row.problem == engine::decode::PictureProblem::TooLarge) {
         EXPECT_EQ(result.declared.width, row.declaredWidth);
         EXPECT_EQ(result.declared.height, row.declaredHeight);
     }
     if (result.picture) {
-        EXPECT_LE(result.picture->width, engine::gl::kLargestPictureSide);
-        EXPECT_LE(result.picture->height, engine::gl::kLargestPictureSide);
+        EXPECT_LE(result.picture->width, engine::decode::kLargestPictureSide);
+        EXPECT_LE(result.picture->height, engine::decode::kLargestPictureSide);
     }
 }
 
-using engine::gl::PictureProblem;
+using engine::decode::PictureProblem;
 constexpr const char* kTooLarge = "it declares more pixels than the game draws";
 INSTANTIATE_TEST_SUITE_P(
     Header, AssetPictureTest,
@@ -462,14 +463,14 @@ TEST(PictureDecoding, LoadPictureSaysWhyAFileGaveNoPicture) {
     MapAssets assets;
     assets.files["Huge.png"] = pngDeclaring(100000, 100000);
     assets.files["Broken.png"] = "not a picture";
-    EXPECT_FALSE(engine::gl::loadPicture(assets, "Huge.png").has_value());
-    const engine::gl::AssetPicture huge = engine::gl::whyNoPicture(assets, "Huge.png");
+    EXPECT_FALSE(engine::decode::loadPicture(assets, "Huge.png").has_value());
+    const engine::decode::AssetPicture huge = engine::decode::whyNoPicture(assets, "Huge.png");
     EXPECT_EQ(huge.problem, PictureProblem::TooLarge);
     EXPECT_EQ(huge.declared.width, 100000u);
-    const engine::gl::AssetPicture broken = engine::gl::whyNoPicture(assets, "Broken.png");
+    const engine::decode::AssetPicture broken = engine::decode::whyNoPicture(assets, "Broken.png");
     EXPECT_EQ(broken.problem, PictureProblem::Undecodable);
     EXPECT_EQ(broken.why, "not a PNG file");
-    const engine::gl::AssetPicture missing = engine::gl::whyNoPicture(assets, "Missing.png");
+    const engine::decode::AssetPicture missing = engine::decode::whyNoPicture(assets, "Missing.png");
     EXPECT_EQ(missing.problem, PictureProblem::Missing);
     EXPECT_EQ(missing.why, "the file is missing");
 }
@@ -492,7 +493,7 @@ TEST(PictureDecoding, EveryPackPictureDecodesAsStbImageDecodesIt) {
         const Rgba expected(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
         stbi_image_free(data);
 
-        const auto decoded = engine::gl::decodePremultiplied(bytes);
+        const auto decoded = engine::decode::decodePremultiplied(bytes);
         ASSERT_TRUE(decoded.has_value());
         EXPECT_EQ(decoded->width, width);
         EXPECT_EQ(decoded->height, height);

@@ -531,7 +531,7 @@ TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
         EXPECT_EQ(written->height, static_cast<float>(size.height));
         std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto decoded = engine::gl::decodePicture(bytes);
+        const auto decoded = engine::decode::decodePicture(bytes);
         ASSERT_TRUE(decoded.has_value());
         const Image saved{decoded->width, decoded->height, {decoded->pixels.begin(), decoded->pixels.end()}};
         const Image shown = game.picture();

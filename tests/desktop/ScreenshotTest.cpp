@@ -93,8 +93,8 @@ TEST_F(ScreenshotTest, F12SavesTheWindowInTheUsersPicturesFolderAndFlashesTheWin
     EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex(R"(casebook-\d{8}-\d{6}\.png)"))) << file;
     EXPECT_EQ(game.log().count("host: screenshot saved as " + file.string()), 1);
     std::ifstream in(file, std::ios::binary);
-    const std::optional<engine::gl::DecodedPicture> saved =
-        engine::gl::decodePicture(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    const std::optional<engine::decode::DecodedPicture> saved = engine::decode::decodePicture(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->width, 512);
     EXPECT_EQ(saved->height, 384);

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -18,9 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/decode/PictureQueue.h"
+#include "engine/decode/ThreadedPictureQueue.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/gl/TextureCache.h"
-#include "engine/gl/ThreadedPictureQueue.h"
 #include "engine/pack/FolderAssets.h"
 #include "scenes/levelmap/LevelMapLayout.h"
 #include "scenes/levelmap/LevelScreen.h"
@@ -30,6 +33,12 @@
 
 namespace tests {
 namespace {
+
+// A frame's uploads on a clock at rest, whose deadline never comes: whatever is ready goes up.
+void uploadAllReady(engine::gl::TextureCache& cache) {
+    const std::chrono::steady_clock::time_point now{};
+    cache.uploadReady(now + std::chrono::seconds(1), [now] { return now; });
+}
 
 TEST(FirstFrame, TheFirstScenesPicturesAreDecodingWhenTheWindowHasOpenedAndShowInTheFirstFrame) {
     DesktopGame game;
@@ -474,7 +483,7 @@ TEST_P(PictureQueueOrderTest, DecodesWhatIsNeededNowFirst) {
     }
     const engine::pack::FolderAssets files{folder.path()};
     GatedAssets assets(files);
-    engine::gl::ThreadedPictureQueue queue(assets, 1, 1);
+    engine::decode::ThreadedPictureQueue queue(assets, 1, 1);
     queue.request("a.png", false);
     assets.waitUntilEntered();
     for (const auto& [file, urgent] : GetParam().requests) {
@@ -482,7 +491,7 @@ TEST_P(PictureQueueOrderTest, DecodesWhatIsNeededNowFirst) {
     }
     assets.open();
     std::vector<std::string> order;
-    while (std::optional<engine::gl::QueuedPicture> next = queue.waitAny()) {
+    while (std::optional<engine::decode::QueuedPicture> next = queue.waitAny()) {
         EXPECT_TRUE(next->picture) << next->file;
         order.push_back(next->file);
     }
@@ -558,7 +567,7 @@ TEST_F(SmallCacheTest, APictureForLaterThatDoesNotFitGoesAgainAtOnce) {
     cache.request({"d.png"}, engine::gl::TextureCache::Need::Soon);
     for (int tries = 0; tries < 2000 && cache.outstanding() > 0; ++tries) {
         cache.startFrame();
-        cache.uploadReady(std::chrono::seconds(1));
+        uploadAllReady(cache);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(cache.outstanding(), 0u);
@@ -595,7 +604,7 @@ TEST_F(SmallCacheTest, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHas
     game.log().clear();
     later.request({"late.png"}, engine::gl::TextureCache::Need::Soon);
     later.startFrame();
-    later.uploadReady(std::chrono::seconds(1));
+    uploadAllReady(later);
     EXPECT_EQ(later.get("late.png"), nullptr);
     EXPECT_EQ(later.timesLoaded("late.png"), 0u);
     EXPECT_FALSE(later.loaded({"late.png"}));
@@ -605,7 +614,7 @@ TEST_F(SmallCacheTest, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHas
     arriving.arrived = true;
     for (int tries = 0; tries < 2000 && !later.holds("late.png"); ++tries) {
         later.startFrame();
-        later.uploadReady(std::chrono::seconds(1));
+        uploadAllReady(later);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(later.holds("late.png")) << "asked for again once it has come, ahead of its use";
@@ -683,6 +692,104 @@ TEST(TextureCache, APictureDeclaringMoreThanTheGameDrawsIsOneLogLineAndIsNotDraw
                                  "2048 x 2048 the game draws; it is not drawn"});
     EXPECT_EQ(cache.bytes(), 4u * 4u * 4u) << "only the small picture's texture is held";
 }
+
+// A queue on the test's thread: pictures come out in the order asked, decoded as they are
+// taken; poll() gives only as many as the test has let be ready, waitAny() one whether or not,
+// as a worker that finishes one would.
+class SteppedPictureQueue final : public engine::decode::PictureQueue {
+public:
+    explicit SteppedPictureQueue(const engine::AssetFiles& assets) : assets_(assets) {}
+    void request(const std::string& file, bool) override { waiting_.push_back(file); }
+    std::optional<engine::decode::QueuedPicture> poll() override {
+        if (ready == 0) {
+            return std::nullopt;
+        }
+        --ready;
+        return waitAny();
+    }
+    std::optional<engine::decode::QueuedPicture> waitAny() override {
+        if (waiting_.empty()) {
+            return std::nullopt;
+        }
+        engine::decode::QueuedPicture next{waiting_.front(), engine::decode::loadPicture(assets_, waiting_.front())};
+        waiting_.pop_front();
+        return next;
+    }
+    std::optional<engine::decode::DecodedPicture> finish(const std::string& file) override {
+        std::erase(waiting_, file);
+        return engine::decode::loadPicture(assets_, file);
+    }
+    // How many of the pictures asked for are decoded and may be polled.
+    std::size_t ready = 0;
+
+private:
+    const engine::AssetFiles& assets_;
+    std::deque<std::string> waiting_;
+};
+
+struct DeadlineCase {
+    const char* name;
+    engine::gl::TextureCache::Need need;
+    std::uint64_t framesSinceTheRequest;
+    std::size_t ready;                   // of the five asked for
+    std::chrono::microseconds deadline;  // after the frame's start
+    std::size_t uploaded;
+};
+void PrintTo(const DeadlineCase& row, std::ostream* out) { *out << row.name; }
+
+class UploadDeadlineTest : public testing::TestWithParam<DeadlineCase> {};
+
+// Five pictures asked for, then one frame's uploads with a deadline, on a clock that each upload
+// moves on by a millisecond: the cache keeps to the time it is given, read as it is told to.
+TEST_P(UploadDeadlineTest, AFrameUploadsUntilItsDeadlineButAlwaysOnePictureAndWhatIsOverdue) {
+    DesktopGame game;  // for a current GL context
+    ASSERT_TRUE(game.booted());
+    TempFolder folder;
+    std::set<std::string> files;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string file = "picture" + std::to_string(i) + ".png";
+        const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 120);
+        ASSERT_TRUE(engine::gl::writePng(folder.path() / file, 4, 4, rgba));
+        files.insert(file);
+    }
+    const engine::pack::FolderAssets assets(folder.path());
+    auto queue = std::make_unique<SteppedPictureQueue>(assets);
+    SteppedPictureQueue& decoder = *queue;
+    engine::gl::TextureCache cache(assets, std::move(queue));
+    cache.request(files, GetParam().need);
+    for (std::uint64_t i = 0; i < GetParam().framesSinceTheRequest; ++i) {
+        cache.startFrame();
+    }
+    decoder.ready = GetParam().ready;
+
+    const std::chrono::steady_clock::time_point start{std::chrono::hours(1)};
+    std::size_t reads = 0;
+    const engine::gl::ReadTime uploadsTakeAMillisecond = [&] {
+        ++reads;
+        return start + std::chrono::milliseconds(cache.loads());
+    };
+    cache.uploadReady(start + GetParam().deadline, uploadsTakeAMillisecond);
+    EXPECT_EQ(cache.loads(), GetParam().uploaded);
+    EXPECT_EQ(cache.outstanding(), files.size() - GetParam().uploaded);
+    EXPECT_LE(reads, GetParam().uploaded) << "the time is read only after an upload";
+}
+
+using Need = engine::gl::TextureCache::Need;
+constexpr std::uint64_t kOverdue = engine::gl::TextureCache::kPatienceFrames;
+constexpr std::size_t kOwed = engine::gl::TextureCache::kOverduePicturesPerFrame;
+constexpr std::chrono::microseconds kAtOnce{0};
+constexpr std::chrono::microseconds kFarAhead = std::chrono::seconds(1);
+INSTANTIATE_TEST_SUITE_P(
+    Frames, UploadDeadlineTest,
+    testing::Values(
+        DeadlineCase{"UploadsStopOnceTheDeadlineHasPassed", Need::Soon, 0, 5, std::chrono::microseconds(2500), 3},
+        DeadlineCase{"TheFirstPictureGoesUpThoughTheDeadlineHasPassed", Need::Soon, 0, 5, kAtOnce, 1},
+        DeadlineCase{"WhatIsNotReadyIsNotWaitedFor", Need::Soon, 0, 2, kFarAhead, 2},
+        DeadlineCase{"PicturesNeededNowKeepToTheDeadlineUntilTheyAreOverdue", Need::Now, kOverdue - 1, 5, kAtOnce, 1},
+        DeadlineCase{"PicturesNeededNowAreNotWaitedForUntilTheyAreOverdue", Need::Now, kOverdue - 1, 0, kFarAhead, 0},
+        DeadlineCase{"OverduePicturesGoUpPastTheDeadline", Need::Now, kOverdue, 5, kAtOnce, kOwed},
+        DeadlineCase{"OverduePicturesAreWaitedFor", Need::Now, kOverdue, 0, kAtOnce, kOwed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tests

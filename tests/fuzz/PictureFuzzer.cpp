@@ -12,31 +12,31 @@
 #include <string>
 #include <vector>
 
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 #include "engine/pack/PngHeaderPictures.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using engine::gl::AssetPicture;
-    using engine::gl::DecodedPicture;
-    using engine::gl::PictureProblem;
+    using engine::decode::AssetPicture;
+    using engine::decode::DecodedPicture;
+    using engine::decode::PictureProblem;
     using tests::require;
     const std::string bytes = tests::bytesOf(data, size);
 
-    const AssetPicture asset = engine::gl::decodeAssetPicture(bytes);
+    const AssetPicture asset = engine::decode::decodeAssetPicture(bytes);
     require(asset.picture.has_value() == (asset.problem == PictureProblem::None),
             "an asset picture is decoded or has a problem, never both");
     require(asset.problem != PictureProblem::Missing, "bytes given are never a missing file");
     require(asset.picture.has_value() == asset.why.empty(), "a refused picture, and only one, has its reason");
-    const char* headerProblem = engine::gl::pictureHeaderProblem(bytes);
+    const char* headerProblem = engine::decode::pictureHeaderProblem(bytes);
     if (headerProblem != nullptr) {
         require(asset.problem == PictureProblem::Undecodable && asset.why == headerProblem,
                 "bytes with no sound PNG header are refused for it");
-        require(!engine::gl::decodePicture(bytes) && !engine::gl::decodePremultiplied(bytes),
+        require(!engine::decode::decodePicture(bytes) && !engine::decode::decodePremultiplied(bytes),
                 "no decoder takes bytes with no sound PNG header");
     }
     if (asset.problem == PictureProblem::TooLarge) {
-        const auto largest = static_cast<std::uint32_t>(engine::gl::kLargestPictureSide);
+        const auto largest = static_cast<std::uint32_t>(engine::decode::kLargestPictureSide);
         require(asset.declared.width > largest || asset.declared.height > largest,
                 "a picture refused as too large declares more than the game draws");
     }
@@ -44,18 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the texture cache logs for a file that gave no picture.
     tests::MemoryAssets assets;
     assets.files["picture.png"] = bytes;
-    const AssetPicture why = engine::gl::whyNoPicture(assets, "picture.png");
+    const AssetPicture why = engine::decode::whyNoPicture(assets, "picture.png");
     require(why.problem == asset.problem && why.why == asset.why && !why.picture,
             "the log line gives the reason the decode gave");
-    const std::optional<DecodedPicture> loaded = engine::gl::loadPicture(assets, "picture.png");
+    const std::optional<DecodedPicture> loaded = engine::decode::loadPicture(assets, "picture.png");
     require(loaded.has_value() == asset.picture.has_value(), "loading the file decodes it as its bytes decode");
 
     if (!asset.picture) {
         return 0;
     }
     const DecodedPicture& picture = *asset.picture;
-    require(picture.width > 0 && picture.height > 0 && picture.width <= engine::gl::kLargestPictureSide &&
-                picture.height <= engine::gl::kLargestPictureSide,
+    require(picture.width > 0 && picture.height > 0 && picture.width <= engine::decode::kLargestPictureSide &&
+                picture.height <= engine::decode::kLargestPictureSide,
             "an uploaded picture's sides are between 1 and the largest the game draws");
     const std::size_t count = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4u;
     require(picture.pixels.size() == count, "an uploaded picture has four bytes for each of its pixels");
@@ -76,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 header->height == static_cast<float>(picture.height),
             "a picture decodes to the size its header gives the sprites");
 
-    std::optional<DecodedPicture> straight = engine::gl::decodePicture(bytes);
+    std::optional<DecodedPicture> straight = engine::decode::decodePicture(bytes);
     require(straight && straight->width == picture.width && straight->height == picture.height,
             "the straight decode takes what the asset decode does, at its size");
-    engine::gl::premultiplyAlpha(*straight);
+    engine::decode::premultiplyAlpha(*straight);
     require(std::memcmp(straight->pixels.data(), picture.pixels.data(), count) == 0,
             "the uploaded picture is the straight decode premultiplied");
     require(straight->opaque == picture.opaque, "both decodes agree on whether the picture is opaque");

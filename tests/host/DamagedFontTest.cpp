@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 #include "tests/support/DamagedFonts.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -44,7 +44,7 @@ int brightestInTheCountdown(const std::filesystem::path& screenshot) {
     std::ifstream in(screenshot, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    const auto picture = engine::gl::decodePicture(bytes.str());
+    const auto picture = engine::decode::decodePicture(bytes.str());
     if (!picture || picture->width != 1024 || picture->height != 768) {
         ADD_FAILURE() << "no screenshot of the window in " << screenshot;
         return -1;

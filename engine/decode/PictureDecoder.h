@@ -12,7 +12,7 @@ namespace engine {
 class AssetFiles;
 }
 
-namespace engine::gl {
+namespace engine::decode {
 
 // An allocator whose vectors leave the bytes they grow by unwritten: a decoder writes each one,
 // and writing zeros first would be a pass over the picture for nothing.
@@ -109,4 +109,4 @@ std::optional<DecodedPicture> loadPicture(const AssetFiles& assets, const std::s
 // that failed.
 AssetPicture whyNoPicture(const AssetFiles& assets, const std::string& file);
 
-}  // namespace engine::gl
+}  // namespace engine::decode

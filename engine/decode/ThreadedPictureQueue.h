@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/gl/PictureQueue.h"
+#include "engine/decode/PictureQueue.h"
 
-namespace engine::gl {
+namespace engine::decode {
 
 // Decodes on worker threads, started at the first request and joined when the queue goes (a
 // decode under way is finished first; those not started are dropped). A worker starts a new
@@ -51,4 +51,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-}  // namespace engine::gl
+}  // namespace engine::decode

@@ -1,9 +1,9 @@
 #include <deque>
 #include <string>
 
-#include "engine/gl/PictureQueue.h"
+#include "engine/decode/PictureQueue.h"
 
-namespace engine::gl {
+namespace engine::decode {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::unique_ptr<PictureQueue> makePictureQueue(const AssetFiles& assets) {
     return std::make_unique<InlinePictureQueue>(assets);
 }
 
-}  // namespace engine::gl
+}  // namespace engine::decode

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 
 namespace engine {
 class AssetFiles;
 }
 
-namespace engine::gl {
+namespace engine::decode {
 
 // A picture decoded from the asset pack, premultiplied; no picture for a file missing or broken.
 struct QueuedPicture {
@@ -43,4 +43,4 @@ public:
 // The platform's queue, reading from `assets`, which must outlive it.
 std::unique_ptr<PictureQueue> makePictureQueue(const AssetFiles& assets);
 
-}  // namespace engine::gl
+}  // namespace engine::decode

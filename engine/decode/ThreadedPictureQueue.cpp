@@ -1,4 +1,4 @@
-#include "engine/gl/ThreadedPictureQueue.h"
+#include "engine/decode/ThreadedPictureQueue.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace engine::gl {
+namespace engine::decode {
 
 constexpr int kWorkerNiceness = 10;
 
@@ -154,4 +154,4 @@ std::optional<DecodedPicture> ThreadedPictureQueue::finish(const std::string& fi
     return loadPicture(assets_, file);
 }
 
-}  // namespace engine::gl
+}  // namespace engine::decode

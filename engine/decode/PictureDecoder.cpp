@@ -1,4 +1,4 @@
-#include "engine/gl/PictureDecoder.h"
+#include "engine/decode/PictureDecoder.h"
 
 #if CASEBOOK_FAST_PNG
 #include <libdeflate.h>
@@ -18,7 +18,7 @@
 
 #include "engine/AssetFiles.h"
 
-namespace engine::gl {
+namespace engine::decode {
 
 namespace {
 
@@ -192,92 +192,101 @@ bool unfilterRow(int filter, const std::uint8_t* in, std::uint8_t* out, const st
     }
 }
 
-// An 8-bit RGBA PNG that is not interlaced, read here rather than by libspng: its data inflated
-// whole by libdeflate, three times as fast as the zlib inflate libspng runs on, into the
-// picture's own buffer; then each row's filter undone in place, moving it down over the filter
-// bytes, and premultiplied a row later, since the next row's filter predicts from it as it was.
-// Every chunk's CRC and the data's Adler-32 are checked; a chunk cut short, a missing IEND, an
-// unknown critical chunk or data of the wrong length is no picture.
-std::optional<DecodedPicture> decodeRgba8(const std::string& bytes, bool premultiply) {
-    const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::uint32_t width = bigEndian(file + 16), height = bigEndian(file + 20);
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
-        return std::nullopt;
+// The image data of a PNG, the contents of its IDAT chunks in order: where it lies in the file
+// while it is one chunk, copied together once there are several.
+class ImageData {
+public:
+    void add(const unsigned char* body, std::size_t length) {
+        if (++chunks_ == 1) {
+            first_ = body;
+            firstLength_ = length;
+            return;
+        }
+        if (chunks_ == 2) {
+            joined_.assign(reinterpret_cast<const char*>(first_), firstLength_);
+        }
+        joined_.append(reinterpret_cast<const char*>(body), length);
     }
-    // The data's place in the file if it is one chunk; copied together here if it is several.
-    const unsigned char* data = nullptr;
-    std::size_t dataLength = 0;
-    int dataChunks = 0;
-    std::string joined;
+    int chunks() const { return chunks_; }
+    const unsigned char* data() const {
+        return chunks_ > 1 ? reinterpret_cast<const unsigned char*>(joined_.data()) : first_;
+    }
+    std::size_t size() const { return chunks_ > 1 ? joined_.size() : firstLength_; }
+
+private:
+    const unsigned char* first_ = nullptr;
+    std::size_t firstLength_ = 0;
+    int chunks_ = 0;
+    std::string joined_;
+};
+
+// Reads the chunks of a PNG whose IHDR isRgba8 has found, up to its IEND, into `data`: false
+// for a chunk cut short or failing its CRC, data chunks apart from one another, no data at all,
+// a critical chunk not known here or a second IHDR, or no IEND.
+bool readChunks(const std::string& bytes, ImageData& data) {
+    const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
     bool afterData = false;
     for (std::size_t at = 8;;) {
         if (bytes.size() - at < 12) {
-            return std::nullopt;
+            return false;
         }
         const std::uint32_t length = bigEndian(file + at);
         if (length > bytes.size() - at - 12) {
-            return std::nullopt;
+            return false;
         }
         const unsigned char* type = file + at + 4;
         const unsigned char* body = type + 4;
         if (libdeflate_crc32(0, type, std::size_t{length} + 4u) != bigEndian(body + length)) {
-            return std::nullopt;
+            return false;
         }
         const bool header = at == 8;  // IHDR, as isRgba8 found
         at += 12u + length;
         if (std::memcmp(type, "IDAT", 4) == 0) {
             if (afterData) {
-                return std::nullopt;  // data chunks must follow one another
+                return false;  // data chunks must follow one another
             }
-            if (++dataChunks == 1) {
-                data = body;
-                dataLength = length;
-                continue;
-            }
-            if (dataChunks == 2) {
-                joined.assign(reinterpret_cast<const char*>(data), dataLength);
-            }
-            joined.append(reinterpret_cast<const char*>(body), length);
+            data.add(body, length);
             continue;
         }
-        afterData = dataChunks > 0;
+        afterData = data.chunks() > 0;
         if (std::memcmp(type, "IEND", 4) == 0) {
-            break;
+            return data.chunks() > 0;
         }
         const bool critical = (type[0] & 0x20u) == 0;
         if (critical && !header && std::memcmp(type, "PLTE", 4) != 0) {
-            return std::nullopt;  // a critical chunk this does not know, or a second IHDR
+            return false;  // a critical chunk this does not know, or a second IHDR
         }
     }
-    if (dataChunks == 0) {
-        return std::nullopt;
-    }
-    if (dataChunks > 1) {
-        data = reinterpret_cast<const unsigned char*>(joined.data());
-        dataLength = joined.size();
-    }
+}
 
-    const std::size_t rowBytes = std::size_t{width} * 4u;
-    const std::size_t filtered = (rowBytes + 1u) * height;
-    DecodedPicture picture;
-    picture.width = static_cast<int>(width);
-    picture.height = static_cast<int>(height);
+// Inflates the data into the picture's pixels, its rows still filtered, each with its filter
+// byte before it: false unless that is exactly what the data holds.
+bool inflateRows(const ImageData& data, DecodedPicture& picture) {
+    const std::size_t filtered =
+        (static_cast<std::size_t>(picture.width) * 4u + 1u) * static_cast<std::size_t>(picture.height);
     picture.pixels.resize(filtered);
-    std::uint8_t* const out = picture.pixels.data();
     const std::unique_ptr<libdeflate_decompressor, DeflateFree> inflater(libdeflate_alloc_decompressor());
     std::size_t inflated = 0;
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), data, dataLength, out, filtered, &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filtered) {
-        return std::nullopt;
-    }
+    return inflater &&
+           libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), picture.pixels.data(), filtered,
+                                      &inflated) == LIBDEFLATE_SUCCESS &&
+           inflated == filtered;
+}
+
+// Undoes each row's filter in place, moving it down over the filter bytes, and premultiplies it
+// a row later, when `premultiply` is set, since the next row's filter predicts from it as it
+// was; leaves the pixels their unfiltered size. False for a filter PNG does not have.
+bool unfilterRows(DecodedPicture& picture, bool premultiply) {
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4u;
+    const auto height = static_cast<std::size_t>(picture.height);
+    std::uint8_t* const out = picture.pixels.data();
     bool opaque = true;
     for (std::size_t row = 0; row < height; ++row) {
         const std::uint8_t* in = out + row * (rowBytes + 1u);
         std::uint8_t* const line = out + row * rowBytes;
         const std::uint8_t* above = row > 0 ? line - rowBytes : nullptr;
         if (!unfilterRow(in[0], in + 1, line, above, rowBytes)) {
-            return std::nullopt;
+            return false;
         }
         if (premultiply && above != nullptr) {
             opaque = premultiplyPixels(line - rowBytes, rowBytes) && opaque;
@@ -286,6 +295,30 @@ std::optional<DecodedPicture> decodeRgba8(const std::string& bytes, bool premult
     picture.pixels.resize(rowBytes * height);
     if (premultiply) {
         picture.opaque = premultiplyPixels(out + rowBytes * (height - 1u), rowBytes) && opaque;
+    }
+    return true;
+}
+
+// An 8-bit RGBA PNG that is not interlaced, read here rather than by libspng: its data inflated
+// whole by libdeflate, three times as fast as the zlib inflate libspng runs on, into the
+// picture's own buffer; then each row's filter undone in place, and premultiplied a row later.
+// Every chunk's CRC and the data's Adler-32 are checked; a chunk cut short, a missing IEND, an
+// unknown critical chunk or data of the wrong length is no picture.
+std::optional<DecodedPicture> decodeRgba8(const std::string& bytes, bool premultiply) {
+    const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uint32_t width = bigEndian(file + 16), height = bigEndian(file + 20);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+        return std::nullopt;
+    }
+    ImageData data;
+    if (!readChunks(bytes, data)) {
+        return std::nullopt;
+    }
+    DecodedPicture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    if (!inflateRows(data, picture) || !unfilterRows(picture, premultiply)) {
+        return std::nullopt;
     }
     return picture;
 }
@@ -457,4 +490,4 @@ AssetPicture whyNoPicture(const AssetFiles& assets, const std::string& file) {
     return {std::nullopt, decoded.problem, decoded.declared, decoded.why};
 }
 
-}  // namespace engine::gl
+}  // namespace engine::decode
