@@ -315,6 +315,123 @@ std::string spread(const std::vector<double>& values) {
     return text;
 }
 
+// Every run's figures, by scene change and by scene, each in the order the runs first named it.
+struct Figures {
+    struct Change {
+        std::vector<double> worst, step, draw, present;
+        std::map<int, int> turns;  // turn of the worst frame: how many runs
+    };
+    struct Scene {
+        std::vector<double> median, worst;
+        std::size_t frames = 0;
+    };
+    std::vector<std::string> changeOrder, sceneOrder;
+    std::map<std::string, Change> changes;
+    std::map<std::string, Scene> scenes;
+
+    // One line of a run's output (see playOnce); lines it cannot read are passed over.
+    void read(const std::string& text) {
+        const auto firstTab = text.find('\t');
+        if (firstTab == std::string::npos) {
+            return;
+        }
+        if (text.starts_with("change ")) {
+            readChange(text.substr(7, firstTab - 7), text.c_str() + firstTab + 1);
+        } else if (text.starts_with("scene ")) {
+            readScene(text.substr(6, firstTab - 6), text.c_str() + firstTab + 1);
+        }
+    }
+
+private:
+    void readChange(const std::string& name, const char* fields) {
+        if (!changes.contains(name)) {
+            changeOrder.push_back(name);
+        }
+        double worst = 0.0, step = 0.0, draw = 0.0, present = 0.0;
+        int at = 0;
+        if (std::sscanf(fields, "%lf\t%d\t%lf\t%lf\t%lf", &worst, &at, &step, &draw, &present) != 5) {
+            return;
+        }
+        Change& change = changes[name];
+        change.worst.push_back(worst);
+        change.step.push_back(step);
+        change.draw.push_back(draw);
+        change.present.push_back(present);
+        ++change.turns[at];
+    }
+
+    void readScene(const std::string& name, const char* fields) {
+        double med = 0.0, worst = 0.0;
+        std::size_t frames = 0;
+        if (std::sscanf(fields, "%lf\t%lf\t%zu", &med, &worst, &frames) != 3) {
+            return;
+        }
+        if (!scenes.contains(name)) {
+            sceneOrder.push_back(name);
+        }
+        Scene& scene = scenes[name];
+        scene.median.push_back(med);
+        scene.worst.push_back(worst);
+        scene.frames = frames;
+    }
+};
+
+// Runs the flow `runs` times, each in a process of its own (this program with --once), and
+// gathers their figures; false, after a line on standard error, when a run fails.
+bool playRuns(int runs, Figures& figures) {
+    // The shell that popen starts would be /proc/self/exe to itself.
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    for (int run = 0; run < runs; ++run) {
+        const std::string command = "'" + self.string() + "' --once";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            std::perror("whole_flow: popen");
+            return false;
+        }
+        char line[512];
+        while (std::fgets(line, sizeof(line), pipe) != nullptr) {
+            figures.read(line);
+        }
+        const int status = ::pclose(pipe);
+        if (status != 0) {
+            std::fprintf(stderr, "whole_flow: run %d failed (status %d)\n", run + 1, status);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The turn most runs had their worst frame in, counted from the input's own turn (0); the
+// earliest of equals.
+int commonestTurn(const std::map<int, int>& turns) {
+    auto commonest = turns.begin();
+    for (auto it = turns.begin(); it != turns.end(); ++it) {
+        if (it->second > commonest->second) {
+            commonest = it;
+        }
+    }
+    return commonest->first;
+}
+
+void printChanges(const Figures& figures) {
+    std::printf("%-40s %-22s %5s   %s\n", "scene change", "worst frame", "turn", "step / draw / present of it");
+    for (const std::string& name : figures.changeOrder) {
+        const Figures::Change& change = figures.changes.at(name);
+        std::printf("%-40s %-22s %5d   %.2f / %.2f / %.2f\n", name.c_str(), spread(change.worst).c_str(),
+                    commonestTurn(change.turns), median(change.step), median(change.draw), median(change.present));
+    }
+}
+
+void printScenes(const Figures& figures) {
+    std::printf("\n%-16s %-24s %-24s %s\n", "scene", "steady median", "steady worst", "frames");
+    for (const std::string& name : figures.sceneOrder) {
+        const Figures::Scene& scene = figures.scenes.at(name);
+        std::printf("%-16s %-24s %-24s %zu\n", name.c_str(), spread(scene.median).c_str(), spread(scene.worst).c_str(),
+                    scene.frames);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,85 +445,15 @@ int main(int argc, char** argv) {
     if (whole) {
         ::setenv(kWholeFramesVariable, "1", 1);  // for the runs, each a process of its own
     }
-
-    std::vector<std::string> changeOrder, sceneOrder;
-    std::map<std::string, std::vector<double>> changeWorst, changeStep, changeDraw, changePresent, sceneMedian,
-        sceneWorst;
-    std::map<std::string, std::map<int, int>> changeAt;  // turn of the worst frame: how many runs
-    std::map<std::string, std::size_t> sceneFrames;
-    // The shell that popen starts would be /proc/self/exe to itself.
-    std::error_code ignored;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    for (int run = 0; run < runs; ++run) {
-        const std::string command = "'" + self.string() + "' --once";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            std::perror("whole_flow: popen");
-            return 1;
-        }
-        char line[512];
-        while (std::fgets(line, sizeof(line), pipe) != nullptr) {
-            const std::string text(line);
-            const auto firstTab = text.find('\t');
-            if (firstTab == std::string::npos) {
-                continue;
-            }
-            if (text.starts_with("change ")) {
-                const std::string name = text.substr(7, firstTab - 7);
-                if (!changeWorst.contains(name)) {
-                    changeOrder.push_back(name);
-                }
-                double worst = 0.0, step = 0.0, draw = 0.0, present = 0.0;
-                int at = 0;
-                if (std::sscanf(text.c_str() + firstTab + 1, "%lf\t%d\t%lf\t%lf\t%lf", &worst, &at, &step, &draw,
-                                &present) != 5) {
-                    continue;
-                }
-                changeWorst[name].push_back(worst);
-                changeStep[name].push_back(step);
-                changeDraw[name].push_back(draw);
-                changePresent[name].push_back(present);
-                ++changeAt[name][at];
-            } else if (text.starts_with("scene ")) {
-                const std::string name = text.substr(6, firstTab - 6);
-                double med = 0.0, worst = 0.0;
-                std::size_t frames = 0;
-                if (std::sscanf(text.c_str() + firstTab + 1, "%lf\t%lf\t%zu", &med, &worst, &frames) != 3) {
-                    continue;
-                }
-                if (!sceneMedian.contains(name)) {
-                    sceneOrder.push_back(name);
-                }
-                sceneMedian[name].push_back(med);
-                sceneWorst[name].push_back(worst);
-                sceneFrames[name] = frames;
-            }
-        }
-        const int status = ::pclose(pipe);
-        if (status != 0) {
-            std::fprintf(stderr, "whole_flow: run %d failed (status %d)\n", run + 1, status);
-            return 1;
-        }
+    Figures figures;
+    if (!playRuns(runs, figures)) {
+        return 1;
     }
-
     std::printf(
         "Whole flow, offscreen 1024x768, vsync off, glFinish after every draw, %s; medians of %d runs, "
         "(lowest-highest run), ms\n\n",
         whole ? "every frame drawn whole" : "only changes drawn", runs);
-    std::printf("%-40s %-22s %5s   %s\n", "scene change", "worst frame", "turn", "step / draw / present of it");
-    for (const std::string& name : changeOrder) {
-        // The turn most runs had their worst frame in, counted from the input's own turn (0).
-        const auto& ats = changeAt[name];
-        const int at = std::max_element(ats.begin(), ats.end(), [](const auto& a, const auto& b) {
-                           return a.second < b.second;
-                       })->first;
-        std::printf("%-40s %-22s %5d   %.2f / %.2f / %.2f\n", name.c_str(), spread(changeWorst[name]).c_str(), at,
-                    median(changeStep[name]), median(changeDraw[name]), median(changePresent[name]));
-    }
-    std::printf("\n%-16s %-24s %-24s %s\n", "scene", "steady median", "steady worst", "frames");
-    for (const std::string& name : sceneOrder) {
-        std::printf("%-16s %-24s %-24s %zu\n", name.c_str(), spread(sceneMedian[name]).c_str(),
-                    spread(sceneWorst[name]).c_str(), sceneFrames[name]);
-    }
+    printChanges(figures);
+    printScenes(figures);
     return 0;
 }

@@ -25,103 +25,142 @@ bool readWindow(const std::string& text, int& width, int& height) {
            width <= 16384 && height <= 16384;
 }
 
+// The settings that take no value: the field each sets, and to what.
+struct Flag {
+    const char* name;
+    bool Options::*field;
+    bool value;
+};
+
+constexpr Flag kFlags[] = {
+    {"--headless", &Options::headless, true},
+    {"--fullscreen", &Options::fullscreen, true},
+    {"--no-vsync", &Options::vsync, false},
+    {"--help", &Options::help, true},
+    {"-h", &Options::help, true},
+    {"--version", &Options::version, true},
+};
+
+// Reads a setting's value into the options; false, with the reason in `error`, when it is bad.
+using ReadValue = bool (*)(const std::string& value, Options& options, std::string& error);
+
+template <std::string Options::*field>
+bool readText(const std::string& value, Options& options, std::string&) {
+    options.*field = value;
+    return true;
+}
+
+template <std::optional<std::filesystem::path> Options::*field>
+bool readPath(const std::string& value, Options& options, std::string&) {
+    options.*field = value;
+    return true;
+}
+
+bool readSeed(const std::string& value, Options& options, std::string& error) {
+    if (!readInt(value, options.seed)) {
+        error = engine::format("--seed needs a whole number from 0 to 4294967295, not \"%s\"",
+                               engine::printable(value).c_str());
+        return false;
+    }
+    options.seedGiven = true;
+    return true;
+}
+
+bool readWindowSize(const std::string& value, Options& options, std::string& error) {
+    if (!readWindow(value, options.windowWidth, options.windowHeight)) {
+        error = engine::format("--window needs WIDTHxHEIGHT between 64 and 16384, not \"%s\"",
+                               engine::printable(value).c_str());
+        return false;
+    }
+    options.windowGiven = true;
+    return true;
+}
+
+// The settings that take the argument after them as their value: what they need, as a refusal
+// names it, and how the value is read.
+struct ValueSetting {
+    const char* name;
+    const char* needs;
+    ReadValue read;
+};
+
+constexpr ValueSetting kValueSettings[] = {
+    {"--rate-url", "an address", readText<&Options::rateUrl>},
+    {"--more-apps-url", "an address", readText<&Options::moreAppsUrl>},
+    {"--script", "a script file", readPath<&Options::script>},
+    {"--frame-log", "a file", readPath<&Options::frameLog>},
+    {"--record", "a file", readPath<&Options::record>},
+    {"--data-dir", "a folder", readPath<&Options::dataFolder>},
+    {"--assets", "a folder", readPath<&Options::assets>},
+    {"--seed", "a number", readSeed},
+    {"--window", "a size such as 1024x768", readWindowSize},
+};
+
+const Flag* findFlag(const std::string& arg) {
+    for (const Flag& flag : kFlags) {
+        if (arg == flag.name) {
+            return &flag;
+        }
+    }
+    return nullptr;
+}
+
+const ValueSetting* findValueSetting(const std::string& arg) {
+    for (const ValueSetting& setting : kValueSettings) {
+        if (arg == setting.name) {
+            return &setting;
+        }
+    }
+    return nullptr;
+}
+
+// Reads args[i] into the options, and the value after it when it takes one (moving i on to
+// it); false, with the reason in `error`, when it cannot.
+bool readArgument(const std::vector<std::string>& args, std::size_t& i, Options& options, std::string& error) {
+    const std::string& arg = args[i];
+    if (const Flag* flag = findFlag(arg)) {
+        options.*(flag->field) = flag->value;
+        return true;
+    }
+    if (const ValueSetting* setting = findValueSetting(arg)) {
+        if (i + 1 >= args.size()) {
+            error = arg + " needs " + setting->needs;  // one of the names above: no outside text
+            return false;
+        }
+        return setting->read(args[++i], options, error);
+    }
+    error = engine::format("unknown argument \"%s\" (try --help)", engine::printable(arg).c_str());
+    return false;
+}
+
+// Whether the settings go together; false with the reason in `error` when they do not.
+bool fitTogether(const Options& options, std::string& error) {
+    if (options.headless && !options.script) {
+        error = "--headless needs --script FILE";
+        return false;
+    }
+    // Headless, nothing is drawn: a log of drawn frames would hold no line.
+    if (options.headless && options.frameLog) {
+        error = "--frame-log times drawn frames and needs the window: drop --headless";
+        return false;
+    }
+    if (options.headless && options.record) {
+        error = "--record records play in the window and needs it: drop --headless";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs " + what;  // one of the names above: no outside text
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (arg == "--no-vsync") {
-            options.vsync = false;
-        } else if (arg == "--rate-url" || arg == "--more-apps-url") {
-            const std::string* address = value("an address");
-            if (address == nullptr) {
-                return std::nullopt;
-            }
-            (arg == "--rate-url" ? options.rateUrl : options.moreAppsUrl) = *address;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--script") {
-            const std::string* file = value("a script file");
-            if (file == nullptr) {
-                return std::nullopt;
-            }
-            options.script = *file;
-        } else if (arg == "--frame-log") {
-            const std::string* file = value("a file");
-            if (file == nullptr) {
-                return std::nullopt;
-            }
-            options.frameLog = *file;
-        } else if (arg == "--record") {
-            const std::string* file = value("a file");
-            if (file == nullptr) {
-                return std::nullopt;
-            }
-            options.record = *file;
-        } else if (arg == "--data-dir") {
-            const std::string* folder = value("a folder");
-            if (folder == nullptr) {
-                return std::nullopt;
-            }
-            options.dataFolder = *folder;
-        } else if (arg == "--assets") {
-            const std::string* folder = value("a folder");
-            if (folder == nullptr) {
-                return std::nullopt;
-            }
-            options.assets = *folder;
-        } else if (arg == "--seed") {
-            const std::string* number = value("a number");
-            if (number == nullptr) {
-                return std::nullopt;
-            }
-            if (!readInt(*number, options.seed)) {
-                error = engine::format("--seed needs a whole number from 0 to 4294967295, not \"%s\"",
-                                       engine::printable(*number).c_str());
-                return std::nullopt;
-            }
-            options.seedGiven = true;
-        } else if (arg == "--window") {
-            const std::string* size = value("a size such as 1024x768");
-            if (size == nullptr) {
-                return std::nullopt;
-            }
-            if (!readWindow(*size, options.windowWidth, options.windowHeight)) {
-                error = engine::format("--window needs WIDTHxHEIGHT between 64 and 16384, not \"%s\"",
-                                       engine::printable(*size).c_str());
-                return std::nullopt;
-            }
-            options.windowGiven = true;
-        } else {
-            error = engine::format("unknown argument \"%s\" (try --help)", engine::printable(arg).c_str());
+        if (!readArgument(args, i, options, error)) {
             return std::nullopt;
         }
     }
-    if (options.headless && !options.script) {
-        error = "--headless needs --script FILE";
-        return std::nullopt;
-    }
-    // Headless, nothing is drawn: a log of drawn frames would hold no line.
-    if (options.headless && options.frameLog) {
-        error = "--frame-log times drawn frames and needs the window: drop --headless";
-        return std::nullopt;
-    }
-    if (options.headless && options.record) {
-        error = "--record records play in the window and needs it: drop --headless";
+    if (!fitTogether(options, error)) {
         return std::nullopt;
     }
     return options;

@@ -46,7 +46,109 @@ bool readNumber(const std::string& word, double& out) {
     return errno == 0 && end != word.c_str() && *end == '\0' && std::isfinite(out);
 }
 
-// Reads one command from `words`; false with the reason in `message`.
+// The words after the command's name.
+std::vector<std::string> remainingWords(std::istringstream& in) {
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool hasArgumentCount(const std::string& name, const Grammar& rule, const std::vector<std::string>& args,
+                      std::string& message) {
+    const std::size_t wanted = rule.takesFile ? 1u : static_cast<std::size_t>(rule.numbers);
+    if (args.size() != wanted) {
+        message = engine::printable(name) + " takes " + std::to_string(wanted) + " argument(s), got " +
+                  std::to_string(args.size());
+        return false;
+    }
+    return true;
+}
+
+// Every argument as a number; false at the first that is not one.
+bool readNumbers(const std::vector<std::string>& args, std::vector<double>& numbers, std::string& message) {
+    for (const std::string& word : args) {
+        double value = 0.0;
+        if (!readNumber(word, value)) {
+            message = "\"" + engine::printable(word) + "\" is not a number";
+            return false;
+        }
+        numbers.push_back(value);
+    }
+    return true;
+}
+
+// Whether the command's points lie within kFarthestScriptPoint. Every number but a time is a
+// coordinate.
+bool coordinatesInReach(const std::string& name, ScriptCommand::Kind kind, const std::vector<std::string>& args,
+                        const std::vector<double>& numbers, std::string& message) {
+    const std::size_t coordinates = kind == ScriptCommand::Kind::Drag   ? 4u
+                                    : kind == ScriptCommand::Kind::Wait ? 0u
+                                                                        : numbers.size();
+    for (std::size_t i = 0; i < coordinates; ++i) {
+        if (std::abs(numbers[i]) > kFarthestScriptPoint) {
+            message = name + " needs coordinates from " + std::to_string(-static_cast<int>(kFarthestScriptPoint)) +
+                      " to " + std::to_string(static_cast<int>(kFarthestScriptPoint)) + ", not " +
+                      engine::printable(args[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+engine::Point pointOf(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+bool readWait(const std::vector<double>& numbers, ScriptCommand& command, std::string& message) {
+    if (numbers[0] < 0.0 || numbers[0] > kLongestScriptTime) {
+        message =
+            "wait needs a time from 0 to " + std::to_string(static_cast<int>(kLongestScriptTime)) + " seconds (a day)";
+        return false;
+    }
+    command.seconds = numbers[0];
+    return true;
+}
+
+bool readDrag(const std::vector<double>& numbers, ScriptCommand& command, std::string& message) {
+    if (numbers[4] <= 0.0 || numbers[4] > kLongestScriptTime) {
+        message = "drag needs a time of more than 0 and at most " +
+                  std::to_string(static_cast<int>(kLongestScriptTime)) + " seconds (a day)";
+        return false;
+    }
+    command.at = pointOf(numbers[0], numbers[1]);
+    command.to = pointOf(numbers[2], numbers[3]);
+    command.seconds = numbers[4];
+    return true;
+}
+
+bool readScreenshot(const std::string& file, ScriptCommand& command, std::string& message) {
+    if (file.size() < 5 || file.substr(file.size() - 4) != ".png") {
+        message = "screenshot needs a file name ending in .png";
+        return false;
+    }
+    command.file = file;
+    return true;
+}
+
+// Fills in the command's arguments, refusing a time or a file name it cannot take.
+bool readArguments(const std::vector<std::string>& args, const std::vector<double>& numbers, ScriptCommand& command,
+                   std::string& message) {
+    switch (command.kind) {
+        case ScriptCommand::Kind::Wait: return readWait(numbers, command, message);
+        case ScriptCommand::Kind::Tap:
+        case ScriptCommand::Kind::Press:
+        case ScriptCommand::Kind::Move:
+        case ScriptCommand::Kind::Release:
+        case ScriptCommand::Kind::Cancel: command.at = pointOf(numbers[0], numbers[1]); return true;
+        case ScriptCommand::Kind::Drag: return readDrag(numbers, command, message);
+        case ScriptCommand::Kind::Screenshot: return readScreenshot(args[0], command, message);
+        default: return true;
+    }
+}
+
+// Reads one command from `words`; false with the reason in `message`. The reasons come in this
+// order: no name, an unknown name, the count of arguments, one that is not a number, a point out
+// of reach, then a time or file the command cannot take.
 bool readCommand(const std::string& words, int lineNumber, ScriptCommand& command, std::string& message) {
     std::istringstream in(words);
     std::string name;
@@ -60,76 +162,21 @@ bool readCommand(const std::string& words, int lineNumber, ScriptCommand& comman
         return false;
     }
     const Grammar& rule = found->second;
-    std::vector<std::string> args;
-    for (std::string word; in >> word;) {
-        args.push_back(word);
-    }
-    const std::size_t wanted = rule.takesFile ? 1u : static_cast<std::size_t>(rule.numbers);
-    if (args.size() != wanted) {
-        message = engine::printable(name) + " takes " + std::to_string(wanted) + " argument(s), got " +
-                  std::to_string(args.size());
+    const std::vector<std::string> args = remainingWords(in);
+    if (!hasArgumentCount(name, rule, args, message)) {
         return false;
     }
     command = {};
     command.kind = rule.kind;
     command.line = lineNumber;
     std::vector<double> numbers;
-    for (const std::string& word : rule.takesFile ? std::vector<std::string>{} : args) {
-        double value = 0.0;
-        if (!readNumber(word, value)) {
-            message = "\"" + engine::printable(word) + "\" is not a number";
-            return false;
-        }
-        numbers.push_back(value);
+    if (!rule.takesFile && !readNumbers(args, numbers, message)) {
+        return false;
     }
-    // Every number but a time is a coordinate.
-    const std::size_t coordinates = rule.kind == ScriptCommand::Kind::Drag   ? 4u
-                                    : rule.kind == ScriptCommand::Kind::Wait ? 0u
-                                                                             : numbers.size();
-    for (std::size_t i = 0; i < coordinates; ++i) {
-        if (std::abs(numbers[i]) > kFarthestScriptPoint) {
-            message = name + " needs coordinates from " + std::to_string(-static_cast<int>(kFarthestScriptPoint)) +
-                      " to " + std::to_string(static_cast<int>(kFarthestScriptPoint)) + ", not " +
-                      engine::printable(args[i]);
-            return false;
-        }
+    if (!coordinatesInReach(name, rule.kind, args, numbers, message)) {
+        return false;
     }
-    switch (rule.kind) {
-        case ScriptCommand::Kind::Wait:
-            if (numbers[0] < 0.0 || numbers[0] > kLongestScriptTime) {
-                message = "wait needs a time from 0 to " + std::to_string(static_cast<int>(kLongestScriptTime)) +
-                          " seconds (a day)";
-                return false;
-            }
-            command.seconds = numbers[0];
-            break;
-        case ScriptCommand::Kind::Tap:
-        case ScriptCommand::Kind::Press:
-        case ScriptCommand::Kind::Move:
-        case ScriptCommand::Kind::Release:
-        case ScriptCommand::Kind::Cancel:
-            command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
-            break;
-        case ScriptCommand::Kind::Drag:
-            if (numbers[4] <= 0.0 || numbers[4] > kLongestScriptTime) {
-                message = "drag needs a time of more than 0 and at most " +
-                          std::to_string(static_cast<int>(kLongestScriptTime)) + " seconds (a day)";
-                return false;
-            }
-            command.at = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
-            command.to = {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
-            command.seconds = numbers[4];
-            break;
-        case ScriptCommand::Kind::Screenshot:
-            if (args[0].size() < 5 || args[0].substr(args[0].size() - 4) != ".png") {
-                message = "screenshot needs a file name ending in .png";
-                return false;
-            }
-            command.file = args[0];
-            break;
-        default: break;
-    }
-    return true;
+    return readArguments(args, numbers, command, message);
 }
 
 // The commands that are input for one frame, and so may share a line.

@@ -73,81 +73,112 @@ struct Picture {
     int cellHeight = 0;
 };
 
-int run(const fs::path& pack, const fs::path& out, const std::vector<std::string>& prefixes) {
+bool byName(const Picture& a, const Picture& b) { return naturalLess(a.name, b.name); }
+
+// Whether a picture of this name is asked for: any, without prefixes.
+bool wanted(const std::string& name, const std::vector<std::string>& prefixes) {
+    if (prefixes.empty()) {
+        return true;
+    }
+    for (const std::string& prefix : prefixes) {
+        if (name.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The picture read and measured for its cell; false, with a line on standard error, when the
+// file cannot be read.
+bool readPicture(const fs::path& file, Picture& picture) {
+    picture.name = file.filename().string();
+    picture.surface = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(picture.surface) != CAIRO_STATUS_SUCCESS) {
+        std::cerr << "casebook_contact_sheet: cannot read " << file << '\n';
+        cairo_surface_destroy(picture.surface);
+        return false;
+    }
+    const int w = cairo_image_surface_get_width(picture.surface);
+    const int h = cairo_image_surface_get_height(picture.surface);
+    picture.scale = std::min(1.0, static_cast<double>(kLongestSide) / std::max(w, h));
+    picture.cellWidth = std::max(kMinCellWidth, static_cast<int>(w * picture.scale) + kGap);
+    picture.cellHeight = static_cast<int>(h * picture.scale) + kNameHeight + kGap;
+    return true;
+}
+
+// The pack's pictures that are asked for, in natural order of their names.
+std::vector<Picture> readPictures(const fs::path& pack, const std::vector<std::string>& prefixes) {
     std::vector<Picture> pictures;
     for (const fs::directory_entry& entry : fs::directory_iterator(pack)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".png") {
-            continue;
-        }
-        if (!prefixes.empty() && std::none_of(prefixes.begin(), prefixes.end(), [&name](const std::string& prefix) {
-                return name.rfind(prefix, 0) == 0;
-            })) {
+        if (entry.path().extension() != ".png" || !wanted(entry.path().filename().string(), prefixes)) {
             continue;
         }
         Picture picture;
-        picture.name = name;
-        picture.surface = cairo_image_surface_create_from_png(entry.path().c_str());
-        if (cairo_surface_status(picture.surface) != CAIRO_STATUS_SUCCESS) {
-            std::cerr << "casebook_contact_sheet: cannot read " << entry.path() << '\n';
-            cairo_surface_destroy(picture.surface);
-            continue;
+        if (readPicture(entry.path(), picture)) {
+            pictures.push_back(picture);
         }
-        const int w = cairo_image_surface_get_width(picture.surface);
-        const int h = cairo_image_surface_get_height(picture.surface);
-        picture.scale = std::min(1.0, static_cast<double>(kLongestSide) / std::max(w, h));
-        picture.cellWidth = std::max(kMinCellWidth, static_cast<int>(w * picture.scale) + kGap);
-        picture.cellHeight = static_cast<int>(h * picture.scale) + kNameHeight + kGap;
-        pictures.push_back(picture);
     }
-    std::sort(pictures.begin(), pictures.end(),
-              [](const Picture& a, const Picture& b) { return naturalLess(a.name, b.name); });
+    std::sort(pictures.begin(), pictures.end(), byName);
+    return pictures;
+}
 
+// The picture in its cell at (x, y) over a checkerboard, its name under it.
+void drawCell(cairo_t* cr, const Picture& picture, int x, int y) {
+    const int w = cairo_image_surface_get_width(picture.surface);
+    const int h = cairo_image_surface_get_height(picture.surface);
+    const double shownW = w * picture.scale;
+    const double shownH = h * picture.scale;
+    const double left = x + (picture.cellWidth - kGap - shownW) / 2.0;
+    assetgen::checkerboard(cr, left, y, shownW, shownH);
+    cairo_save(cr);
+    cairo_translate(cr, left, y);
+    cairo_scale(cr, picture.scale, picture.scale);
+    cairo_set_source_surface(cr, picture.surface, 0.0, 0.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    assetgen::TextStyle label;
+    label.size = 13.0;
+    label.fill = {0.92, 0.90, 0.84};
+    label.bold = false;
+    assetgen::fittedText(cr, picture.name, x + (picture.cellWidth - kGap) / 2.0, y + shownH + 13.0,
+                         picture.cellWidth - 4.0, label);
+}
+
+// Lays the pictures from `next` on in rows on the page, as many as it holds; gives the first
+// picture left for the next page.
+std::size_t layOutPage(cairo_t* cr, const std::vector<Picture>& pictures, std::size_t next) {
+    cairo_set_source_rgb(cr, 0.16, 0.15, 0.17);
+    cairo_paint(cr);
+    int x = kGap;
+    int y = kGap;
+    int rowHeight = 0;
+    while (next < pictures.size()) {
+        const Picture& picture = pictures[next];
+        if (x + picture.cellWidth > kPageWidth) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        if (y + picture.cellHeight > kPageHeight) {
+            break;
+        }
+        drawCell(cr, picture, x, y);
+        rowHeight = std::max(rowHeight, picture.cellHeight);
+        x += picture.cellWidth;
+        ++next;
+    }
+    return next;
+}
+
+int run(const fs::path& pack, const fs::path& out, const std::vector<std::string>& prefixes) {
+    std::vector<Picture> pictures = readPictures(pack, prefixes);
     const assetgen::Lettering lettering(pack / "Marker Felt.ttf");
     const assetgen::LetteringInUse inUse(lettering);
-    std::string stem = out.stem().string();
+    const std::string stem = out.stem().string();
     int pageNumber = 0;
-    std::size_t next = 0;
-    while (next < pictures.size()) {
+    for (std::size_t next = 0; next < pictures.size();) {
         assetgen::Canvas page(kPageWidth, kPageHeight);
-        cairo_t* cr = page.cr();
-        cairo_set_source_rgb(cr, 0.16, 0.15, 0.17);
-        cairo_paint(cr);
-        int x = kGap;
-        int y = kGap;
-        int rowHeight = 0;
-        while (next < pictures.size()) {
-            const Picture& picture = pictures[next];
-            if (x + picture.cellWidth > kPageWidth) {
-                x = kGap;
-                y += rowHeight + kGap;
-                rowHeight = 0;
-            }
-            if (y + picture.cellHeight > kPageHeight) {
-                break;
-            }
-            const int w = cairo_image_surface_get_width(picture.surface);
-            const int h = cairo_image_surface_get_height(picture.surface);
-            const double shownW = w * picture.scale;
-            const double shownH = h * picture.scale;
-            const double left = x + (picture.cellWidth - kGap - shownW) / 2.0;
-            assetgen::checkerboard(cr, left, y, shownW, shownH);
-            cairo_save(cr);
-            cairo_translate(cr, left, y);
-            cairo_scale(cr, picture.scale, picture.scale);
-            cairo_set_source_surface(cr, picture.surface, 0.0, 0.0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            assetgen::TextStyle label;
-            label.size = 13.0;
-            label.fill = {0.92, 0.90, 0.84};
-            label.bold = false;
-            assetgen::fittedText(cr, picture.name, x + (picture.cellWidth - kGap) / 2.0, y + shownH + 13.0,
-                                 picture.cellWidth - 4.0, label);
-            rowHeight = std::max(rowHeight, picture.cellHeight);
-            x += picture.cellWidth;
-            ++next;
-        }
+        next = layOutPage(page.cr(), pictures, next);
         ++pageNumber;
         const fs::path file = out.parent_path() / (stem + "-" + std::to_string(pageNumber) + ".png");
         page.save(file);

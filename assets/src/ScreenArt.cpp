@@ -317,29 +317,21 @@ void writeDimmer(const PackFolder& pack) {
     canvas.save(pack.file("Ms_BlackBg.png"));
 }
 
-// The bar along the top of a crime scene, laid with its centre kScorePanelCentreY design points up: a
-// notebook page with a place for each of the ten objects to find, the clock and the score in dark
-// windows for the white labels, a socket for the pause button, and the hint magnifier the
-// scene's hint button sits on (86 px from the left, 98.5 px below the top).
-void writeScorePanel(const PackFolder& pack) {
-    constexpr int kWidth = kScorePanelWidth;
-    constexpr int kHeight = kScorePanelHeight;
-    constexpr double kPanelCentreY = scenes::search::kScorePanelCentreY;
-    const auto panelY = [](double designY) { return kHeight / 2.0 + (kPanelCentreY - designY); };
-    // Nothing is drawn below the panel's lowest edge: the hidden objects reach up to it, and a
-    // touch on the panel must never find one of them behind it. The rows under it stay clear.
-    const double bottom = panelY(kScorePanelLowestEdge) - 3.0;  // the body's edge, its outline inside
-    Canvas canvas(kWidth, kHeight);
-    cairo_t* cr = canvas.cr();
-    roundedRectPath(cr, 2.0, -30.0, kWidth - 4.0, bottom + 30.0, 26.0);
+// Where a design height falls on the score panel's picture (y down from its top edge).
+double panelY(double designY) { return kScorePanelHeight / 2.0 + (scenes::search::kScorePanelCentreY - designY); }
+
+// The wooden bar with a gold line inside its edge, down to `bottom`.
+void scorePanelBody(cairo_t* cr, double bottom) {
+    roundedRectPath(cr, 2.0, -30.0, kScorePanelWidth - 4.0, bottom + 30.0, 26.0);
     fillGradientOutlined(cr, {0.36, 0.22, 0.14}, {0.22, 0.13, 0.08}, 0.0, bottom, colours::kInk, 4.0);
-    roundedRectPath(cr, 10.0, -20.0, kWidth - 20.0, bottom + 20.0 - 8.0, 20.0);
+    roundedRectPath(cr, 10.0, -20.0, kScorePanelWidth - 20.0, bottom + 20.0 - 8.0, 20.0);
     setColour(cr, withAlpha(colours::kGold, 0.8));
     cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
+}
 
-    // The notebook page of things to find.
-    const double pageBottom = bottom - 11.0;
+// The ruled notebook page, its lowest edge at `pageBottom`.
+void notebookPage(cairo_t* cr, double pageBottom) {
     roundedRectPath(cr, 140.0, 8.0, 610.0, pageBottom - 8.0, 8.0);
     fillGradientOutlined(cr, colours::kPaper, shade(colours::kPaper, -0.08), 8.0, pageBottom, colours::kInk, 3.0);
     setColour(cr, withAlpha({0.35, 0.55, 0.85}, 0.3));
@@ -349,6 +341,10 @@ void writeScorePanel(const PackFolder& pack) {
         cairo_line_to(cr, 744.0, y);
     }
     cairo_stroke(cr);
+}
+
+// A faint oval in a dashed ring on the page where each of the ten objects goes once found.
+void objectPlaces(cairo_t* cr) {
     for (int entry = 1; entry <= scenes::search::kObjectsPerCase; ++entry) {
         const scenes::search::DesignPoint at = scenes::search::panelPosition(entry);
         ellipsePath(cr, at.x, panelY(at.y), 32.0, 30.0);
@@ -361,8 +357,10 @@ void writeScorePanel(const PackFolder& pack) {
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0.0);
     }
+}
 
-    // The clock and the score.
+// The dark windows of the clock and the score, captioned.
+void clockAndScoreWindows(cairo_t* cr) {
     TextStyle caption;
     caption.size = 16.0;
     caption.fill = colours::kGold;
@@ -371,15 +369,21 @@ void writeScorePanel(const PackFolder& pack) {
         fillOutlined(cr, {0.08, 0.06, 0.06}, colours::kGold, 2.5);
         centredText(cr, word, cx, 60.0, caption);
     }
-    // The pause button's socket.
+}
+
+void pauseSocket(cairo_t* cr) {
     const scenes::search::DesignPoint pause = scenes::search::kPauseButtonPosition;
     cairo_arc(cr, pause.x, panelY(pause.y), 36.0, 0.0, 2.0 * kPi);
     fillOutlined(cr, {0.12, 0.08, 0.06}, colours::kGold, 2.5);
+}
 
-    // The hint magnifier: a flat gold ring round a dark lens, where the hints left are counted.
+// The hint magnifier: a flat gold ring round a dark lens, where the hints left are counted, its
+// caption just above the panel's `bottom`.
+void hintMagnifier(cairo_t* cr, double bottom) {
     constexpr double kHintX = 86.0;
     constexpr double kHintY = 98.5;
     paintSoftSpot(cr, kHintX, kHintY, 62.0, withAlpha(colours::kGold, 0.35));
+    // The handle, inked and then filled.
     cairo_move_to(cr, kHintX + 26.0, kHintY + 26.0);
     cairo_line_to(cr, kHintX + 46.0, kHintY + 52.0);
     setColour(cr, colours::kInk);
@@ -391,6 +395,7 @@ void writeScorePanel(const PackFolder& pack) {
     setColour(cr, {0.45, 0.25, 0.12});
     cairo_set_line_width(cr, 10.0);
     cairo_stroke(cr);
+    // The rim, the lens and its glint.
     cairo_arc(cr, kHintX, kHintY, 34.0, 0.0, 2.0 * kPi);
     setColour(cr, colours::kInk);
     cairo_fill(cr);
@@ -406,6 +411,24 @@ void writeScorePanel(const PackFolder& pack) {
     hint.size = 15.0;
     hint.fill = colours::kGold;
     centredText(cr, "HINTS", kHintX, bottom - 15.0, hint);
+}
+
+// The bar along the top of a crime scene, laid with its centre kScorePanelCentreY design points up: a
+// notebook page with a place for each of the ten objects to find, the clock and the score in dark
+// windows for the white labels, a socket for the pause button, and the hint magnifier the
+// scene's hint button sits on (86 px from the left, 98.5 px below the top).
+void writeScorePanel(const PackFolder& pack) {
+    // Nothing is drawn below the panel's lowest edge: the hidden objects reach up to it, and a
+    // touch on the panel must never find one of them behind it. The rows under it stay clear.
+    const double bottom = panelY(kScorePanelLowestEdge) - 3.0;  // the body's edge, its outline inside
+    Canvas canvas(kScorePanelWidth, kScorePanelHeight);
+    cairo_t* cr = canvas.cr();
+    scorePanelBody(cr, bottom);
+    notebookPage(cr, bottom - 11.0);
+    objectPlaces(cr);
+    clockAndScoreWindows(cr);
+    pauseSocket(cr);
+    hintMagnifier(cr, bottom);
     canvas.save(pack.file("Hb_ScorePanel.png"));
 }
 

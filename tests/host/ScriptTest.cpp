@@ -105,6 +105,54 @@ TEST(ScriptParse, RefusesTheFirstBadLineWithItsNumber) {
     }
 }
 
+struct Refusal {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
+
+class ScriptRefusalTest : public testing::TestWithParam<Refusal> {};
+
+// The reason a bad command gives, and which reason wins when a command has several faults.
+TEST_P(ScriptRefusalTest, NamesTheFirstFaultOfTheCommand) {
+    host::ScriptError error;
+    EXPECT_FALSE(host::parseScript(GetParam().text, error).has_value());
+    EXPECT_EQ(error.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, ScriptRefusalTest,
+    testing::Values(
+        Refusal{"EmptyBetweenSemicolons", "press 1 2;; release 1 2\n", "an empty command between ';'"},
+        Refusal{"UnknownName", "fly 1 2\n", "unknown command \"fly\""},
+        Refusal{"TooFewNumbers", "tap 1\n", "tap takes 2 argument(s), got 1"},
+        Refusal{"TooManyNumbers", "drag 1 2 3 4 5 6\n", "drag takes 5 argument(s), got 6"},
+        Refusal{"ArgumentToAPlainCommand", "back now\n", "back takes 0 argument(s), got 1"},
+        Refusal{"NoFile", "screenshot\n", "screenshot takes 1 argument(s), got 0"},
+        Refusal{"NotANumber", "wait soon\n", "\"soon\" is not a number"},
+        Refusal{"PointTooFar", "move 0 -100001\n", "move needs coordinates from -100000 to 100000, not -100001"},
+        Refusal{"WaitTooLong", "wait 86401\n", "wait needs a time from 0 to 86400 seconds (a day)"},
+        Refusal{"NegativeWait", "wait -1\n", "wait needs a time from 0 to 86400 seconds (a day)"},
+        Refusal{"DragOfNoTime", "drag 1 2 3 4 0\n",
+                "drag needs a time of more than 0 and at most 86400 seconds (a day)"},
+        Refusal{"NotAPicture", "screenshot shot.jpg\n", "screenshot needs a file name ending in .png"},
+        Refusal{"OnlyTheExtension", "screenshot .png\n", "screenshot needs a file name ending in .png"},
+        // A file name is not read as a number, nor is a drag's time as a coordinate.
+        Refusal{"NumberAsFile", "screenshot 12\n", "screenshot needs a file name ending in .png"},
+        Refusal{"LongDragTimeIsNoPoint", "drag 0 0 0 0 100001\n",
+                "drag needs a time of more than 0 and at most 86400 seconds (a day)"},
+        // Several faults at once: the count before the numbers, every number before any point,
+        // every point before the time.
+        Refusal{"CountBeforeNumbers", "tap x\n", "tap takes 2 argument(s), got 1"},
+        Refusal{"NumbersBeforePoints", "tap 1e9 x\n", "\"x\" is not a number"},
+        Refusal{"FirstPointOutOfReach", "drag 0 1e6 -1e6 0 1\n",
+                "drag needs coordinates from -100000 to 100000, not 1e6"},
+        Refusal{"PointsBeforeTime", "drag 0 0 0 1e6 0\n", "drag needs coordinates from -100000 to 100000, not 1e6"},
+        Refusal{"JoinedWithAFrameOfItsOwn", "press 1 2; wait 1\n",
+                "only tap, press, move, release, cancel and back can share a line"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
 TEST(ScriptParse, RepeatsTheScriptsOwnWordsEscaped) {
     // Control bytes in the script (a terminal's escape sequence here) never reach the terminal.
     for (const char* text : {"\x1b[2Jfly 1 2\n", "tap \x1b]0:owned\x07 2\n", "tap 1e9\x1b 2\n"}) {
