@@ -130,9 +130,12 @@ TEST_F(CasebookProgramTest, AScriptInTheWindowWritesItsFrameLog) {
 
 // Without its pack the game says where it looked and how to point it elsewhere, and exits 1, in
 // a window as headless (in a window, the same words go to a message box, which the offscreen
-// driver cannot show).
+// driver cannot show; without a display to reach, SDL shows it on none, even from a desktop
+// session, where it would wait for a click).
 TEST_F(CasebookProgramTest, AMissingOrUnusablePackExitsWithOneAndSaysWhereItLooked) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnvironment x11("DISPLAY", std::nullopt);
+    const ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));
     const std::filesystem::path empty = folder.path() / "empty-pack";
