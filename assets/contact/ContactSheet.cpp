@@ -14,7 +14,9 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/contact/Checkerboard.h"
@@ -65,9 +67,14 @@ bool naturalLess(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
+// Releases a picture's cairo surface.
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+
 struct Picture {
     std::string name;
-    cairo_surface_t* surface = nullptr;
+    std::unique_ptr<cairo_surface_t, SurfaceRelease> surface;
     double scale = 1.0;
     int cellWidth = 0;
     int cellHeight = 0;
@@ -92,14 +99,13 @@ bool wanted(const std::string& name, const std::vector<std::string>& prefixes) {
 // file cannot be read.
 bool readPicture(const fs::path& file, Picture& picture) {
     picture.name = file.filename().string();
-    picture.surface = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(picture.surface) != CAIRO_STATUS_SUCCESS) {
+    picture.surface.reset(cairo_image_surface_create_from_png(file.c_str()));
+    if (cairo_surface_status(picture.surface.get()) != CAIRO_STATUS_SUCCESS) {
         std::cerr << "casebook_contact_sheet: cannot read " << file << '\n';
-        cairo_surface_destroy(picture.surface);
         return false;
     }
-    const int w = cairo_image_surface_get_width(picture.surface);
-    const int h = cairo_image_surface_get_height(picture.surface);
+    const int w = cairo_image_surface_get_width(picture.surface.get());
+    const int h = cairo_image_surface_get_height(picture.surface.get());
     picture.scale = std::min(1.0, static_cast<double>(kLongestSide) / std::max(w, h));
     picture.cellWidth = std::max(kMinCellWidth, static_cast<int>(w * picture.scale) + kGap);
     picture.cellHeight = static_cast<int>(h * picture.scale) + kNameHeight + kGap;
@@ -115,7 +121,7 @@ std::vector<Picture> readPictures(const fs::path& pack, const std::vector<std::s
         }
         Picture picture;
         if (readPicture(entry.path(), picture)) {
-            pictures.push_back(picture);
+            pictures.push_back(std::move(picture));
         }
     }
     std::sort(pictures.begin(), pictures.end(), byName);
@@ -124,8 +130,8 @@ std::vector<Picture> readPictures(const fs::path& pack, const std::vector<std::s
 
 // The picture in its cell at (x, y) over a checkerboard, its name under it.
 void drawCell(cairo_t* cr, const Picture& picture, int x, int y) {
-    const int w = cairo_image_surface_get_width(picture.surface);
-    const int h = cairo_image_surface_get_height(picture.surface);
+    const int w = cairo_image_surface_get_width(picture.surface.get());
+    const int h = cairo_image_surface_get_height(picture.surface.get());
     const double shownW = w * picture.scale;
     const double shownH = h * picture.scale;
     const double left = x + (picture.cellWidth - kGap - shownW) / 2.0;
@@ -133,7 +139,7 @@ void drawCell(cairo_t* cr, const Picture& picture, int x, int y) {
     cairo_save(cr);
     cairo_translate(cr, left, y);
     cairo_scale(cr, picture.scale, picture.scale);
-    cairo_set_source_surface(cr, picture.surface, 0.0, 0.0);
+    cairo_set_source_surface(cr, picture.surface.get(), 0.0, 0.0);
     cairo_paint(cr);
     cairo_restore(cr);
     assetgen::TextStyle label;
@@ -183,9 +189,6 @@ int run(const fs::path& pack, const fs::path& out, const std::vector<std::string
         const fs::path file = out.parent_path() / (stem + "-" + std::to_string(pageNumber) + ".png");
         page.save(file);
         std::cout << "wrote " << file.string() << '\n';
-    }
-    for (Picture& picture : pictures) {
-        cairo_surface_destroy(picture.surface);
     }
     return pictures.empty() ? 1 : 0;
 }
