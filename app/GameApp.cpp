@@ -21,25 +21,22 @@ GameApp::GameApp(SceneFactory firstScene) : firstScene_(firstScene) {
 
 GameApp::~GameApp() = default;
 
-bool GameApp::onLaunch() {
+bool GameApp::onLaunch(engine::Engine& engine) {
     ads::adPlugin().initialise();
-    engine::Engine& engine = engine::Engine::current();
     engine.setFrameInterval(kFrameInterval);
     engine.setDesignSize({kDesignWidth, kDesignHeight}, engine::Fit::Whole);
-    engine.runFirstScene(firstScene_());
+    engine.runFirstScene(firstScene_(engine));
     return true;
 }
 
-void GameApp::onEnterBackground() {
-    engine::Engine& engine = engine::Engine::current();
+void GameApp::onEnterBackground(engine::Engine& engine) {
     engine.stopLoop();
     engine.pause();
     engine.audio().setEffectsVolume(0.0f);
     engine.audio().setMusicVolume(0.0f);
 }
 
-void GameApp::onEnterForeground() {
-    engine::Engine& engine = engine::Engine::current();
+void GameApp::onEnterForeground(engine::Engine& engine) {
     engine.startLoop();
     engine.resume();
     if (isMusic) {
@@ -48,6 +45,6 @@ void GameApp::onEnterForeground() {
     }
 }
 
-void GameApp::onSurfaceAttributes() { engine::Engine::current().setSurfaceAttributes({8, 8, 8, 8, 24, 8}); }
+void GameApp::onSurfaceAttributes(engine::Engine& engine) { engine.setSurfaceAttributes({8, 8, 8, 8, 24, 8}); }
 
 }  // namespace app

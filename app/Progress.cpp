@@ -5,19 +5,17 @@
 
 #include "app/GameState.h"
 #include "app/Layout.h"
-#include "engine/Engine.h"
 #include "engine/KeyValueStore.h"
 
 namespace app {
 
-std::int32_t storedProgress() {
-    return std::clamp<std::int32_t>(engine::Engine::current().store().getInt(kCompleteLevelKey), 0, kHighestProgress);
+std::int32_t storedProgress(const engine::KeyValueStore& store) {
+    return std::clamp<std::int32_t>(store.getInt(kCompleteLevelKey), 0, kHighestProgress);
 }
 
-void recordSolvedCase(std::int32_t caseNumber) {
+void recordSolvedCase(engine::KeyValueStore& store, std::int32_t caseNumber) {
     assert(caseNumber >= 1 && caseNumber <= kCaseCount && "recordSolvedCase: no such case");
-    engine::KeyValueStore& store = engine::Engine::current().store();
-    const std::int32_t before = storedProgress();
+    const std::int32_t before = storedProgress(store);
     if (before < kCaseCount && caseNumber >= kCaseCount) {
         allCasesJustClosed = true;
     }

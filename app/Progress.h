@@ -4,7 +4,12 @@
 
 #include "app/Layout.h"
 
-// The player's stored progress: the highest case solved, under the key "CompleteLevel".
+namespace engine {
+class KeyValueStore;
+}
+
+// The player's stored progress: the highest case solved, under the key "CompleteLevel" of the
+// engine's store.
 
 namespace app {
 
@@ -13,13 +18,13 @@ namespace app {
 // value above kCaseCount opens every case, as it always did (and shows no region's buttons
 // unasked); a negative one opens only the first, as 0 does. 0 for a new player.
 inline constexpr std::int32_t kHighestProgress = kCaseCount + 1;
-std::int32_t storedProgress();
+std::int32_t storedProgress(const engine::KeyValueStore& store);
 
 // Records a solved case (1..kCaseCount) and writes the store at once. Progress never goes down:
 // replaying and solving an earlier case keeps the later cases open, and a stored value above
 // the case stays as it is in the file. The solve that brings it up to the last case sets
 // allCasesJustClosed (GameState.h).
-void recordSolvedCase(std::int32_t caseNumber);
+void recordSolvedCase(engine::KeyValueStore& store, std::int32_t caseNumber);
 
 // Cases 3, 6, 9, 12, 15 and 18 close a region of the level map, which then opens on the map
 // view to show the newly opened region. (Case 21 closes the last region; there is nothing new

@@ -7,8 +7,10 @@ class Node;
 }
 
 // The game lays everything out on a 1024 x 768 landscape design space. These turn design numbers
-// into engine positions and scales; under the whole-picture view the window is the design size and
-// both ratios are 1. They are computed afresh at every use.
+// into engine positions and scales for a given window; under the whole-picture view the window is
+// the design size and both ratios are 1. The scene classes read them through their layer
+// (app::SceneLayer: SCALE_RATIO_X(), designPoint, ...), from their engine's window afresh at
+// every use.
 
 namespace app {
 
@@ -20,21 +22,13 @@ inline constexpr float kDesignHeight = 768.0f;
 float scaleRatioX(engine::Size window);
 float scaleRatioY(engine::Size window);
 
-}  // namespace app
-
-// The ratios of the engine's current window (the names the debug log lines use).
-float SCALE_RATIO_X();
-float SCALE_RATIO_Y();
-
-namespace app {
-
-// A design position as an engine position.
-engine::Point designPoint(float x, float y);
+// A design position as an engine position in `window`.
+engine::Point designPoint(engine::Size window, float x, float y);
 // Half the window size, not converted: where full-screen pictures go.
-engine::Point windowCentre();
+engine::Point windowCentre(engine::Size window);
 // k times a ratio, formed in double precision and rounded once to float.
 float ratioTimes(double k, float ratio);
-// Gives a node the ratio scale, or k times it, as one two-axis scale.
+// Gives a node the ratio scale of its engine's window, or k times it, as one two-axis scale.
 void setRatioScale(engine::Node& node, double k = 1.0);
 
 }  // namespace app

@@ -58,10 +58,11 @@ private:
     bool ok_ = false;
 };
 
-using SceneMaker = engine::Ptr<engine::Scene> (*)();
+using SceneMaker = engine::Ptr<engine::Scene> (*)(engine::Engine& engine);
 
 void show(Desktop& desktop, SceneMaker make) {
-    desktop.host().engine().replaceScene(make());
+    engine::Engine& engine = desktop.host().engine();
+    engine.replaceScene(make(engine));
     desktop.frame();
 }
 
@@ -113,11 +114,11 @@ void changeTo(benchmark::State& state, SceneMaker make, SceneMaker from) {
     }
 }
 
-engine::Ptr<engine::Scene> splash() { return scenes::SplashScreen::createScene(); }
-engine::Ptr<engine::Scene> menu() { return scenes::MainScreen::createScene(); }
-engine::Ptr<engine::Scene> levelMap() { return scenes::LevelScreen::createScene(); }
-engine::Ptr<engine::Scene> search() { return scenes::PlayArea::createScene(); }
-engine::Ptr<engine::Scene> evidence() { return scenes::PuzzleView::createScene(); }
+engine::Ptr<engine::Scene> splash(engine::Engine& engine) { return scenes::SplashScreen::createScene(engine); }
+engine::Ptr<engine::Scene> menu(engine::Engine& engine) { return scenes::MainScreen::createScene(engine); }
+engine::Ptr<engine::Scene> levelMap(engine::Engine& engine) { return scenes::LevelScreen::createScene(engine); }
+engine::Ptr<engine::Scene> search(engine::Engine& engine) { return scenes::PlayArea::createScene(engine); }
+engine::Ptr<engine::Scene> evidence(engine::Engine& engine) { return scenes::PuzzleView::createScene(engine); }
 
 BENCHMARK_CAPTURE(frameOf, splash, &splash)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frameOf, menu, &menu)->Unit(benchmark::kMillisecond);

@@ -23,9 +23,9 @@ struct BenchScene {
         engine.createView({1024.0f, 768.0f});
         engine.setDesignSize({1024.0f, 768.0f}, engine::Fit::Exact);
         engine.setFrameInterval(1.0f / 60.0f);
-        engine::Ptr<engine::Scene> scene = engine::Scene::create();
+        engine::Ptr<engine::Scene> scene = engine::Scene::create(engine);
         for (int i = 0; i < kSprites; ++i) {
-            engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(kPicture);
+            engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kPicture);
             const float x = static_cast<float>(i % 40) * 25.0f;
             const float y = static_cast<float>(i / 40) * 30.0f;
             sprite->setPosition(x, y);

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine& engine = game.engine();
-    engine.replaceScene(sceneName == "map" ? scenes::LevelScreen::createScene() : scenes::MainScreen::createScene());
+    engine.replaceScene(sceneName == "map" ? scenes::LevelScreen::createScene(engine)
+                                           : scenes::MainScreen::createScene(engine));
     // Past the level map's ad request and every opening animation, on the virtual clock.
     for (int i = 0; i < 240; ++i) {
         game.step();

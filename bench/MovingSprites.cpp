@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     host.setPartialRedraw(false);
-    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    engine::Ptr<engine::Scene> scene = engine::Scene::create(host.engine());
     std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < count; ++i) {
-        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create("HbObject_Item1_Number1.png");
+        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(host.engine(), "HbObject_Item1_Number1.png");
         scene->addChild(sprite.get());
         sprites.push_back(sprite.get());
     }

@@ -11,9 +11,6 @@
 #include "engine/TimeTolerance.h"
 
 namespace engine {
-namespace {
-Engine* currentEngine = nullptr;
-}
 
 double Fade::darkness() const {
     const double p = std::clamp(progress(), 0.0, 1.0);
@@ -41,15 +38,13 @@ Rect pictureArea(Fit fit, Size window, Size frame) {
 
 Engine::Engine(const Services& services)
     : services_(services), random_(services.randomSeed), effectsRandom_(services.randomSeed ^ 0x9e3779b9u) {
-    assert(currentEngine == nullptr && "Engine::Engine: another engine is still current");
-    currentEngine = this;
     if (services_.log != nullptr) {
         setLogSink(services_.log);
     }
 }
 
 Engine::~Engine() {
-    // Scenes go first, while their nodes can still find the engine to unregister.
+    // Scenes go first, while their nodes can still reach the engine to unregister.
     fade_.reset();
     pending_.reset();
     running_.reset();
@@ -57,15 +52,7 @@ Engine::~Engine() {
     if (services_.log != nullptr && logSink() == services_.log) {
         setLogSink(nullptr);
     }
-    currentEngine = nullptr;
 }
-
-Engine& Engine::current() {
-    assert(currentEngine != nullptr && "Engine::current: no engine is running");
-    return *currentEngine;
-}
-
-Engine* Engine::currentOrNull() { return currentEngine; }
 
 Audio& Engine::audio() const {
     assert(services_.audio && "Engine::audio: the backend gave no audio service");
@@ -245,7 +232,7 @@ void Engine::dispatchInput() {
             continue;
         }
         Ptr<Scene> target = running_;
-        input_.deliver(event, *target);
+        input_.deliver(event, *target, [this](const Node* node) { return isLive(node); });
     }
 }
 

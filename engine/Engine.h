@@ -60,8 +60,13 @@ struct Fade {
     Scene* shown() const;
 };
 
-// The engine: view, frame loop, running scene and the services of the backend. One engine is
-// current at a time; the host makes it, installs it and keeps it alive while the game runs.
+// The engine: view, frame loop, running scene and the services of the backend. The host makes it
+// and keeps it alive while the game runs, and hands it to the game (ApplicationBase's hooks),
+// which hands it on to every scene and node it makes (their create functions take it). Nothing
+// finds an engine by itself, so engines side by side (two in one test, say) never see each
+// other's scenes, calls, actions, listeners or pictures. The one thing they share is the log,
+// which is the process's (LogRouting.h): it goes to the sink of the engine made last, and to
+// standard error once that engine is gone.
 //
 // One frame: queued input is dispatched to the running scene; engine time advances by the frame
 // interval (unless paused); due scheduled calls run; actions and per-frame updates advance; a
@@ -72,10 +77,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine the game runs on. Asserts that one exists.
-    static Engine& current();
-    static Engine* currentOrNull();
 
     // --- services --------------------------------------------------------------------------
     Audio& audio() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -17,13 +16,6 @@ void numberInDrawOrder(const Node& node, std::unordered_map<const Node*, int>& o
     for (const Ptr<Node>& child : node.children()) {
         numberInDrawOrder(*child, order, next);
     }
-}
-
-// A handler may have asked for another scene: from that moment the old scene takes no input,
-// not even the rest of the event being delivered.
-bool stillLive(const Node* owner) {
-    const Engine* engine = Engine::currentOrNull();
-    return engine == nullptr || engine->isLive(owner);
 }
 
 }  // namespace
@@ -71,18 +63,18 @@ std::vector<unsigned> Input::activeInDrawOrder(const std::vector<Listener>& list
     return serials;
 }
 
-void Input::deliver(const InputEvent& event, Scene& scene) {
+void Input::deliver(const InputEvent& event, Scene& scene, const IsLive& isLive) {
     ++delivering_;
     if (event.kind == InputEvent::Kind::Touch) {
-        deliverTouch(event, scene);
+        deliverTouch(event, scene, isLive);
     } else {
-        deliverKey(event, scene);
+        deliverKey(event, scene, isLive);
     }
     --delivering_;
     compact();
 }
 
-void Input::deliverTouch(const InputEvent& event, Scene& scene) {
+void Input::deliverTouch(const InputEvent& event, Scene& scene, const IsLive& isLive) {
     // Handlers may add or drop listeners; look each one up again by its serial before use.
     auto find = [this](unsigned serial) -> TouchListener* {
         for (TouchListener& listener : touchListeners_) {
@@ -95,7 +87,7 @@ void Input::deliverTouch(const InputEvent& event, Scene& scene) {
     const int id = event.touch.id;
     for (const unsigned serial : activeInDrawOrder(touchListeners_, scene)) {
         TouchListener* listener = find(serial);
-        if (listener == nullptr || !stillLive(listener->owner)) {
+        if (listener == nullptr || !isLive(listener->owner)) {
             continue;
         }
         const auto claim = std::find(listener->claimed.begin(), listener->claimed.end(), id);
@@ -131,11 +123,11 @@ void Input::deliverTouch(const InputEvent& event, Scene& scene) {
     }
 }
 
-void Input::deliverKey(const InputEvent& event, Scene& scene) {
+void Input::deliverKey(const InputEvent& event, Scene& scene, const IsLive& isLive) {
     for (const unsigned serial : activeInDrawOrder(keyListeners_, scene)) {
         for (KeyListener& listener : keyListeners_) {
             if (listener.serial == serial && !listener.dropped && listener.handlers.released &&
-                stillLive(listener.owner)) {
+                isLive(listener.owner)) {
                 const auto handler = listener.handlers.released;
                 handler(event.key);
                 break;

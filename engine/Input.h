@@ -48,11 +48,16 @@ struct InputEvent {
 // active while its owner is in that scene, in the order the scene draws them, topmost first.
 class Input {
 public:
+    using IsLive = std::function<bool(const Node*)>;
+
     void addTouchListener(Node* owner, TouchHandlers handlers);
     void addKeyListener(Node* owner, KeyHandlers handlers);
     void dropAll(const Node* owner);
 
-    void deliver(const InputEvent& event, Scene& scene);
+    // Hands the event to the scene's active listeners. `isLive` is asked before each listener:
+    // a handler may have asked for another scene, and from that moment the old scene takes no
+    // input, not even the rest of the event being delivered.
+    void deliver(const InputEvent& event, Scene& scene, const IsLive& isLive);
 
     std::size_t listenerCount() const { return touchListeners_.size() + keyListeners_.size(); }
 
@@ -73,8 +78,8 @@ private:
 
     template <class Listener>
     std::vector<unsigned> activeInDrawOrder(const std::vector<Listener>& listeners, Scene& scene) const;
-    void deliverTouch(const InputEvent& event, Scene& scene);
-    void deliverKey(const InputEvent& event, Scene& scene);
+    void deliverTouch(const InputEvent& event, Scene& scene, const IsLive& isLive);
+    void deliverKey(const InputEvent& event, Scene& scene, const IsLive& isLive);
     void compact();
 
     std::vector<TouchListener> touchListeners_;

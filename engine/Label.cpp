@@ -5,9 +5,10 @@
 
 namespace engine {
 
-Ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float fontSize,
+Ptr<Label> Label::create(Engine& engine, const std::string& text, const std::string& fontFile, float fontSize,
                          HorizontalAlignment horizontal, VerticalAlignment vertical) {
     Ptr<Label> label(new Label());
+    label->setEngine(engine);
     label->text_ = text;
     label->fontFile_ = fontFile;
     label->fontSize_ = fontSize;
@@ -34,6 +35,6 @@ void Label::setColor(Rgb color) {
     ++revision_;
 }
 
-void Label::measure() { setContentSize(Engine::current().text().measure(fontFile_, fontSize_, text_)); }
+void Label::measure() { setContentSize(engine().text().measure(fontFile_, fontSize_, text_)); }
 
 }  // namespace engine

@@ -10,10 +10,11 @@ namespace engine {
 enum class HorizontalAlignment { Left, Centre, Right };
 enum class VerticalAlignment { Top, Centre, Bottom };
 
-// One line of text in a TrueType font from the asset pack. Its content size is the measured text.
+// One line of text in a TrueType font from the asset pack. Its content size is the measured text,
+// measured by its engine's text service.
 class Label : public Node {
 public:
-    static Ptr<Label> create(const std::string& text, const std::string& fontFile, float fontSize,
+    static Ptr<Label> create(Engine& engine, const std::string& text, const std::string& fontFile, float fontSize,
                              HorizontalAlignment horizontal = HorizontalAlignment::Centre,
                              VerticalAlignment vertical = VerticalAlignment::Centre);
 

@@ -8,17 +8,18 @@ namespace engine {
 Layer::Layer() { setPositionsByCorner(true); }
 
 bool Layer::init() {
-    Engine* engine = Engine::currentOrNull();
-    if (engine == nullptr || !engine->hasView()) {
+    const Engine& owner = engine();
+    if (!owner.hasView()) {
         log("Layer: cannot initialise before the view exists");
         return false;
     }
-    setContentSize(engine->windowSize());
+    setContentSize(owner.windowSize());
     return true;
 }
 
-Ptr<Layer> Layer::create() {
+Ptr<Layer> Layer::create(Engine& engine) {
     Ptr<Layer> layer(new Layer());
+    layer->setEngine(engine);
     if (!layer->init()) {
         return nullptr;
     }

@@ -8,10 +8,10 @@ namespace engine {
 // position (the origin unless moved) and it scales and rotates about its centre.
 class Layer : public Node {
 public:
-    // A new, initialised layer; null when no view exists yet to give it a size.
-    static Ptr<Layer> create();
+    // A new, initialised layer of `engine`; null when no view exists yet to give it a size.
+    static Ptr<Layer> create(Engine& engine);
 
-    // Sizes the layer to the window. Fails (with a log line) when the engine has no view.
+    // Sizes the layer to its engine's window. Fails (with a log line) when the engine has no view.
     bool init();
 
 protected:

@@ -15,7 +15,8 @@ public:
     virtual void write(LogPriority priority, const std::string& tag, const std::string& message) = 0;
 };
 
-// printf-style logging through the current engine's sink (standard error when no engine runs).
+// printf-style logging through the sink of the engine made last (LogRouting.h; standard error
+// when none is installed).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logTagged(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 

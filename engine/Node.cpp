@@ -9,16 +9,19 @@
 
 namespace engine {
 
-Ptr<Node> Node::create() { return Ptr<Node>(new Node()); }
+Ptr<Node> Node::create(Engine& engine) {
+    Ptr<Node> node(new Node());
+    node->setEngine(engine);
+    return node;
+}
 
 Node::~Node() {
     for (const Ptr<Node>& child : children_) {
         child->parent_ = nullptr;
     }
+    // Only a node that registered something has an engine to tell.
     if (registered_) {
-        if (Engine* engine = Engine::currentOrNull()) {
-            engine->forget(this);
-        }
+        engine_->forget(this);
     }
 }
 
@@ -26,6 +29,7 @@ void Node::addChild(Node* child, int zOrder) {
     assert(child != nullptr && "Node::addChild: no child given");
     assert(child->parent_ == nullptr && "Node::addChild: the child already has a parent");
     assert(child != this && "Node::addChild: a node cannot hold itself");
+    assert(child->engine_ == engine_ && "Node::addChild: the child belongs to another engine");
     child->parent_ = this;
     child->zOrder_ = zOrder;
     // After every child of the same or a lower z-order: later children draw on top.
@@ -69,19 +73,19 @@ Point Node::toNodeSpace(Point windowPoint) const { return windowTransform().inve
 Point Node::toWindowSpace(Point nodePoint) const { return windowTransform().apply(nodePoint); }
 
 void Node::runAction(std::unique_ptr<Action> action) {
-    Engine& engine = Engine::current();
+    Engine& owner = engine();
     registered_ = true;
-    engine.actions().run(this, std::move(action), engine.time());
+    owner.actions().run(this, std::move(action), owner.time());
 }
 
 void Node::scheduleCall(std::string key, std::function<void()> call, double delay, double interval) {
-    Engine& engine = Engine::current();
+    Engine& owner = engine();
     registered_ = true;
-    engine.timers().schedule(this, std::move(key), std::move(call), engine.time(), delay, interval);
+    owner.timers().schedule(this, std::move(key), std::move(call), owner.time(), delay, interval);
 }
 
-void Node::unscheduleCall(const std::string& key) { Engine::current().timers().unschedule(this, key); }
+void Node::unscheduleCall(const std::string& key) { engine().timers().unschedule(this, key); }
 
-bool Node::isCallScheduled(const std::string& key) const { return Engine::current().timers().isScheduled(this, key); }
+bool Node::isCallScheduled(const std::string& key) const { return engine().timers().isScheduled(this, key); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -14,10 +15,16 @@
 namespace engine {
 
 class Action;
+class Engine;
 class Scene;
 
 // One element of the scene graph. A parent owns its children; game code keeps plain pointers.
 // A node's scheduled calls, running actions and input listeners end with it.
+//
+// Every node belongs to one engine, handed to its create function: its calls, actions and
+// listeners register with that engine, from the moment it is made (a node may schedule before it
+// joins a scene; the call runs once its scene is live), and it joins only trees of nodes of the
+// same engine. A node must not outlive its engine: the engine lets its scenes go first.
 //
 // Placement: position is where the anchor point (a fraction of the content size, default the
 // centre) lands in the parent's space; scale and rotation turn about the anchor. A node that
@@ -25,11 +32,18 @@ class Scene;
 // and still scales about its anchor, so a layer spanning the window grows out of its middle.
 class Node : public Counted {
 public:
-    static Ptr<Node> create();
+    static Ptr<Node> create(Engine& engine);
+
+    // The engine this node was made for; the same for its whole life.
+    Engine& engine() const {
+        assert(engine_ != nullptr && "Node::engine: the node was made without an engine");
+        return *engine_;
+    }
 
     // --- hierarchy -------------------------------------------------------------------------
     // Adds a child, which draws above every child of a lower z-order and, among children of
-    // the same z-order, above those added before it. A node has at most one parent.
+    // the same z-order, above those added before it. A node has at most one parent, and a child
+    // is of its parent's engine.
     void addChild(Node* child, int zOrder = 0);
     Node* parent() const { return parent_; }
     const std::vector<Ptr<Node>>& children() const { return children_; }
@@ -109,8 +123,17 @@ public:
     }
 
 protected:
+    // Objects are made by their class's create function, which calls setEngine before anything
+    // else is done with the new node. (Construction itself takes no engine, so that the game's
+    // scene classes can keep defaulted constructors and be value-initialised.)
     Node() = default;
     ~Node() override;
+
+    // Gives a newly made node its engine; once, before the node is used.
+    void setEngine(Engine& engine) {
+        assert(engine_ == nullptr && "Node::setEngine: the node has an engine already");
+        engine_ = &engine;
+    }
 
     // Scenes and layers place their lower-left corner at their position.
     void setPositionsByCorner(bool byCorner) { positionsByCorner_ = byCorner; }
@@ -135,6 +158,7 @@ private:
     void unscheduleCall(const std::string& key);
     bool isCallScheduled(const std::string& key) const;
 
+    Engine* engine_ = nullptr;  // set by the create function; never null after it
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;  // sorted by z-order, then by order of adding
     int zOrder_ = 0;

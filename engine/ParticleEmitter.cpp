@@ -92,9 +92,9 @@ bool advance(Particle& particle, Point gravity, double dt) {
 
 }  // namespace
 
-Ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plistFile) {
+Ptr<ParticleEmitter> ParticleEmitter::create(Engine& engine, const std::string& plistFile) {
     Ptr<ParticleEmitter> system(new ParticleEmitter());
-    Engine& engine = Engine::current();
+    system->setEngine(engine);
     const std::optional<std::string> text = engine.assets().read(plistFile);
     if (!text) {
         log("ParticleEmitter: cannot read \"%s\"; it will not emit", printable(plistFile).c_str());
@@ -161,7 +161,7 @@ void ParticleEmitter::emit(std::uint64_t count) {
     // Emissions that find the cap reached are lost, not saved: saving them would make a capped
     // emitter burst as soon as particles die.
     const auto room = static_cast<std::uint64_t>(config_.maxParticles) - particles_.size();
-    Random& random = Engine::current().effectsRandom();
+    Random& random = engine().effectsRandom();
     for (std::uint64_t i = 0; i < std::min(count, room); ++i) {
         Particle particle = spawn(config_, random);
         // A life drawn at or below zero is over before it starts.

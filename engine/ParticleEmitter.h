@@ -37,13 +37,14 @@ struct Particle {
 
 // A gravity-mode emitter read from a particle plist. It is a point: its content size is 0 x 0.
 // The simulation runs in the engine's per-frame updates, so it advances whenever its scene is
-// live, with or without a renderer. Every random draw comes from the engine's effects stream.
+// live, with or without a renderer. Every random draw comes from its engine's effects stream.
 class ParticleEmitter : public Node {
 public:
-    // An emitter of the named plist, placed at the file's source position and emitting from the
-    // first frame its scene is live. A missing or unreadable file gives an emitter that never
-    // emits, and one log line naming the file and the reason.
-    static Ptr<ParticleEmitter> create(const std::string& plistFile);
+    // An emitter of `engine` reading the named plist from the engine's asset files, placed at the
+    // file's source position and emitting from the first frame its scene is live. A missing or
+    // unreadable file gives an emitter that never emits, and one log line naming the file and
+    // the reason.
+    static Ptr<ParticleEmitter> create(Engine& engine, const std::string& plistFile);
 
     // Clears all particles and starts emitting again from emitter time 0.
     void reset();

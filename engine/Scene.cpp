@@ -7,11 +7,13 @@ namespace engine {
 Scene::Scene() {
     setPositionsByCorner(true);
     markAsSceneRoot();
-    if (Engine* engine = Engine::currentOrNull()) {
-        setContentSize(engine->windowSize());
-    }
 }
 
-Ptr<Scene> Scene::create() { return Ptr<Scene>(new Scene()); }
+Ptr<Scene> Scene::create(Engine& engine) {
+    Ptr<Scene> scene(new Scene());
+    scene->setEngine(engine);
+    scene->setContentSize(engine.windowSize());
+    return scene;
+}
 
 }  // namespace engine

@@ -7,15 +7,16 @@
 
 namespace engine {
 
-Ptr<Sprite> Sprite::create(const std::string& pictureFile) {
+Ptr<Sprite> Sprite::create(Engine& engine, const std::string& pictureFile) {
     Ptr<Sprite> sprite(new Sprite());
+    sprite->setEngine(engine);
     sprite->setPicture(pictureFile);
     return sprite;
 }
 
 void Sprite::setPicture(const std::string& pictureFile) {
     picture_ = pictureFile;
-    const std::optional<Size> size = Engine::current().pictures().pictureSize(pictureFile);
+    const std::optional<Size> size = engine().pictures().pictureSize(pictureFile);
     if (!size) {
         log("Sprite: missing picture \"%s\"", printable(pictureFile).c_str());
         setContentSize({});

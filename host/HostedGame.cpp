@@ -50,14 +50,14 @@ bool HostedGame::boot(const SurfaceMaker& makeSurface, std::string& error) {
         error = "the library entry made no application";
         return false;
     }
-    app->onSurfaceAttributes();
+    app->onSurfaceAttributes(*engine_);
     const std::optional<engine::Size> frame = makeSurface(engine_->surfaceAttributes(), error);
     if (!frame) {
         return false;
     }
     engine_->createView(*frame);
     booted_ = true;
-    app->onLaunch();
+    app->onLaunch(*engine_);
     return true;
 }
 
@@ -69,7 +69,7 @@ void HostedGame::step() {
 
 void HostedGame::background() {
     if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
-        app->onEnterBackground();
+        app->onEnterBackground(*engine_);
     }
     // A device may end a process in the background without a word; whatever the game has
     // flushed, including in its own background hook, must be on disk by then.
@@ -80,7 +80,7 @@ void HostedGame::background() {
 
 void HostedGame::foreground() {
     if (engine::ApplicationBase* app = engine::ApplicationBase::current()) {
-        app->onEnterForeground();
+        app->onEnterForeground(*engine_);
     }
 }
 

@@ -51,8 +51,9 @@ struct HostBackends {
 //
 // The engine routes the log to the host's sink from the moment this exists, so a host makes it
 // before it starts anything that may log while starting (a sound device, the save): backends
-// are made quietly, handed over here, and started after. While it lives, its engine is the
-// process's one engine and its plug-in the installed one; both go with it.
+// are made quietly, handed over here, and started after. Its engine is handed to the game's hooks
+// (launch, background, foreground), and so to every scene the game makes. While it lives, its
+// plug-in is the installed one; engine and plug-in go with it.
 class HostedGame {
 public:
     // Makes the host's drawing surface with the attributes the game asked for and gives the size

@@ -191,7 +191,7 @@ void WebHost::start() {
 void WebHost::fetchOrder() {
     // What the level map shows, then the case after the last solved one (the likeliest next),
     // then the other open cases, newest first, then the rest in order.
-    const int solved = std::clamp(app::storedProgress(), 0, app::kCaseCount);
+    const int solved = std::clamp(app::storedProgress(store_), 0, app::kCaseCount);
     std::vector<std::string> cases;
     cases.push_back(std::to_string(std::min(solved + 1, app::kCaseCount)));
     for (int n = solved; n >= 1; --n) {

@@ -65,14 +65,14 @@ bool PuzzleView::build() {
     for (int c = 1; c <= app::kCaseCount; ++c) {
         pieceCount[c] = evidence::pieceCountOf(c);
     }
-    const float windowWidth = engine::Engine::current().windowSize().width;
+    const float windowWidth = engine().windowSize().width;
 
-    background = addSprite(engine::format("Hb_Background%d.png", WhichLevel), app::windowCentre());
+    background = addSprite(engine::format("Hb_Background%d.png", WhichLevel), windowCentre());
     app::setRatioScale(*background);
-    blackOverlay = addSprite("Ms_BlackBg.png", app::windowCentre());
+    blackOverlay = addSprite("Ms_BlackBg.png", windowCentre());
     app::setRatioScale(*blackOverlay);
 
-    levelOverHint = addSprite(engine::format("LevelOverHint%d.png", WhichLevel), app::windowCentre());
+    levelOverHint = addSprite(engine::format("LevelOverHint%d.png", WhichLevel), windowCentre());
     levelOverHint->setScale(0.0f, 0.0f);
     levelOverHint->runAction(
         act::sequence(act::delay(1.0), act::easeBackOut(act::scaleTo(0.8, SCALE_RATIO_X(), SCALE_RATIO_Y()))));
@@ -85,28 +85,28 @@ bool PuzzleView::build() {
     policeman = addSprite("LevelPoliceman.png", {190.5f * SCALE_RATIO_X() - windowWidth, 283.5f * SCALE_RATIO_Y()});
     app::setRatioScale(*policeman);
 
-    jail = addSprite("Leveljail.png", app::designPoint(781.0f, 527.0f));
+    jail = addSprite("Leveljail.png", designPoint(781.0f, 527.0f));
     jail->setScale(SCALE_RATIO_X(), 0.0f);
     // Hung from the middle of its top edge, so that growing its height drops the bars.
     jail->setAnchor({0.5f, 1.0f});
 
-    menuButton = addSprite("Hb_MEnu.png", app::designPoint(355.5f, 300.0f));
+    menuButton = addSprite("Hb_MEnu.png", designPoint(355.5f, 300.0f));
     menuButton->setScale(0.0f);
-    homeButton = addSprite("Hb_Home.png", app::designPoint(651.5f, 300.0f));
+    homeButton = addSprite("Hb_Home.png", designPoint(651.5f, 300.0f));
     homeButton->setScale(0.0f);
 
     // Shows the held piece; its picture is replaced before it is first shown.
-    engine::Ptr<engine::Sprite> drag = engine::Sprite::create("Puzzle1Part1.png");
+    engine::Ptr<engine::Sprite> drag = engine::Sprite::create(engine(), "Puzzle1Part1.png");
     drag->setPosition(kOffStage);
     drag->setScale(1.0f, 1.0f);
     addChild(drag.get(), 2);
     drag->setVisible(false);
     dragSprite = drag.get();
 
-    popupComplete = addSprite("Hb_PopupCompete.png", app::designPoint(519.0f, 534.0f));
+    popupComplete = addSprite("Hb_PopupCompete.png", designPoint(519.0f, 534.0f));
     popupComplete->setScale(0.0f);
     popupComplete->setVisible(false);
-    popupFail = addSprite("Hb_PopupFail.png", app::designPoint(519.0f, 534.0f));
+    popupFail = addSprite("Hb_PopupFail.png", designPoint(519.0f, 534.0f));
     popupFail->setScale(0.0f);
     popupFail->setVisible(false);
 
@@ -117,25 +117,24 @@ bool PuzzleView::build() {
     std::vector<std::string> soon = LevelScreen::pictures();
     const std::vector<std::string> menu = MainScreen::pictures();
     soon.insert(soon.end(), menu.begin(), menu.end());
-    engine::Engine::current().showSoon(std::move(soon));
+    engine().showSoon(std::move(soon));
     return true;
 }
 
 std::int32_t PuzzleView::piecesOfThisCase() const { return pieceCount[WhichLevel]; }
 
 void PuzzleView::createCharPanel() {
-    const float windowWidth = engine::Engine::current().windowSize().width;
-    charSelectBg = addSprite("CharSelectBG.png", app::windowCentre());
+    const float windowWidth = engine().windowSize().width;
+    charSelectBg = addSprite("CharSelectBG.png", windowCentre());
     app::setRatioScale(*charSelectBg);
     charSelectBg->setVisible(false);
 
     // Both wait one window width outside, left and right, until the hint is tapped.
-    suspectLeft =
-        addSprite(engine::format("CrimeCharLeft%d.png", WhichLevel), app::designPoint(kLeftHome.x, kLeftHome.y));
+    suspectLeft = addSprite(engine::format("CrimeCharLeft%d.png", WhichLevel), designPoint(kLeftHome.x, kLeftHome.y));
     app::setRatioScale(*suspectLeft);
     suspectLeft->setPosition(suspectLeft->position().x - windowWidth, suspectLeft->position().y);
     suspectRight =
-        addSprite(engine::format("CrimeCharRight%d.png", WhichLevel), app::designPoint(kRightHome.x, kRightHome.y));
+        addSprite(engine::format("CrimeCharRight%d.png", WhichLevel), designPoint(kRightHome.x, kRightHome.y));
     app::setRatioScale(*suspectRight);
     suspectRight->setPosition(suspectRight->position().x + windowWidth, suspectRight->position().y);
 }
@@ -143,13 +142,13 @@ void PuzzleView::createCharPanel() {
 void PuzzleView::createPuzzle() {
     for (int i = 1; i <= evidence::kMostPieces; ++i) {
         const app::DesignPoint at = evidence::pieceStart(i);
-        pieceStartPositions[i] = app::designPoint(at.x, at.y);
+        pieceStartPositions[i] = designPoint(at.x, at.y);
     }
     const evidence::PuzzleCase* puzzle = evidence::puzzleOf(WhichLevel);
     if (puzzle != nullptr) {
         for (int i = 1; i <= puzzle->pieces; ++i) {
             const app::DesignPoint at = puzzle->targets[static_cast<std::size_t>(i - 1)];
-            pieceTargetPositions[i] = app::designPoint(at.x, at.y);
+            pieceTargetPositions[i] = designPoint(at.x, at.y);
         }
         hasShadow = puzzle->hasShadow;
         // On the line-up backdrop, whose points are design points (a full-window picture at the
@@ -160,7 +159,7 @@ void PuzzleView::createPuzzle() {
     }
     if (hasShadow) {
         puzzleShadow = addSprite(engine::format("PuzzleShadow%d.png", WhichLevel),
-                                 app::designPoint(evidence::kShadowPosition.x, evidence::kShadowPosition.y));
+                                 designPoint(evidence::kShadowPosition.x, evidence::kShadowPosition.y));
         app::setRatioScale(*puzzleShadow);
         puzzleShadow->setVisible(false);
     }
@@ -189,11 +188,11 @@ bool PuzzleView::onTouchBegan(const engine::Touch& touch) {
     } else if (pressable(menuButton, touchLocation) && menuButton->scaleX() > 0.0f) {
         playTapSound();
         runPressPulse(menuButton);
-        engine::Engine::current().replaceScene(LevelScreen::createScene());
+        engine().replaceScene(LevelScreen::createScene(engine()));
     } else if (pressable(homeButton, touchLocation) && homeButton->scaleX() > 0.0f) {
         playTapSound();
         runPressPulse(homeButton);
-        engine::Engine::current().replaceScene(MainScreen::createScene());
+        engine().replaceScene(MainScreen::createScene(engine()));
     } else if (piecesOfThisCase() > 0 && !isDragging) {
         pickUpPiece();
     }
@@ -226,12 +225,12 @@ void PuzzleView::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
-void PuzzleView::onBackKey() { engine::Engine::current().replaceScene(LevelScreen::createScene()); }
+void PuzzleView::onBackKey() { engine().replaceScene(LevelScreen::createScene(engine())); }
 
 // --- hint and suspects ------------------------------------------------------------------------
 
 void PuzzleView::tapHint() {
-    const float windowWidth = engine::Engine::current().windowSize().width;
+    const float windowWidth = engine().windowSize().width;
     levelOverHint->setVisible(false);
     charSelectBg->setVisible(true);
     suspectLeft->runAction(act::moveTo(0.5, {suspectLeft->position().x + windowWidth, suspectLeft->position().y}));
@@ -264,7 +263,7 @@ void PuzzleView::setPuzzle(std::int32_t choice) {
             pieceItems[i]->setVisible(true);
         }
         // The chosen suspect waits on the left during the puzzle (the caller hides the other).
-        const engine::Point waiting = app::designPoint(kLeftHome.x, kLeftHome.y);
+        const engine::Point waiting = designPoint(kLeftHome.x, kLeftHome.y);
         suspectLeft->setPosition(waiting);
         suspectRight->setPosition(waiting);
     } else if (isCorrectChoice) {
@@ -330,10 +329,10 @@ void PuzzleView::CheckCriminal(std::int32_t unused) {
         pieceItems[i]->setVisible(false);
         placedPieces[i]->setVisible(false);
     }
-    policeman->runAction(act::sequence(act::moveTo(0.8, app::designPoint(190.5f, 283.5f))));
+    policeman->runAction(act::sequence(act::moveTo(0.8, designPoint(190.5f, 283.5f))));
     jail->runAction(act::sequence(act::delay(0.5), act::scaleTo(0.5, SCALE_RATIO_X(), SCALE_RATIO_Y())));
     // The suspect still shown, the criminal, stands under the jail from half a second on.
-    const engine::Point underJail = app::designPoint(kRightHome.x, kRightHome.y);
+    const engine::Point underJail = designPoint(kRightHome.x, kRightHome.y);
     suspectLeft->runAction(act::sequence(act::delay(0.5), act::place(underJail)));
     suspectRight->runAction(act::sequence(act::delay(0.5), act::place(underJail)));
     scheduleOnce(&PuzzleView::levelCompleteLater, 1.5);
@@ -355,13 +354,13 @@ void PuzzleView::LevelComplete() {
     suspectLeft->setVisible(false);
     suspectRight->setVisible(false);
 
-    auto growIn = [](engine::Sprite* popup) {
+    auto growIn = [this](engine::Sprite* popup) {
         popup->setVisible(true);
         popup->runAction(act::scaleTo(1.0, SCALE_RATIO_X(), SCALE_RATIO_Y()));
     };
     if (isCorrectChoice) {
         growIn(popupComplete);
-        app::recordSolvedCase(WhichLevel);
+        app::recordSolvedCase(engine().store(), WhichLevel);
         isMapOpen = app::closesMapRegion(WhichLevel);
     } else {
         isMapOpen = false;

@@ -47,18 +47,18 @@ bool LevelScreen::build() {
     if (!openBuild(app::BackKey::Handled)) {
         return false;
     }
-    const std::int32_t progress = app::storedProgress();
+    const std::int32_t progress = app::storedProgress(engine().store());
 
-    levelBackground = addSprite("LevelBG.png", app::windowCentre());
+    levelBackground = addSprite("LevelBG.png", windowCentre());
     levelBackground->setScale(1.0f);
 
-    engine::Ptr<engine::Layer> levels = engine::Layer::create();
+    engine::Ptr<engine::Layer> levels = engine::Layer::create(engine());
     addChild(levels.get());
     levelLayer = levels.get();
 
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
         const app::DesignPoint slot = levelmap::slotPosition(levelmap::slotOfLevel(n));
-        levelPositions[n] = app::designPoint(slot.x, slot.y);
+        levelPositions[n] = designPoint(slot.x, slot.y);
     }
     for (int n = 1; n <= levelmap::kLevelCount; ++n) {
         levelButtons[n] = addSprite(*levelLayer, engine::format("Level%d.png", n), levelPositions[n]);
@@ -77,15 +77,15 @@ bool LevelScreen::build() {
         levelSolvedMarks[n]->setVisible(n <= progress);
     }
 
-    engine::Ptr<engine::Layer> map = engine::Layer::create();
+    engine::Ptr<engine::Layer> map = engine::Layer::create(engine());
     addChild(map.get());
     mapLayer = map.get();
 
-    mapBackground = addSprite(*mapLayer, "Level_MapBg.png", app::windowCentre());
+    mapBackground = addSprite(*mapLayer, "Level_MapBg.png", windowCentre());
     app::setRatioScale(*mapBackground);
 
     for (int r = 1; r <= levelmap::kRegionCount; ++r) {
-        engine::Ptr<engine::Sprite> region = engine::Sprite::create(engine::format("LevelMap%d.png", r));
+        engine::Ptr<engine::Sprite> region = engine::Sprite::create(engine(), engine::format("LevelMap%d.png", r));
         region->setOpacity(kLocked);
         mapLayer->addChild(region.get());
         mapRegions[r] = region.get();
@@ -94,14 +94,14 @@ bool LevelScreen::build() {
     for (int r = 1; r <= levelmap::kRegionCount; ++r) {
         // The region pictures keep scale 1; only their places are converted.
         const app::DesignPoint at = levelmap::regionPosition(r);
-        mapRegions[r]->setPosition(app::designPoint(at.x, at.y));
+        mapRegions[r]->setPosition(designPoint(at.x, at.y));
     }
 
-    homeButton = addSprite("Hb_Home.png", app::designPoint(79.5f, 703.0f));
+    homeButton = addSprite("Hb_Home.png", designPoint(79.5f, 703.0f));
     homeButton->setScaleX(SCALE_RATIO_X());
     homeButton->setScaleY(SCALE_RATIO_Y());
 
-    engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create("sparkles.plist");
+    engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create(engine(), "sparkles.plist");
     burst->setScaleX(SCALE_RATIO_X());
     burst->setScaleY(SCALE_RATIO_Y());
     burst->setPosition(0.0f, 0.0f);
@@ -137,15 +137,15 @@ bool LevelScreen::build() {
 
     scheduleOnce(&LevelScreen::CallAds, 2.0);
     // The first case not solved yet is the likeliest next; a tap on another asks for its own.
-    engine::Engine::current().showSoon(PlayArea::pictures(std::clamp(progress + 1, 1, levelmap::kLevelCount)));
+    engine().showSoon(PlayArea::pictures(std::clamp(progress + 1, 1, levelmap::kLevelCount)));
     return true;
 }
 
 void LevelScreen::showAllClosedBanner() {
-    allClosedBanner = addSprite("LevelAllClosed.png", app::windowCentre());
+    allClosedBanner = addSprite("LevelAllClosed.png", windowCentre());
     allClosedBanner->setScale(0.0f);
     allClosedBanner->runAction(
-        act::sequence(act::callback([] { playEffect("tool_particle.mp3"); }),
+        act::sequence(act::callback([this] { playEffect("tool_particle.mp3"); }),
                       act::easeBackOut(act::scaleTo(kBannerInSeconds, SCALE_RATIO_X(), SCALE_RATIO_Y())),
                       act::delay(kBannerStaySeconds), act::scaleTo(kBannerOutSeconds, 0.0f), act::hide()));
 }
@@ -197,7 +197,7 @@ void LevelScreen::chooseLevel(std::int32_t level) {
     sparkles->reset();
     sparkles->setPosition(levelButtons[level]->position());
     WhichLevel = level;
-    engine::Engine::current().showSoon(PlayArea::pictures(level));
+    engine().showSoon(PlayArea::pictures(level));
     // Ends at the ratio scale, not at the 1.0 the button was shown with.
     runPressPulse(levelButtons[level], 1.5);
     defer(&LevelScreen::CallLevel, kCaseStartSeconds);
@@ -212,7 +212,7 @@ void LevelScreen::pressHome() {
         act::sequence(act::scaleTo(0.2, app::ratioTimes(0.8, SCALE_RATIO_X()), app::ratioTimes(0.8, SCALE_RATIO_Y())),
                       act::scaleTo(0.2, app::ratioTimes(0.9, SCALE_RATIO_X()), app::ratioTimes(0.9, SCALE_RATIO_Y())),
                       act::delay(0.5)));
-    engine::Engine::current().replaceSceneWithFade(MainScreen::createScene(), 1.0);
+    engine().replaceSceneWithFade(MainScreen::createScene(engine()), 1.0);
 }
 
 void LevelScreen::callMapLevel(std::int32_t region) {
@@ -226,7 +226,7 @@ void LevelScreen::callMapLevel(std::int32_t region) {
     }
 }
 
-void LevelScreen::CallLevel() { engine::Engine::current().replaceScene(PlayArea::createScene()); }
+void LevelScreen::CallLevel() { engine().replaceScene(PlayArea::createScene(engine())); }
 
 void LevelScreen::CallAds() { ads::requestInterstitial(ads::kGameOverPlacement); }
 
@@ -235,6 +235,6 @@ void LevelScreen::onTouchEnded(const engine::Touch& touch) {
     logTouchEnd();
 }
 
-void LevelScreen::onBackKey() { engine::Engine::current().replaceScene(MainScreen::createScene()); }
+void LevelScreen::onBackKey() { engine().replaceScene(MainScreen::createScene(engine())); }
 
 }  // namespace scenes

@@ -18,8 +18,7 @@ constexpr double kPromotionSeconds = 3.0;
 
 enum Action : std::int32_t { kNone = 0, kPlay = 1, kShare = 2, kRate = 3, kMoreApps = 4 };
 
-void setVolumes(float music, float effects) {
-    engine::Audio& audio = engine::Engine::current().audio();
+void setVolumes(engine::Audio& audio, float music, float effects) {
     audio.setMusicVolume(music);
     audio.setEffectsVolume(effects);
 }
@@ -43,7 +42,7 @@ bool MainScreen::build() {
     isMapOpen = true;
     ads::requestInterstitial(ads::kHomePlacement);
 
-    engine::Audio& audio = engine::Engine::current().audio();
+    engine::Audio& audio = engine().audio();
     // The game's only music: it plays on through the level map and the cases.
     audio.playMusic(kMusic, true);
     if (isMusic) {
@@ -51,7 +50,7 @@ bool MainScreen::build() {
         audio.setMusicVolume(1.0f);
     }
 
-    menuBackground = addSprite("MainBG.png", app::windowCentre());
+    menuBackground = addSprite("MainBG.png", windowCentre());
     menuBackground->setScale(1.0f);
 
     playButton = addButton("Hb_Play.png", 317.0f, 267.0f);
@@ -60,7 +59,7 @@ bool MainScreen::build() {
     soundButton = addButton(isMusic ? "Hb_SoundOn.png" : "Hb_SoundOff.png", 133.5f, 651.0f);
     rateButton = addButton("Hb_RateUs.png", 488.5f, 183.5f);
 
-    engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create("sparkles.plist");
+    engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create(engine(), "sparkles.plist");
     app::setRatioScale(*burst);
     addChild(burst.get());
     burst->stop();
@@ -75,12 +74,12 @@ bool MainScreen::build() {
     std::vector<std::string> soon = pictures();
     const std::vector<std::string> map = LevelScreen::pictures();
     soon.insert(soon.end(), map.begin(), map.end());
-    engine::Engine::current().showSoon(std::move(soon));
+    engine().showSoon(std::move(soon));
     return true;
 }
 
 engine::Sprite* MainScreen::addButton(const char* file, float x, float y, double scale) {
-    engine::Sprite* sprite = addSprite(file, app::designPoint(x, y));
+    engine::Sprite* sprite = addSprite(file, designPoint(x, y));
     app::setRatioScale(*sprite, scale);
     return sprite;
 }
@@ -128,11 +127,11 @@ void MainScreen::pressSound() {
         playTapSound();
         isMusic = false;
         soundButton->setPicture("Hb_SoundOff.png");
-        setVolumes(0.0f, 0.0f);
+        setVolumes(engine().audio(), 0.0f, 0.0f);
     } else {
         isMusic = true;
         soundButton->setPicture("Hb_SoundOn.png");
-        setVolumes(1.0f, 1.0f);
+        setVolumes(engine().audio(), 1.0f, 1.0f);
     }
 }
 
@@ -155,7 +154,7 @@ void MainScreen::pressMore() {
 
 void MainScreen::CallAction() {
     switch (pendingAction) {
-        case kPlay: engine::Engine::current().replaceScene(LevelScreen::createScene()); break;
+        case kPlay: engine().replaceScene(LevelScreen::createScene(engine())); break;
         case kShare: callHost("callShare"); break;
         case kRate: callHost("openURL"); break;
         case kMoreApps: callHost("openMoreApps"); break;
@@ -164,7 +163,7 @@ void MainScreen::CallAction() {
 }
 
 void MainScreen::callHost(const char* method) {
-    engine::HostCalls& host = engine::Engine::current().hostCalls();
+    engine::HostCalls& host = engine().hostCalls();
     engine::HostMethod found;
     // A host without the method leaves the menu as it is: no message, no retry.
     if (host.findStaticMethod(app::kHostActivityClass, method, "()V", found)) {
@@ -178,6 +177,6 @@ void MainScreen::onTouchEnded(const engine::Touch& touch) {
     logTouchEnd();
 }
 
-void MainScreen::onBackKey() { engine::Engine::current().end(); }
+void MainScreen::onBackKey() { engine().end(); }
 
 }  // namespace scenes

@@ -53,7 +53,7 @@ private:
     void pressSound();
     void pressHostButton(engine::Sprite* button, std::int32_t action);
     void pressMore();
-    static void callHost(const char* method);
+    void callHost(const char* method);
 };
 
 }  // namespace scenes

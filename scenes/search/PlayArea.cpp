@@ -59,11 +59,10 @@ bool PlayArea::build() {
     }
     hintsLeft = 3;
 
-    background = addSprite(engine::format("Hb_Background%d.png", WhichLevel), app::windowCentre());
+    background = addSprite(engine::format("Hb_Background%d.png", WhichLevel), windowCentre());
     background->setScale(1.0f);
 
-    scorePanel =
-        addSprite("Hb_ScorePanel.png", {engine::Engine::current().windowSize().width / 2.0f, 670.5f * SCALE_RATIO_Y()});
+    scorePanel = addSprite("Hb_ScorePanel.png", {engine().windowSize().width / 2.0f, 670.5f * SCALE_RATIO_Y()});
     app::setRatioScale(*scorePanel);
 
     createPanel();
@@ -76,13 +75,13 @@ bool PlayArea::build() {
     colonLabel = makeLabel(":", 800.0f, 664.0f).get();
     secondsLabel = makeLabel("59", 816.0f, 662.5f).get();
 
-    pauseButton = addSprite("Hb_Pause.png", app::designPoint(980.0f, 664.0f));
+    pauseButton = addSprite("Hb_Pause.png", designPoint(980.0f, 664.0f));
     app::setRatioScale(*pauseButton);
 
     hintsLabel = makeLabel("3", 89.0f, 665.0f).get();
     hintsLabel->setText(engine::format("%d", hintsLeft));
 
-    engine::Ptr<engine::Layer> popup = engine::Layer::create();
+    engine::Ptr<engine::Layer> popup = engine::Layer::create(engine());
     addChild(popup.get());
     popup->setScale(0.0f);
     popupLayer = popup.get();
@@ -92,28 +91,28 @@ bool PlayArea::build() {
         app::setRatioScale(*sprite);
         return sprite;
     };
-    blackOverlay = popupSprite("Ms_BlackBg.png", app::windowCentre());
-    popupBackground = popupSprite("Hb_PopupBG.png", app::windowCentre());
-    popupTitle = popupSprite("Hb_PopupCompete.png", app::designPoint(522.0f, 471.0f));
+    blackOverlay = popupSprite("Ms_BlackBg.png", windowCentre());
+    popupBackground = popupSprite("Hb_PopupBG.png", windowCentre());
+    popupTitle = popupSprite("Hb_PopupCompete.png", designPoint(522.0f, 471.0f));
     popupTitle->setVisible(false);
-    replayButton = popupSprite("Hb_Replay.png", app::designPoint(326.5f, 270.5f));
-    menuButton = popupSprite("Hb_MEnu.png", app::designPoint(694.5f, 271.5f));
-    playButton = popupSprite("Hb_Play.png", app::designPoint(505.5f, 406.5f));
+    replayButton = popupSprite("Hb_Replay.png", designPoint(326.5f, 270.5f));
+    menuButton = popupSprite("Hb_MEnu.png", designPoint(694.5f, 271.5f));
+    playButton = popupSprite("Hb_Play.png", designPoint(505.5f, 406.5f));
 
-    hintButton = addSprite("hintdummy.png", app::designPoint(86.0f, 666.5f));
+    hintButton = addSprite("hintdummy.png", designPoint(86.0f, 666.5f));
     hintButton->setScaleX(SCALE_RATIO_X());
     hintButton->setScaleY(SCALE_RATIO_Y());
     hintButton->setVisible(false);
 
     // Not the mean of the ratios: the particles are drawn at one and a half times their size.
     const float particleScale = SCALE_RATIO_X() + SCALE_RATIO_Y() / 2.0f;
-    engine::Ptr<engine::ParticleEmitter> hint = engine::ParticleEmitter::create("hint.plist");
+    engine::Ptr<engine::ParticleEmitter> hint = engine::ParticleEmitter::create(engine(), "hint.plist");
     hint->setScale(particleScale);
     addChild(hint.get());
     hint->stop();
     hintParticle = hint.get();
 
-    engine::Ptr<engine::ParticleEmitter> stars = engine::ParticleEmitter::create("star.plist");
+    engine::Ptr<engine::ParticleEmitter> stars = engine::ParticleEmitter::create(engine(), "star.plist");
     stars->setScale(particleScale);
     stars->setPosition(scoreLabel->position());
     addChild(stars.get());
@@ -127,14 +126,14 @@ bool PlayArea::build() {
     std::vector<std::string> soon = pictures(WhichLevel);
     const std::vector<std::string> evidence = PuzzleView::pictures(WhichLevel);
     soon.insert(soon.end(), evidence.begin(), evidence.end());
-    engine::Engine::current().showSoon(std::move(soon));
+    engine().showSoon(std::move(soon));
     return true;
 }
 
 engine::Ptr<engine::Label> PlayArea::makeLabel(const char* text, float x, float y) {
-    engine::Ptr<engine::Label> label = engine::Label::create(text, kFont, kFontSize, engine::HorizontalAlignment::Left,
-                                                             engine::VerticalAlignment::Top);
-    label->setPosition(app::designPoint(x, y));
+    engine::Ptr<engine::Label> label = engine::Label::create(
+        engine(), text, kFont, kFontSize, engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    label->setPosition(designPoint(x, y));
     app::setRatioScale(*label);
     addChild(label.get());
     label->setColor(kWhite);
@@ -144,7 +143,7 @@ engine::Ptr<engine::Label> PlayArea::makeLabel(const char* text, float x, float 
 void PlayArea::createPanel() {
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
         const app::DesignPoint at = search::panelPosition(i);
-        pointPanelPos[i] = app::designPoint(at.x, at.y);
+        pointPanelPos[i] = designPoint(at.x, at.y);
     }
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
         panelSprites[i] = addSprite(engine::format("HbPanel_Item%d_Number%d.png", WhichLevel, i), pointPanelPos[i]);
@@ -155,7 +154,7 @@ void PlayArea::createPanel() {
 void PlayArea::createObject() {
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
         const app::DesignPoint at = search::objectPosition(WhichLevel, i);
-        pointObjectPos[i] = app::designPoint(at.x, at.y);
+        pointObjectPos[i] = designPoint(at.x, at.y);
     }
     for (int i = 1; i <= search::kObjectsPerCase; ++i) {
         objectSprites[i] = addSprite(engine::format("HbObject_Item%d_Number%d.png", WhichLevel, i), pointObjectPos[i]);
@@ -228,9 +227,9 @@ void PlayArea::onFindEnded() {
 }
 
 void PlayArea::AppriciationVocal() {
-    const int drawn = engine::Engine::current().random().uniformInt(1, 15);
+    const int drawn = engine().random().uniformInt(1, 15);
     if (const char* voice = praiseVoice(drawn)) {
-        engine::Audio& audio = engine::Engine::current().audio();
+        engine::Audio& audio = engine().audio();
         audio.stopEffect(voiceEffectId);
         voiceEffectId = audio.playEffect(voice, false, 1.0f, 0.0f, 1.0f);
     }
@@ -260,7 +259,7 @@ void PlayArea::onSearchCompleted() {
         isEvidenceHeld = true;
         return;
     }
-    engine::Engine::current().replaceScene(PuzzleView::createScene());
+    engine().replaceScene(PuzzleView::createScene(engine()));
 }
 
 // --- countdown --------------------------------------------------------------------------------
@@ -298,7 +297,7 @@ void PlayArea::OpenPopup(std::int32_t kind) {
         popupTitle->setVisible(true);
         popupTitle->setPicture("Hb_PopupFail.png");
         playButton->setVisible(false);
-        engine::Audio& audio = engine::Engine::current().audio();
+        engine::Audio& audio = engine().audio();
         playEffect("wrong.mp3");
         audio.stopEffect(voiceEffectId);
         voiceEffectId = audio.playEffect("Try again.mp3", false, 1.0f, 0.0f, 1.0f);
@@ -331,13 +330,13 @@ void PlayArea::pressPopupButton(engine::Point popupPoint) {
         runPressPulse(replayButton);
         playTapSound();
         unschedule(&PlayArea::setTimer);
-        engine::Engine::current().replaceScene(PlayArea::createScene());
+        engine().replaceScene(PlayArea::createScene(engine()));
     }
 }
 
 void PlayArea::leaveForLevelMap() {
     isMapOpen = false;
-    engine::Engine::current().replaceScene(LevelScreen::createScene());
+    engine().replaceScene(LevelScreen::createScene(engine()));
 }
 
 }  // namespace scenes

@@ -14,14 +14,14 @@ bool SplashScreen::build() {
     if (!openBuild(app::BackKey::Ignored)) {
         return false;
     }
-    splashSprite = addSprite(kSplashPicture, app::windowCentre());
+    splashSprite = addSprite(kSplashPicture, windowCentre());
     splashSprite->setScale(1.0f);
 
     scheduleOnce(&SplashScreen::CallMethod, kSplashSeconds);
-    engine::Engine::current().showSoon(MainScreen::pictures());
+    engine().showSoon(MainScreen::pictures());
     return true;
 }
 
-void SplashScreen::CallMethod() { engine::Engine::current().replaceScene(MainScreen::createScene()); }
+void SplashScreen::CallMethod() { engine().replaceScene(MainScreen::createScene(engine())); }
 
 }  // namespace scenes

@@ -64,8 +64,9 @@ TEST(Launch, EveryFrameShapeShowsTheGameAWindowOfTheDesignSizeWholeAndUndistorte
         GameHarness game(options);
         EXPECT_EQ(game.engine().fit(), engine::Fit::Whole);
         EXPECT_EQ(game.engine().windowSize(), (engine::Size{1024, 768}));
-        EXPECT_EQ(SCALE_RATIO_X(), 1.0f);
-        EXPECT_EQ(SCALE_RATIO_Y(), 1.0f);
+        const scenes::SplashScreen& splash = game.expectScene<scenes::SplashScreen>();
+        EXPECT_EQ(splash.SCALE_RATIO_X(), 1.0f);
+        EXPECT_EQ(splash.SCALE_RATIO_Y(), 1.0f);
         const engine::Rect picture = game.engine().pictureArea();
         EXPECT_EQ(picture.origin, c.picture.origin);
         EXPECT_EQ(picture.size, c.picture.size);

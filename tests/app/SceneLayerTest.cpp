@@ -58,8 +58,8 @@ private:
         if (!openBuild(app::BackKey::Handled)) {
             return false;
         }
-        engine::Ptr<engine::Sprite> made = engine::Sprite::create("Hb_Play.png");
-        made->setPosition(app::designPoint(317, 267));
+        engine::Ptr<engine::Sprite> made = engine::Sprite::create(engine(), "Hb_Play.png");
+        made->setPosition(designPoint(317, 267));
         app::setRatioScale(*made);
         addChild(made.get());
         button = made.get();
@@ -101,14 +101,14 @@ private:
 TEST(LayerFactory, AFailedBuildGivesNothingAndLeavesNoObjectBehind) {
     GameHarness game;
     FailingBuild::destroyed = 0;
-    EXPECT_EQ(FailingBuild::createLayer().get(), nullptr);
+    EXPECT_EQ(FailingBuild::createLayer(game.engine()).get(), nullptr);
     EXPECT_EQ(FailingBuild::destroyed, 1);
 }
 
 TEST(LayerFactory, AFailedBuildLeavesTheSceneEmptyWithALogLine) {
     GameHarness game;
     const std::size_t before = game.log().lines().size();
-    engine::Ptr<engine::Scene> scene = FailingBuild::createScene();
+    engine::Ptr<engine::Scene> scene = FailingBuild::createScene(game.engine());
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->children().empty());
     ASSERT_EQ(game.log().lines().size(), before + 1);
@@ -119,13 +119,13 @@ TEST(LayerFactory, GivesNothingWhenTheLayerBaseCannotInitialise) {
     HarnessOptions options;
     options.boot = false;  // no view yet, so a layer has no window to span
     GameHarness game(options);
-    EXPECT_EQ(scenes::SplashScreen::createLayer().get(), nullptr);
-    EXPECT_EQ(scenes::MainScreen::createLayer().get(), nullptr);
+    EXPECT_EQ(scenes::SplashScreen::createLayer(game.engine()).get(), nullptr);
+    EXPECT_EQ(scenes::MainScreen::createLayer(game.engine()).get(), nullptr);
 }
 
 TEST(LayerFactory, MembersTheBuildLeavesAloneStartAtZero) {
     GameHarness game;
-    engine::Ptr<UntouchedMembers> layer = UntouchedMembers::createLayer();
+    engine::Ptr<UntouchedMembers> layer = UntouchedMembers::createLayer(game.engine());
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->counter, 0);
     EXPECT_FALSE(layer->flag);
@@ -142,7 +142,7 @@ TEST(LayerFactory, MembersTheBuildLeavesAloneStartAtZero) {
 
 TEST(AddSprite, PutsThePictureAtThePointAtZOrderZeroAboveWhatIsThere) {
     GameHarness game;
-    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer();
+    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer(game.engine());
     ASSERT_TRUE(layer);
     ASSERT_EQ(layer->children().size(), 2u);
     EXPECT_EQ(layer->children()[0].get(), layer->found);
@@ -161,7 +161,7 @@ TEST(AddSprite, PutsThePictureAtThePointAtZOrderZeroAboveWhatIsThere) {
 
 TEST(AddSprite, AMissingPictureStillGivesASpriteOfSizeZeroWithALogLine) {
     GameHarness game;
-    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer();
+    engine::Ptr<HelperSprites> layer = HelperSprites::createLayer(game.engine());
     ASSERT_TRUE(layer);
     ASSERT_NE(layer->missing, nullptr);
     EXPECT_EQ(layer->missing->contentSize(), (engine::Size{0.0f, 0.0f}));
@@ -171,7 +171,7 @@ TEST(AddSprite, AMissingPictureStillGivesASpriteOfSizeZeroWithALogLine) {
 
 TEST(SceneFactory, MakesASceneWhoseOnlyChildIsTheLayer) {
     GameHarness game;
-    engine::Ptr<engine::Scene> scene = GuardedButton::createScene();
+    engine::Ptr<engine::Scene> scene = GuardedButton::createScene(game.engine());
     ASSERT_EQ(scene->children().size(), 1u);
     EXPECT_NE(dynamic_cast<GuardedButton*>(scene->children().front().get()), nullptr);
     EXPECT_EQ(scene->children().front()->zOrder(), 0);

@@ -4,6 +4,7 @@
 
 #include "app/ScreenScale.h"
 #include "engine/Sprite.h"
+#include "scenes/splash/SplashScreen.h"
 #include "tests/support/GameHarness.h"
 
 namespace tests {
@@ -29,9 +30,10 @@ TEST(ScaleRatios, DivideByTheDesignSideThatMatchesTheOrientation) {
 
 TEST(ScaleRatios, OnTheGamesWindowDesignNumbersAreEnginePositions) {
     GameHarness game;
-    EXPECT_EQ(app::designPoint(317, 267), (engine::Point{317, 267}));
-    EXPECT_EQ(app::windowCentre(), (engine::Point{512, 384}));
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create("Hb_Play.png");
+    const scenes::SplashScreen& splash = game.expectScene<scenes::SplashScreen>();
+    EXPECT_EQ(splash.designPoint(317, 267), (engine::Point{317, 267}));
+    EXPECT_EQ(splash.windowCentre(), (engine::Point{512, 384}));
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(game.engine(), "Hb_Play.png");
     app::setRatioScale(*sprite, 0.8);
     EXPECT_EQ(sprite->scaleX(), 0.8f);
     EXPECT_EQ(sprite->scaleY(), 0.8f);
@@ -39,14 +41,19 @@ TEST(ScaleRatios, OnTheGamesWindowDesignNumbersAreEnginePositions) {
 
 TEST(ScaleRatios, AreReadAfreshFromThePortraitWindow) {
     GameHarness game;
+    const scenes::SplashScreen& splash = game.expectScene<scenes::SplashScreen>();
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(game.engine(), "Hb_Play.png");
     game.engine().setDesignSize({768, 1024}, engine::Fit::Exact);
-    EXPECT_EQ(SCALE_RATIO_X(), 1.0f);
-    EXPECT_EQ(SCALE_RATIO_Y(), 1.0f);
-    EXPECT_EQ(app::windowCentre(), (engine::Point{384, 512}));
+    EXPECT_EQ(splash.SCALE_RATIO_X(), 1.0f);
+    EXPECT_EQ(splash.SCALE_RATIO_Y(), 1.0f);
+    EXPECT_EQ(splash.windowCentre(), (engine::Point{384, 512}));
     game.engine().setDesignSize({1536, 2048}, engine::Fit::Exact);
-    EXPECT_EQ(SCALE_RATIO_X(), 2.0f);
-    EXPECT_EQ(app::designPoint(100, 50), (engine::Point{200, 100}));
-    EXPECT_EQ(app::ratioTimes(0.9, SCALE_RATIO_Y()), 1.8f);
+    EXPECT_EQ(splash.SCALE_RATIO_X(), 2.0f);
+    EXPECT_EQ(splash.designPoint(100, 50), (engine::Point{200, 100}));
+    EXPECT_EQ(app::ratioTimes(0.9, splash.SCALE_RATIO_Y()), 1.8f);
+    app::setRatioScale(*sprite);
+    EXPECT_EQ(sprite->scaleX(), 2.0f) << "the node's engine's window, as it is now";
+    EXPECT_EQ(sprite->scaleY(), 2.0f);
 }
 
 }  // namespace

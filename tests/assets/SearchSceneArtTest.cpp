@@ -32,7 +32,7 @@ protected:
     PlayArea& openCase(int caseNumber) {
         game.advance(0.5);
         WhichLevel = caseNumber;
-        game.engine().replaceScene(PlayArea::createScene());
+        game.engine().replaceScene(PlayArea::createScene(game.engine()));
         game.step();
         return game.expectScene<PlayArea>();
     }

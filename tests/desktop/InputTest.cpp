@@ -24,8 +24,8 @@ protected:
         : backends(CASEBOOK_ASSETS_DIR), engine(backends.services()) {
         engine.createView(frame);
         engine.setDesignSize({1024.0f, 768.0f}, engine::Fit::Exact);
-        scene = engine::Scene::create();
-        listener = engine::Node::create();
+        scene = engine::Scene::create(engine);
+        listener = engine::Node::create(engine);
         scene->addChild(listener.get());
         engine::TouchHandlers touches;
         touches.began = [this](const engine::Touch& t) {

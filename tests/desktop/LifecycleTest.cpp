@@ -137,7 +137,7 @@ TEST(Leaving, TheSoundStopsAndTheWindowClosesWhileTheLastSaveIsStillBeingWritten
     const engine::EffectId tap = audio.playEffect("Tap Button.mp3", true, 1.0f, 0.0f, 1.0f);
     ASSERT_TRUE(audio.isPlaying(tap));
 
-    app::recordSolvedCase(1);
+    app::recordSolvedCase(game.engine().store(), 1);
     disk.waitUntilWriting(1);
     game.host().leave();
     EXPECT_FALSE(game.host().hasWindow());

@@ -302,7 +302,7 @@ TEST_P(HiddenQuadsTest, AreLeftOutAndTheEvidenceSceneLooksTheSame) {
     ASSERT_TRUE(game.booted());
     game.advance(0.6);
     WhichLevel = GetParam().level;
-    game.engine().replaceScene(scenes::PuzzleView::createScene());
+    game.engine().replaceScene(scenes::PuzzleView::createScene(game.engine()));
     if (GetParam().hintTapped) {
         game.advance(1.5);
         game.tap({512.0f, 384.0f});
@@ -351,12 +351,12 @@ class OpaqueOnTopTest : public testing::TestWithParam<TopPicture> {};
 TEST_P(OpaqueOnTopTest, HidesWhatIsUnderItOnlyWhenItCoversTheWindow) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
-    engine::Ptr<engine::Scene> scene = engine::Scene::create();
+    engine::Ptr<engine::Scene> scene = engine::Scene::create(game.engine());
     const engine::Point middle{512.0f, 384.0f};
-    engine::Ptr<engine::Sprite> room = engine::Sprite::create("Hb_Background1.png");
+    engine::Ptr<engine::Sprite> room = engine::Sprite::create(game.engine(), "Hb_Background1.png");
     room->setPosition(middle);
     scene->addChild(room.get());
-    engine::Ptr<engine::Sprite> top = engine::Sprite::create("MainBG.png");
+    engine::Ptr<engine::Sprite> top = engine::Sprite::create(game.engine(), "MainBG.png");
     top->setPosition(middle.x + GetParam().offset.x, middle.y + GetParam().offset.y);
     top->setScale(GetParam().scale);
     top->setRotation(GetParam().degrees);

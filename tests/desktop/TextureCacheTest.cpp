@@ -249,7 +249,7 @@ TEST(PicturesAhead, AnUnannouncedChangeKeepsTheLastPictureUntilTheNewScenesPictu
     const std::size_t onDemand = cache.loadsOnDemand();
     const std::size_t kept = renderer.framesKeptForPictures();
     WhichLevel = 5;
-    game.engine().replaceScene(scenes::PlayArea::createScene());
+    game.engine().replaceScene(scenes::PlayArea::createScene(game.engine()));
     game.frames(1);
     ASSERT_NE(game.layer<scenes::PlayArea>(), nullptr);
     EXPECT_TRUE(renderer.awaitingPictures()) << "the search's first frame found its pictures not yet loaded";
@@ -372,7 +372,7 @@ TEST_P(FadeToASceneNotSeenBeforeTest, DrawsItsFirstFrameWithItsOwnPictures) {
     ASSERT_NE(game.layer<scenes::MainScreen>(), nullptr);
     WhichLevel = 1;
     const std::size_t atRequest = cache.loadsOnDemand();
-    game.engine().replaceSceneWithFade(scenes::PlayArea::createScene(), GetParam().seconds);
+    game.engine().replaceSceneWithFade(scenes::PlayArea::createScene(game.engine()), GetParam().seconds);
     const Counts before = beforeTheNewScenesFirstFrame(game);
     EXPECT_EQ(before.onDemand, atRequest) << "nothing is loaded on demand while the menu shows";
     ASSERT_NE(game.engine().fade(), nullptr);

@@ -237,7 +237,7 @@ TEST_F(ActionTest, AnActionStartedInACallBackCountsAtOnceAndRunsFromTheNextFrame
 }
 
 TEST_F(ActionTest, ANodeOutsideTheRunningSceneKeepsItsActionWaitingUntilItJoins) {
-    engine::Ptr<engine::Sprite> loose = engine::Sprite::create(kSquare.name);
+    engine::Ptr<engine::Sprite> loose = engine::Sprite::create(engine, kSquare.name);
     loose->runAction(act::moveTo(0.5, {300.0f, 0.0f}));
 
     runFrames(45);

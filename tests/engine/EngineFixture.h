@@ -40,17 +40,14 @@ inline constexpr PictureFile kWide{"Wide.png", {200.0f, 90.0f}};
 inline constexpr PictureFile kSquare{"Square.png", {64.0f, 64.0f}};
 inline constexpr PictureFile kBackdrop{"Backdrop.png", {1024.0f, 768.0f}};
 
-// What happened, and on which engine frame: the thread through a test's call-backs.
+// What happened, and on which frame of `clock`: the thread through a test's call-backs.
 struct Journal {
     struct Entry {
         std::string what;
         std::uint64_t frame = 0;
     };
 
-    void note(std::string what) {
-        const engine::Engine* engine = engine::Engine::currentOrNull();
-        entries.push_back({std::move(what), engine != nullptr ? engine->frameCount() : 0});
-    }
+    void note(std::string what) { entries.push_back({std::move(what), clock != nullptr ? clock->frameCount() : 0}); }
     // The frames on which `what` was noted, in order.
     std::vector<std::uint64_t> framesOf(const std::string& what) const {
         std::vector<std::uint64_t> frames;
@@ -71,14 +68,18 @@ struct Journal {
     int count(const std::string& what) const { return static_cast<int>(framesOf(what).size()); }
 
     std::vector<Entry> entries;
+    // The engine whose frames the entries count (the fixture's); 0 is noted without one.
+    const engine::Engine* clock = nullptr;
 };
 
 // A node with methods to schedule. Each call notes "<name>.tick" or "<name>.tock" in the
 // journal (then runs the hook, if any); its end notes "<name>.gone".
 class Probe : public engine::Node {
 public:
-    static engine::Ptr<Probe> create(Journal& journal, std::string name) {
-        return engine::Ptr<Probe>(new Probe(journal, std::move(name)));
+    static engine::Ptr<Probe> create(engine::Engine& engine, Journal& journal, std::string name) {
+        engine::Ptr<Probe> probe(new Probe(journal, std::move(name)));
+        probe->setEngine(engine);
+        return probe;
     }
 
     void tick() {
@@ -116,7 +117,8 @@ protected:
         engine.createView(kWindow);
         engine.setDesignSize(kWindow, engine::Fit::Exact);
         engine.setFrameInterval(kFrameInterval);
-        engine.runFirstScene(engine::Scene::create());
+        engine.runFirstScene(engine::Scene::create(engine));
+        journal.clock = &engine;
     }
 
     engine::Scene& scene() const { return *engine.runningScene(); }
@@ -157,12 +159,12 @@ protected:
     }
     engine::Sprite* addSprite(const PictureFile& picture, engine::Point position, int zOrder = 0,
                               engine::Node* parent = nullptr) {
-        engine::Sprite* sprite = add(engine::Sprite::create(picture.name), zOrder, parent);
+        engine::Sprite* sprite = add(engine::Sprite::create(engine, picture.name), zOrder, parent);
         sprite->setPosition(position);
         return sprite;
     }
     Probe* addProbe(const std::string& name, engine::Node* parent = nullptr) {
-        return add(Probe::create(journal, name), 0, parent);
+        return add(Probe::create(engine, journal, name), 0, parent);
     }
 
     // Declared before the engine, so that it outlives every node the engine lets go.

@@ -51,7 +51,7 @@ protected:
     }
 
     engine::Node* addNode(int zOrder = 0, engine::Node* parent = nullptr) {
-        return add(engine::Node::create(), zOrder, parent);
+        return add(engine::Node::create(engine), zOrder, parent);
     }
 
     void touch(TouchPhase phase, int id = 1, Point at = {100.0f, 100.0f}) { engine.queueTouch(phase, id, at); }
@@ -197,7 +197,7 @@ TEST_F(InputTest, InputQueuedByAHandlerWaitsForTheFollowingFrame) {
 }
 
 TEST_F(InputTest, AListenerOfANodeOutsideTheSceneGetsNothingUntilItJoins) {
-    engine::Ptr<engine::Node> loose = engine::Node::create();
+    engine::Ptr<engine::Node> loose = engine::Node::create(engine);
     listen(loose.get(), "loose");
 
     touch(TouchPhase::Began, 1);
@@ -220,8 +220,8 @@ TEST_F(InputTest, TheOldScenesListenerGetsNothingOnceAReplacementIsPending) {
     engine.frame();
     ASSERT_EQ(journal.whats(), Strings{"old began 1"});
 
-    engine::Ptr<engine::Scene> next = engine::Scene::create();
-    listen(add(engine::Node::create(), 0, next.get()), "new");
+    engine::Ptr<engine::Scene> next = engine::Scene::create(engine);
+    listen(add(engine::Node::create(engine), 0, next.get()), "new");
     engine.replaceScene(next);
     touch(TouchPhase::Moved, 1);
     touch(TouchPhase::Ended, 1);
@@ -240,7 +240,7 @@ TEST_F(InputTest, EventsAfterTheOneThatAskedForANewSceneAreNotDelivered) {
     engine::TouchHandlers handlers;
     handlers.began = [this](const Touch& t) {
         journal.note("began " + std::to_string(t.id));
-        engine.replaceScene(engine::Scene::create());
+        engine.replaceScene(engine::Scene::create(engine));
         return true;
     };
     handlers.ended = [this](const Touch& t) { journal.note("ended " + std::to_string(t.id)); };
@@ -262,7 +262,7 @@ TEST_F(InputTest, ListenersBelowTheOneThatAskedForANewSceneGetNothingMore) {
     engine::TouchHandlers handlers;
     handlers.began = [this](const Touch&) {
         journal.note("top began");
-        engine.replaceScene(engine::Scene::create());
+        engine.replaceScene(engine::Scene::create(engine));
         return true;
     };
     engine.input().addTouchListener(addNode(1), std::move(handlers));
@@ -278,7 +278,7 @@ TEST_F(InputTest, KeyListenersBelowTheOneThatAskedForANewSceneGetNothingMore) {
     engine::KeyHandlers handlers;
     handlers.released = [this](KeyCode) {
         journal.note("top key");
-        engine.replaceScene(engine::Scene::create());
+        engine.replaceScene(engine::Scene::create(engine));
     };
     engine.input().addKeyListener(addNode(1), std::move(handlers));
 
@@ -292,9 +292,9 @@ TEST_F(InputTest, NeitherSceneTakesInputDuringAFade) {
     engine::Ptr<engine::Scene> old(&scene());
     listen(addNode(), "old");
     listenForKeys(addNode(), "old");
-    engine::Ptr<engine::Scene> next = engine::Scene::create();
-    listen(add(engine::Node::create(), 0, next.get()), "new");
-    listenForKeys(add(engine::Node::create(), 0, next.get()), "new");
+    engine::Ptr<engine::Scene> next = engine::Scene::create(engine);
+    listen(add(engine::Node::create(engine), 0, next.get()), "new");
+    listenForKeys(add(engine::Node::create(engine), 0, next.get()), "new");
 
     engine.replaceSceneWithFade(next, 0.5);
     for (int frame = 1; engine.fade() != nullptr && frame <= 100; ++frame) {
@@ -316,7 +316,7 @@ TEST_F(InputTest, ListenersAreForgottenWithTheirNodes) {
     listenForKeys(addNode(), "old");
     ASSERT_EQ(engine.input().listenerCount(), 2u);
 
-    engine.replaceScene(engine::Scene::create());
+    engine.replaceScene(engine::Scene::create(engine));
     engine.frame();
 
     EXPECT_EQ(engine.input().listenerCount(), 0u);

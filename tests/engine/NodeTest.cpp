@@ -35,9 +35,9 @@ void expectPointNear(Point actual, Point expected, float tolerance = 1e-3f) {
 
 TEST_F(NodeTest, ChildrenAreOrderedByZOrderThenByTheOrderTheyWereAdded) {
     const int zOrders[] = {0, -1, 2, 0, -1, 2, 1, 0};
-    engine::Ptr<engine::Node> parent = engine::Node::create();
+    engine::Ptr<engine::Node> parent = engine::Node::create(engine);
     for (int i = 0; i < static_cast<int>(std::size(zOrders)); ++i) {
-        engine::Ptr<engine::Node> child = engine::Node::create();
+        engine::Ptr<engine::Node> child = engine::Node::create(engine);
         child->setTag(i);
         parent->addChild(child.get(), zOrders[i]);
     }
@@ -51,8 +51,8 @@ TEST_F(NodeTest, ChildrenAreOrderedByZOrderThenByTheOrderTheyWereAdded) {
 }
 
 TEST_F(NodeTest, ANodeBelongsToTheSceneAtTheRootOfItsTree) {
-    engine::Ptr<engine::Node> branch = engine::Node::create();
-    engine::Ptr<engine::Node> leaf = engine::Node::create();
+    engine::Ptr<engine::Node> branch = engine::Node::create(engine);
+    engine::Ptr<engine::Node> leaf = engine::Node::create(engine);
     branch->addChild(leaf.get());
     EXPECT_EQ(leaf->scene(), nullptr);
 
@@ -69,14 +69,14 @@ TEST_F(NodeTest, ASpriteTakesItsContentSizeFromItsPicture) {
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(*size, kWide.size);
 
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(kWide.name);
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kWide.name);
     EXPECT_EQ(sprite->contentSize(), *size);
     sprite->setPicture(kSquare.name);
     EXPECT_EQ(sprite->contentSize(), kSquare.size);
 }
 
 TEST_F(NodeTest, ASpriteOfAMissingPictureHasNoSizeAndLogsOneLine) {
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create("Nowhere.png");
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, "Nowhere.png");
 
     EXPECT_EQ(sprite->contentSize(), (Size{0.0f, 0.0f}));
     ASSERT_EQ(log.lines().size(), 1u);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, BoundingBoxTest, ::testing::ValuesIn(kBoxCa
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
 TEST_F(NodeTest, ABoundingBoxIsInTheParentsSpaceNotTheWindows) {
-    engine::Node* holder = add(engine::Node::create());
+    engine::Node* holder = add(engine::Node::create(engine));
     holder->setPosition(500.0f, 400.0f);
     holder->setScale(3.0f);
     engine::Sprite* sprite = addSprite(kSquare, {0.0f, 0.0f}, 0, holder);
@@ -162,7 +162,7 @@ TEST_F(NodeTest, ABoundingBoxIsInTheParentsSpaceNotTheWindows) {
 // --- spaces ------------------------------------------------------------------------------
 
 TEST_F(NodeTest, PositiveRotationTurnsCounterClockwise) {
-    engine::Node* turned = add(engine::Node::create());
+    engine::Node* turned = add(engine::Node::create(engine));
     turned->setPosition(500.0f, 400.0f);
     turned->setRotation(90.0f);
 
@@ -171,7 +171,7 @@ TEST_F(NodeTest, PositiveRotationTurnsCounterClockwise) {
 }
 
 TEST_F(NodeTest, ConvertingIntoANestedNodeAndBackReturnsThePoint) {
-    engine::Node* outer = add(engine::Node::create());
+    engine::Node* outer = add(engine::Node::create(engine));
     outer->setPosition(300.0f, 200.0f);
     outer->setRotation(30.0f);
     outer->setScale(1.5f, 0.75f);
@@ -214,7 +214,7 @@ protected:
 };
 
 TEST_P(ScaledLayerTest, GrowsAboutTheWindowCentreAndToNodeSpaceUndoesIt) {
-    engine::Layer* layer = add(engine::Layer::create());
+    engine::Layer* layer = add(engine::Layer::create(engine));
     ASSERT_NE(layer, nullptr);
     layer->setScale(GetParam().scaleX, GetParam().scaleY);
     const Point centre{kWindow.width / 2.0f, kWindow.height / 2.0f};
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledLayerTest, ::testing::ValuesIn(kLayerScal
                          [](const ::testing::TestParamInfo<LayerScale>& info) { return info.param.name; });
 
 TEST_F(NodeTest, ATouchOnASpriteShownLargerByAScaledLayerHitsIt) {
-    engine::Layer* layer = add(engine::Layer::create());
+    engine::Layer* layer = add(engine::Layer::create(engine));
     layer->setScale(2.0f);
     engine::Sprite* sprite = addSprite(kSquare, {612.0f, 384.0f}, 0, layer);
     // In the layer the sprite spans x 580..644; on screen, doubled about the window centre, 648..776.
@@ -249,10 +249,10 @@ TEST_F(NodeTest, ATouchOnASpriteShownLargerByAScaledLayerHitsIt) {
 }
 
 TEST_F(NodeTest, ConvertingIntoAZeroScaleNodeGivesAPointNoBoxContains) {
-    engine::Layer* flat = add(engine::Layer::create());
+    engine::Layer* flat = add(engine::Layer::create(engine));
     flat->setScale(0.0f);
-    engine::Node* child = add(engine::Node::create(), 0, flat);
-    engine::Node* squashed = add(engine::Node::create());
+    engine::Node* child = add(engine::Node::create(engine), 0, flat);
+    engine::Node* squashed = add(engine::Node::create(engine));
     squashed->setScaleY(0.0f);
 
     const Rect everything{{-1e30f, -1e30f}, {2e30f, 2e30f}};

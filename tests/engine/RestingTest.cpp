@@ -46,14 +46,14 @@ const WakeCase kWakeCases[] = {
      1},
     {"AQueuedKey", [](engine::Engine& e, Scene&) { e.queueKeyRelease(engine::KeyCode::Back); }, 1},
     {"AnActionOfHalfASecond",
-     [](engine::Engine&, Scene& scene) {
-         Ptr<engine::Sprite> sprite = engine::Sprite::create(kSquare.name);
+     [](engine::Engine& e, Scene& scene) {
+         Ptr<engine::Sprite> sprite = engine::Sprite::create(e, kSquare.name);
          scene.addChild(sprite.get());
          sprite->runAction(act::moveTo(0.5, {100.0f, 0.0f}));
      },
      30},
-    {"APendingSceneChange", [](engine::Engine& e, Scene&) { e.replaceScene(Scene::create()); }, 1},
-    {"AFadeOfOneSecond", [](engine::Engine& e, Scene&) { e.replaceSceneWithFade(Scene::create(), 1.0); }, 60},
+    {"APendingSceneChange", [](engine::Engine& e, Scene&) { e.replaceScene(Scene::create(e)); }, 1},
+    {"AFadeOfOneSecond", [](engine::Engine& e, Scene&) { e.replaceSceneWithFade(Scene::create(e), 1.0); }, 60},
 };
 
 class WakeTest : public EngineFixture, public ::testing::WithParamInterface<WakeCase> {};

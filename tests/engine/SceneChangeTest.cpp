@@ -20,8 +20,8 @@ class SceneChangeTest : public EngineFixture {
 protected:
     // A scene holding one probe, not yet shown.
     Ptr<Scene> sceneWithProbe(const std::string& name, Probe** probe = nullptr) {
-        Ptr<Scene> made = Scene::create();
-        Probe* added = add(Probe::create(journal, name), 0, made.get());
+        Ptr<Scene> made = Scene::create(engine);
+        Probe* added = add(Probe::create(engine, journal, name), 0, made.get());
         if (probe != nullptr) {
             *probe = added;
         }
@@ -34,7 +34,7 @@ protected:
 TEST_F(SceneChangeTest, AReplacementAskedForBetweenFramesTakesEffectAtTheEndOfTheNextFrame) {
     Scene* old = &scene();
     const std::uint64_t changes = engine.sceneChanges();
-    Ptr<Scene> next = Scene::create();
+    Ptr<Scene> next = Scene::create(engine);
 
     engine.replaceScene(next);
     EXPECT_EQ(engine.runningScene(), old);
@@ -47,7 +47,7 @@ TEST_F(SceneChangeTest, AReplacementAskedForBetweenFramesTakesEffectAtTheEndOfTh
 TEST_F(SceneChangeTest, AReplacementAskedForInAScheduledCallTakesEffectAtTheEndOfThatFrame) {
     Scene* old = &scene();
     Probe* probe = addProbe("old");
-    Ptr<Scene> next = Scene::create();
+    Ptr<Scene> next = Scene::create(engine);
     bool oldStillRanDuringTheCall = false;
     probe->onTick = [&] {
         engine.replaceScene(next);
@@ -69,7 +69,7 @@ TEST_F(SceneChangeTest, AfterTheRequestTheOldScenesActionsAndFrameUpdatesStopWit
     Probe* other = addProbe("other");
     other->runAction(act::sequence(act::delay(0.1), act::callback([this] { journal.note("old action"); })));
     engine.addFrameUpdate(other, [this](double) { journal.note("old update"); });
-    probe->onTick = [this] { engine.replaceScene(Scene::create()); };
+    probe->onTick = [this] { engine.replaceScene(Scene::create(engine)); };
     probe->scheduleOnce(&Probe::tick, 0.1);
 
     runFrames(10);
@@ -81,7 +81,8 @@ TEST_F(SceneChangeTest, AfterTheRequestTheOldScenesActionsAndFrameUpdatesStopWit
 TEST_F(SceneChangeTest, AfterTheRequestTheOldScenesOtherActionsDoNotRunInThatFrame) {
     Probe* asker = addProbe("asker");
     Probe* other = addProbe("other");
-    asker->runAction(act::sequence(act::delay(0.1), act::callback([this] { engine.replaceScene(Scene::create()); })));
+    asker->runAction(
+        act::sequence(act::delay(0.1), act::callback([this] { engine.replaceScene(Scene::create(engine)); })));
     other->runAction(act::sequence(act::delay(0.1), act::callback([this] { journal.note("other action"); })));
 
     runFrames(10);
@@ -95,7 +96,7 @@ TEST_F(SceneChangeTest, AfterTheRequestTheOldScenesOtherActionsDoNotRunInThatFra
 TEST_F(SceneChangeTest, AfterTheRequestTheOldScenesCallsDueInTheSameFrameDoNotRun) {
     Probe* asker = addProbe("asker");
     Probe* other = addProbe("other");
-    asker->onTick = [this] { engine.replaceScene(Scene::create()); };
+    asker->onTick = [this] { engine.replaceScene(Scene::create(engine)); };
     asker->scheduleOnce(&Probe::tick, 0.1);
     other->scheduleOnce(&Probe::tick, 0.1);
 
@@ -148,7 +149,7 @@ TEST_P(NullSceneTest, IsRefusedWithOneLogLineAndTheRunningSceneStays) {
 }
 
 TEST_P(NullSceneTest, DoesNotCancelAnEarlierRequestInTheSameFrame) {
-    Ptr<Scene> next = Scene::create();
+    Ptr<Scene> next = Scene::create(engine);
     engine.replaceScene(next);
 
     GetParam().ask(engine);
@@ -208,7 +209,7 @@ class FadeLengthTest : public EngineFixture, public ::testing::WithParamInterfac
 
 TEST_P(FadeLengthTest, TakesTheRequestedSecondsAndIsDarkestAtHalfTime) {
     Scene* old = &scene();
-    Ptr<Scene> next = Scene::create();
+    Ptr<Scene> next = Scene::create(engine);
     const std::uint64_t changes = engine.sceneChanges();
     engine.replaceSceneWithFade(next, GetParam().seconds);
     ASSERT_NE(engine.fade(), nullptr);
@@ -254,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, FadeLengthTest, ::testing::ValuesIn(kFadeLengt
 TEST_F(SceneChangeTest, AFadeAskedForInAScheduledCallLastsAsLongAsAnActionStartedWithIt) {
     Scene* old = &scene();
     Probe* probe = addProbe("old");
-    Ptr<Scene> next = Scene::create();
-    Probe* clock = add(Probe::create(journal, "clock"), 0, next.get());
+    Ptr<Scene> next = Scene::create(engine);
+    Probe* clock = add(Probe::create(engine, journal, "clock"), 0, next.get());
     probe->onTick = [&] {
         engine.replaceSceneWithFade(next, 0.5);
         clock->runAction(act::moveTo(0.5, {1.0f, 0.0f}));
@@ -293,7 +294,7 @@ TEST_F(SceneChangeTest, DuringAFadeTheNewScenesCallsRunAndTheOldScenesDoNot) {
 TEST_F(SceneChangeTest, AReplacementAskedForDuringAFadeWinsAtTheEndOfTheFrame) {
     engine.replaceSceneWithFade(sceneWithProbe("faded to"), 1.0);
     runFrames(10);
-    Ptr<Scene> winner = Scene::create();
+    Ptr<Scene> winner = Scene::create(engine);
 
     engine.replaceScene(winner);
     engine.frame();
@@ -309,7 +310,7 @@ TEST_F(SceneChangeTest, AFadeAskedForDuringAFadeEndsOnItsNewScene) {
     const std::uint64_t changes = engine.sceneChanges();
     engine.replaceSceneWithFade(sceneWithProbe("faded to"), 1.0);
     runFrames(10);
-    Ptr<Scene> winner = Scene::create();
+    Ptr<Scene> winner = Scene::create(engine);
 
     engine.replaceSceneWithFade(winner, 1.0);
     const std::uint64_t changedOn = runUntil([this] { return engine.fade() == nullptr; }, 200);

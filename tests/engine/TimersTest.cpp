@@ -213,7 +213,7 @@ TEST_F(TimersTest, CallsAreDroppedWithTheirNodeWhenTheSceneIsReplaced) {
     runFrames(10);
     ASSERT_EQ(journal.count("old.tock"), 1);
 
-    engine.replaceScene(engine::Scene::create());
+    engine.replaceScene(engine::Scene::create(engine));
     engine.frame();
 
     EXPECT_EQ(journal.count("old.gone"), 1) << "the old scene and its nodes are let go";
@@ -228,7 +228,7 @@ TEST_F(TimersTest, AnOldSceneKeptAliveElsewhereStillGetsNoCalls) {
     Probe* probe = addProbe("old");
     probe->scheduleEvery(&Probe::tick, 0.1);
 
-    engine.replaceScene(engine::Scene::create());
+    engine.replaceScene(engine::Scene::create(engine));
     runFrames(60);
 
     EXPECT_EQ(journal.count("old.tick"), 0);

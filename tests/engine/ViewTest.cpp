@@ -179,7 +179,7 @@ protected:
         engine.setDesignSize(kWindow, Fit::Whole);
         engine.setFrameSize(GetParam().frame);
         // A node that takes every touch it is offered, as a scene's full-window layer does.
-        engine::Node* listener = add(engine::Node::create());
+        engine::Node* listener = add(engine::Node::create(engine));
         engine::TouchHandlers handlers;
         handlers.began = [this](const engine::Touch& touch) {
             hear("began", touch);
@@ -242,12 +242,12 @@ TEST(View, ALayerCannotBeMadeBeforeTheViewExists) {
     engine::headless::HeadlessServices backends{CASEBOOK_ASSETS_DIR};
     engine::Engine bare{backends.services()};
 
-    EXPECT_EQ(engine::Layer::create().get(), nullptr);
+    EXPECT_EQ(engine::Layer::create(bare).get(), nullptr);
     EXPECT_EQ(backends.log().lines().size(), 1u);
 
     bare.createView(kWindow);
     bare.setDesignSize(kWindow, engine::Fit::Exact);
-    const engine::Ptr<engine::Layer> layer = engine::Layer::create();
+    const engine::Ptr<engine::Layer> layer = engine::Layer::create(bare);
     ASSERT_NE(layer.get(), nullptr);
     EXPECT_EQ(layer->contentSize(), kWindow);
 }

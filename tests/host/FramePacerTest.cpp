@@ -37,7 +37,7 @@ class PacingTest : public EngineFixture, public ::testing::WithParamInterface<Pa
 TEST_P(PacingTest, RunsTheFramesWallTimeMadeDue) {
     const PacingCase& row = GetParam();
     if (row.busy) {
-        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(kSquare.name);
+        engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kSquare.name);
         scene().addChild(sprite.get());
         sprite->runAction(engine::act::moveTo(1000.0, {100.0f, 0.0f}));
     }
@@ -72,7 +72,7 @@ TEST_F(PacerTest, WaitsAFrameWhileBusyAndUpToItsBoundWhileResting) {
     pacer.catchUp(start, engine, [this] { engine.frame(); });
     // Nothing moves and nothing is scheduled: the rest lasts, up to the bound given.
     EXPECT_DOUBLE_EQ(pacer.untilNeeded(engine, 0.5), 0.5);
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(kSquare.name);
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kSquare.name);
     scene().addChild(sprite.get());
     sprite->runAction(engine::act::moveTo(10.0, {100.0f, 0.0f}));
     EXPECT_NEAR(pacer.untilNeeded(engine, 0.5), static_cast<double>(kFrameInterval), 1e-9);

@@ -101,7 +101,7 @@ TEST_F(FrameRestTest, RestsOneFrameWhileTheHostsOwnMotionGoesOnThoughTheGameRest
 }
 
 TEST_F(FrameRestTest, RestsOneFrameWhileTheGameMoves) {
-    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(kSquare.name);
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kSquare.name);
     scene().addChild(sprite.get());
     sprite->runAction(engine::act::moveTo(10.0, {100.0f, 0.0f}));
     EXPECT_NEAR(rest(false), static_cast<double>(kFrameInterval), 1e-9);

@@ -70,9 +70,9 @@ TEST_P(HostedGameSaveTest, ReturnsOnceTheCasesSolvedOnASlowDiskAreSaved) {
     game->step();
 
     // Solved one after another, far faster than the disk writes.
-    app::recordSolvedCase(1);
-    app::recordSolvedCase(2);
-    app::recordSolvedCase(3);
+    app::recordSolvedCase(game->engine().store(), 1);
+    app::recordSolvedCase(game->engine().store(), 2);
+    app::recordSolvedCase(game->engine().store(), 3);
     GetParam().leave(game);
 
     EXPECT_EQ(disk.inProgress(), 0);

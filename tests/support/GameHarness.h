@@ -79,7 +79,7 @@ public:
     // the frame in which it takes over.
     template <class T>
     T& show() {
-        engine().replaceScene(T::createScene());
+        engine().replaceScene(T::createScene(engine()));
         step();
         return expectScene<T>();
     }

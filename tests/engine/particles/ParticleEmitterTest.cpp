@@ -76,7 +76,7 @@ TEST(ParticleEmitter, BrokenFilesGiveAnEmitterThatNeverEmits) {
         if (c.contents) {
             world.assets.files["smoke.plist"] = *c.contents;
         }
-        const Ptr<ParticleEmitter> system = ParticleEmitter::create("smoke.plist");
+        const Ptr<ParticleEmitter> system = ParticleEmitter::create(world.engine, "smoke.plist");
         world.scene->addChild(system.get());
 
         ASSERT_EQ(world.log().lines().size(), 1u);
@@ -139,7 +139,7 @@ TEST(ParticleEmitter, EmitsAtTheDerivedRateCarryingFractionsAcrossFrames) {
 TEST(ParticleEmitter, WaitsForItsSceneToBeLive) {
     ParticleWorld world;
     world.assets.files["idle.plist"] = plist(steadyKeys());
-    const Ptr<ParticleEmitter> system = ParticleEmitter::create("idle.plist");
+    const Ptr<ParticleEmitter> system = ParticleEmitter::create(world.engine, "idle.plist");
     world.run(30);
     EXPECT_TRUE(system->particles().empty());
     world.scene->addChild(system.get());

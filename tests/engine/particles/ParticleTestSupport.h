@@ -76,7 +76,9 @@ public:
 // An engine on the headless backend over in-memory assets, running one empty scene.
 struct ParticleWorld {
     explicit ParticleWorld(std::uint32_t seed = 1, float frameInterval = 1.0f / 60.0f)
-        : backends(CASEBOOK_ASSETS_DIR), engine(servicesOver(backends, assets, seed)), scene(engine::Scene::create()) {
+        : backends(CASEBOOK_ASSETS_DIR),
+          engine(servicesOver(backends, assets, seed)),
+          scene(engine::Scene::create(engine)) {
         engine.setFrameInterval(frameInterval);
         engine.runFirstScene(scene);
     }
@@ -84,7 +86,7 @@ struct ParticleWorld {
     // Stores `entries` as `file` and adds an emitter of it to the scene.
     engine::Ptr<engine::ParticleEmitter> emitter(const Entries& entries, const std::string& file = "test.plist") {
         assets.files[file] = plist(entries);
-        engine::Ptr<engine::ParticleEmitter> system = engine::ParticleEmitter::create(file);
+        engine::Ptr<engine::ParticleEmitter> system = engine::ParticleEmitter::create(engine, file);
         scene->addChild(system.get());
         return system;
     }

@@ -32,7 +32,7 @@ protected:
         }
         game->advance(0.5);
         WhichLevel = caseNumber;
-        game->engine().replaceScene(PuzzleView::createScene());
+        game->engine().replaceScene(PuzzleView::createScene(game->engine()));
         game->step();
         ASSERT_NE(game->layer<PuzzleView>(), nullptr);
     }

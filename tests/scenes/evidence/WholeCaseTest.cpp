@@ -17,7 +17,7 @@ TEST(WholeCase, CaseOneFromTheSearchToTheSaveFile) {
     tests::GameHarness game;
     game.advance(0.5);
     WhichLevel = 1;
-    game.engine().replaceScene(scenes::PlayArea::createScene());
+    game.engine().replaceScene(scenes::PlayArea::createScene(game.engine()));
     game.step();
 
     // The search: a hint, then the ten objects where the case hides them.

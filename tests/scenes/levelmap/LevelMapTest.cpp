@@ -282,7 +282,7 @@ TEST_F(LevelMapTest, TheFirstSolveOfTheLastCaseIsMarkedOnTheNextLevelMapAndNever
         ASSERT_NE(map.allClosedBanner, nullptr);
         EXPECT_EQ(map.allClosedBanner->picture(), "LevelAllClosed.png");
         EXPECT_EQ(map.children().back().get(), map.allClosedBanner) << "above everything";
-        EXPECT_EQ(map.allClosedBanner->position(), app::windowCentre());
+        EXPECT_EQ(map.allClosedBanner->position(), app::windowCentre(game->engine().windowSize()));
         game->advance(0.7);
         EXPECT_EQ(game->audio().effectsPlayed().back(), "tool_particle.mp3");
         EXPECT_TRUE(map.allClosedBanner->isVisible());

@@ -23,7 +23,7 @@ protected:
         game.advance(0.5);
         WhichLevel = caseNumber;
         Score = score;
-        game.engine().replaceScene(PlayArea::createScene());
+        game.engine().replaceScene(PlayArea::createScene(game.engine()));
         framesAtBuild = game.engine().frameCount();
         game.step();
         ASSERT_NE(game.layer<PlayArea>(), nullptr);
