@@ -51,7 +51,31 @@ bool LevelScreen::build() {
 
     levelBackground = addSprite("LevelBG.png", windowCentre());
     levelBackground->setScale(1.0f);
+    createLevelButtons(progress);
+    createMap();
 
+    homeButton = addSprite("Hb_Home.png", designPoint(79.5f, 703.0f));
+    homeButton->setScaleX(SCALE_RATIO_X());
+    homeButton->setScaleY(SCALE_RATIO_Y());
+    createSparkles();
+
+    completeLevel = progress;
+    openReachedRegions();
+    if (!isMapOpen) {
+        showRegionOfNextCase();
+    }
+    if (app::allCasesJustClosed) {
+        app::allCasesJustClosed = false;
+        showAllClosedBanner();
+    }
+
+    scheduleOnce(&LevelScreen::CallAds, 2.0);
+    // The first case not solved yet is the likeliest next; a tap on another asks for its own.
+    engine().showSoon(PlayArea::pictures(std::clamp(progress + 1, 1, levelmap::kLevelCount)));
+    return true;
+}
+
+void LevelScreen::createLevelButtons(std::int32_t progress) {
     engine::Ptr<engine::Layer> levels = engine::Layer::create(engine());
     addChild(levels.get());
     levelLayer = levels.get();
@@ -76,7 +100,9 @@ bool LevelScreen::build() {
         levelSolvedMarks[n] = addSprite(*levelButtons[n], "LevelSolved.png", kSolvedOnButton);
         levelSolvedMarks[n]->setVisible(n <= progress);
     }
+}
 
+void LevelScreen::createMap() {
     engine::Ptr<engine::Layer> map = engine::Layer::create(engine());
     addChild(map.get());
     mapLayer = map.get();
@@ -96,11 +122,9 @@ bool LevelScreen::build() {
         const app::DesignPoint at = levelmap::regionPosition(r);
         mapRegions[r]->setPosition(designPoint(at.x, at.y));
     }
+}
 
-    homeButton = addSprite("Hb_Home.png", designPoint(79.5f, 703.0f));
-    homeButton->setScaleX(SCALE_RATIO_X());
-    homeButton->setScaleY(SCALE_RATIO_Y());
-
+void LevelScreen::createSparkles() {
     engine::Ptr<engine::ParticleEmitter> burst = engine::ParticleEmitter::create(engine(), "sparkles.plist");
     burst->setScaleX(SCALE_RATIO_X());
     burst->setScaleY(SCALE_RATIO_Y());
@@ -108,37 +132,28 @@ bool LevelScreen::build() {
     levelLayer->addChild(burst.get());
     burst->stop();
     sparkles = burst.get();
+}
 
-    completeLevel = progress;
+void LevelScreen::openReachedRegions() {
     // Each test on its own: region r opens once its first level has.
     for (int r = 2; r <= levelmap::kRegionCount; ++r) {
         if (completeLevel > 3 * r - 4) {
             mapRegions[r]->setOpacity(kOpen);
         }
     }
+}
 
-    if (!isMapOpen) {
-        mapLayer->setScale(0.0f);
-        // The region of the next case to play; the last one when all are solved, none beyond.
-        for (int r = 1; r <= levelmap::kRegionCount; ++r) {
-            if (completeLevel <= 3 * r - 1 || (r == levelmap::kRegionCount && completeLevel <= levelmap::kLevelCount)) {
-                for (int n = 3 * r - 2; n <= 3 * r; ++n) {
-                    levelButtons[n]->setScale(1.0f, 1.0f);
-                }
-                break;
+void LevelScreen::showRegionOfNextCase() {
+    mapLayer->setScale(0.0f);
+    // The region of the next case to play; the last one when all are solved, none beyond.
+    for (int r = 1; r <= levelmap::kRegionCount; ++r) {
+        if (completeLevel <= 3 * r - 1 || (r == levelmap::kRegionCount && completeLevel <= levelmap::kLevelCount)) {
+            for (int n = 3 * r - 2; n <= 3 * r; ++n) {
+                levelButtons[n]->setScale(1.0f, 1.0f);
             }
+            break;
         }
     }
-
-    if (app::allCasesJustClosed) {
-        app::allCasesJustClosed = false;
-        showAllClosedBanner();
-    }
-
-    scheduleOnce(&LevelScreen::CallAds, 2.0);
-    // The first case not solved yet is the likeliest next; a tap on another asks for its own.
-    engine().showSoon(PlayArea::pictures(std::clamp(progress + 1, 1, levelmap::kLevelCount)));
-    return true;
 }
 
 void LevelScreen::showAllClosedBanner() {

@@ -56,7 +56,17 @@ private:
     friend class app::SceneLayer<LevelScreen>;
     LevelScreen() = default;
 
+    // The build step, in the order it lays the scene out: the level buttons of every region
+    // (opened and stamped by the progress), the map and its regions, the sparkles, which
+    // regions are open, and the view the map opens on.
     bool build() override;
+    void createLevelButtons(std::int32_t progress);
+    void createMap();
+    void createSparkles();
+    void openReachedRegions();
+    // The region view of the next case to play.
+    void showRegionOfNextCase();
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
