@@ -120,6 +120,7 @@ void Engine::runFirstScene(Ptr<Scene> scene) {
         log("Engine: no first scene to run");
         return;
     }
+    assert(&scene->engine() == this && "Engine::runFirstScene: the scene was made for another engine");
     running_ = std::move(scene);
     ++sceneChanges_;
 }
@@ -129,6 +130,7 @@ void Engine::replaceScene(Ptr<Scene> scene) {
         log("Engine: asked to show a missing scene; the running scene stays");
         return;
     }
+    assert(&scene->engine() == this && "Engine::replaceScene: the scene was made for another engine");
     if (fade_) {
         // A change asked for during a fade cuts it short: its incoming scene is dropped too.
         retired_.push_back(fade_->from);
@@ -146,6 +148,7 @@ void Engine::replaceSceneWithFade(Ptr<Scene> scene, double seconds) {
         log("Engine: asked to fade to a missing scene; the running scene stays");
         return;
     }
+    assert(&scene->engine() == this && "Engine::replaceSceneWithFade: the scene was made for another engine");
     if (seconds <= 0.0 || !running_) {
         replaceScene(std::move(scene));
         return;
@@ -237,6 +240,7 @@ void Engine::dispatchInput() {
 }
 
 void Engine::addFrameUpdate(Node* owner, std::function<void(double)> update, std::function<bool()> resting) {
+    assert(&owner->engine() == this && "Engine::addFrameUpdate: the node was made for another engine");
     owner->registered_ = true;
     frameUpdates_.push_back({owner, std::move(update), std::move(resting), false});
 }
