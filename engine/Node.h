@@ -22,9 +22,10 @@ class Scene;
 // A node's scheduled calls, running actions and input listeners end with it.
 //
 // Every node belongs to one engine, handed to its create function: its calls, actions and
-// listeners register with that engine, from the moment it is made (a node may schedule before it
-// joins a scene; the call runs once its scene is live), and it joins only trees of nodes of the
-// same engine. A node must not outlive its engine: the engine lets its scenes go first.
+// listeners register with that engine from the moment it is made (a layer schedules in its build
+// step, before it joins its scene; a call waits until it is due and its scene is live), and it
+// joins only trees of nodes of the same engine. A node must not outlive its engine: the engine
+// lets its scenes go first.
 //
 // Placement: position is where the anchor point (a fraction of the content size, default the
 // centre) lands in the parent's space; scale and rotation turn about the anchor. A node that
