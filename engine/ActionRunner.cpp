@@ -7,6 +7,9 @@
 
 namespace engine {
 
+ActionRunner::ActionRunner() = default;
+ActionRunner::~ActionRunner() = default;
+
 void ActionRunner::run(Node* target, std::unique_ptr<Action> action, double now) {
     if (!action) {
         return;

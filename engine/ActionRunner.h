@@ -14,6 +14,12 @@ class ActionRunner {
 public:
     using IsLive = std::function<bool(const Node*)>;
 
+    // Made and destroyed where Action is complete, so that this header needs only its name.
+    ActionRunner();
+    ~ActionRunner();
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
+
     // The action's first step counts from `now`.
     void run(Node* target, std::unique_ptr<Action> action, double now);
     // Advances the actions of live nodes to `now`; actions started meanwhile wait for the next

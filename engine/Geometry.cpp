@@ -1,6 +1,7 @@
 #include "engine/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 namespace engine {
 
 // A point or a vector in some node's space. Units are window points unless a caller says otherwise.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Action.h"
 #include "engine/Counted.h"
 #include "engine/Geometry.h"
 

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
