@@ -71,7 +71,8 @@ bool readNumbers(const std::vector<std::string>& args, std::vector<double>& numb
     for (const std::string& word : args) {
         double value = 0.0;
         if (!readNumber(word, value)) {
-            message = "\"" + engine::printable(word) + "\" is not a number";
+            // Formatted rather than added up: g++ 12 at -O3 warns wrongly about "\"" + text.
+            message = engine::format("\"%s\" is not a number", engine::printable(word).c_str());
             return false;
         }
         numbers.push_back(value);
