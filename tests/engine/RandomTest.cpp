@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Random.h"
@@ -38,6 +39,23 @@ TEST(Random, SeedingAgainStartsTheSequenceOver) {
     random.seed(7);
 
     EXPECT_EQ(draws(random, 100, 0, 99), start);
+}
+
+TEST(Random, ACopyGoesOnFromWhereItsOriginalWasAndDrawsApartFromIt) {
+    Random original(11);
+    draws(original, 25, 0, 99);
+    Random copy(original);
+    Random assigned(3);
+    assigned = original;
+    Random movedFrom(5);
+    Random moved(std::move(movedFrom));
+    movedFrom = original;  // a moved-from source may be given a sequence again
+    const std::vector<int> next = draws(original, 50, 0, 99);
+    EXPECT_EQ(draws(copy, 50, 0, 99), next);
+    EXPECT_EQ(draws(assigned, 50, 0, 99), next);
+    EXPECT_EQ(draws(movedFrom, 50, 0, 99), next);
+    Random fresh(5);
+    EXPECT_EQ(draws(moved, 5, 0, 99), draws(fresh, 5, 0, 99)) << "a move takes the sequence with it";
 }
 
 TEST(Random, DifferentSeedsGiveDifferentSequences) {
