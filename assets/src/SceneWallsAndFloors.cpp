@@ -251,23 +251,22 @@ void plankFloor(Stage& s, const FloorView& view) {
     cairo_stroke(cr);
 }
 
-void tiledFloor(Stage& s, const FloorView& view) {
+// The joints of a floor laid in a grid: lines receding `spacing` pixels apart, crossed by joints
+// the first of which is `firstRow` pixels below the horizon.
+void jointGrid(Stage& s, const FloorView& view, double spacing, double firstRow) {
     cairo_t* cr = s.cr;
     setColour(cr, jointColour(s));
     cairo_set_line_width(cr, 2.5);
-    recedingJoints(cr, view, 70.0);
-    crossJoints(cr, view, 14.0);
+    recedingJoints(cr, view, spacing);
+    crossJoints(cr, view, firstRow);
     cairo_stroke(cr);
 }
 
+void tiledFloor(Stage& s, const FloorView& view) { jointGrid(s, view, 70.0, 14.0); }
+
 // Large slabs with dark stains on them.
 void concreteFloor(Stage& s, const FloorView& view) {
-    cairo_t* cr = s.cr;
-    setColour(cr, jointColour(s));
-    cairo_set_line_width(cr, 2.5);
-    recedingJoints(cr, view, 160.0);
-    crossJoints(cr, view, 40.0);
-    cairo_stroke(cr);
+    jointGrid(s, view, 160.0, 40.0);
     for (int stain = 0; stain < 14; ++stain) {
         contactShadow(s, s.u(0.0, kWidth), s.u(view.horizon + 20.0, kHeight), s.u(30.0, 90.0), s.u(8.0, 20.0), 0.18);
     }
