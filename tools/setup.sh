@@ -11,6 +11,8 @@ packages=(
   # the scenes' things: the public-domain clip-art library the catalogue names, and its renderer
   openclipart-svg librsvg2-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  # an X server of the tests' own, for the window on a GLX context
+  xvfb xauth
   time
   # installing and packaging: the validators of the menu entry and the metadata, dpkg-shlibdeps
   desktop-file-utils appstream dpkg-dev file

@@ -1,16 +1,37 @@
 #pragma once
 
-#include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
 namespace engine::sdl {
 
-// An EGL entry point looked up through SDL, so that the program does not link EGL itself; null
-// where the driver has none (a GLX context, say).
+// An EGL entry point of the EGL library SDL has loaded for its GL context, so that the program
+// does not link EGL itself; null when SDL has loaded none (its context is GLX's, say). Not asked
+// of SDL_GL_GetProcAddress: under GLX that gives a stub for any name at all, and calling an EGL
+// function through it crashes. The library is only looked for, never loaded here.
 template <class Function>
 Function eglEntry(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    void* library = nullptr;
+    for (const char* file : {"libEGL.so.1", "libEGL.so"}) {
+        if ((library = dlopen(file, RTLD_LAZY | RTLD_NOLOAD)) != nullptr) {
+            break;
+        }
+    }
+    if (library == nullptr) {
+        return nullptr;
+    }
+    void* entry = dlsym(library, name);
+    if (entry == nullptr) {
+        // An extension's entry point (eglCreateSyncKHR) may come through eglGetProcAddress alone.
+        using GetProcAddress = void* (*)(const char*);
+        if (const auto lookUp = reinterpret_cast<GetProcAddress>(dlsym(library, "eglGetProcAddress"))) {
+            entry = lookUp(name);
+        }
+    }
+    // SDL holds the library for as long as its context lives; this look-up's reference goes.
+    dlclose(library);
+    return reinterpret_cast<Function>(entry);
 }
 
 // Whether a space-separated extension list names `name` exactly.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,45 @@ TEST_F(CasebookProgramTest, AMissingOrUnusablePackExitsWithOneAndSaysWhereItLook
             EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
         }
     }
+}
+
+// The game's own lines of a run's output and its save: not the host's lines, which name the GL.
+std::string gameLinesAndSave(const ProgramRun& run, const std::filesystem::path& save) {
+    std::istringstream in(run.output);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("host: ", 0) != 0) {
+            kept += line + '\n';
+        }
+    }
+    std::ifstream saved(save);
+    return kept + "save: " + std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>());
+}
+
+// On X11 the window may get a GLX context (SDL_VIDEO_X11_FORCE_EGL=0, or an SDL without EGL):
+// what only EGL offers (the frame fence, the kept back buffer) stands aside, and the game plays
+// as it does on EGL. Under an X server of its own (xvfb-run), so that no desktop is touched.
+TEST_F(CasebookProgramTest, PlaysTheWholeGameInAGlxWindowAsInAnEglOne) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it)";
+    }
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "x11");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));
+    std::vector<std::string> played;
+    for (const char* egl : {"1", "0"}) {
+        SCOPED_TRACE(std::string("SDL_VIDEO_X11_FORCE_EGL=") + egl);
+        const ScopedEnvironment force("SDL_VIDEO_X11_FORCE_EGL", egl);
+        const std::filesystem::path data = folder.path() / (std::string("data-") + egl);
+        const ProgramRun run =
+            runProgram("xvfb-run", std::string("-a '") + CASEBOOK_PROGRAM + "' --data-dir '" + data.string() +
+                                       "' --script '" + CASEBOOK_WHOLE_GAME_SCRIPT + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("host: first frame shown"), std::string::npos) << run.output;
+        played.push_back(gameLinesAndSave(run, data / "save.txt"));
+    }
+    EXPECT_NE(played[0].find("Criminal is = "), std::string::npos) << played[0];
+    EXPECT_EQ(played[1], played[0]);
 }
 
 }  // namespace
