@@ -129,6 +129,19 @@ bool DesktopHost::boot(std::string& error) {
     return true;
 }
 
+namespace {
+
+const char* fenceName(const engine::sdl::FrameFence& fence) {
+    switch (fence.kind()) {
+        case engine::sdl::FrameFence::Kind::Egl: return "by EGL fences";
+        case engine::sdl::FrameFence::Kind::Gl: return "by GL sync objects";
+        case engine::sdl::FrameFence::Kind::Finish: break;
+    }
+    return "by finishing each frame";
+}
+
+}  // namespace
+
 std::optional<engine::Size> DesktopHost::planWindow(const engine::SurfaceAttributes& surface, std::string&) {
     // The window opens once the game has launched (openWindow): its first scene's pictures then
     // decode on worker threads while SDL loads the GL driver and makes the window and its
@@ -157,6 +170,7 @@ bool DesktopHost::openWindow(std::string& error) {
     fence_ = std::make_unique<engine::sdl::FrameFence>();
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    engine::log("host: frames presented through %s, fenced %s", window_->presenter().describe(), fenceName(*fence_));
     // The view takes the drawable's size: what the window was actually granted.
     takeFrameSize();
     return true;
@@ -270,9 +284,14 @@ bool DesktopHost::draw(bool force) {
     }
     takeFrameSize();
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
-    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); }),
+    const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
+    const FrameTurn::Frame frame{.signature = signature,
                                  .cover = flash_.opacity(),
-                                 .surfaceKeepsPicture = window_->keepsPicture() && partialRedraw_};
+                                 .pictureAge = partialRedraw_ ? window_->pictureAge() : 0,
+                                 .changed = renderer_->changed().area,
+                                 .moved = renderer_->changed().moved,
+                                 .window = engine().windowSize(),
+                                 .time = engine().time()};
     const FrameTurn::Draw what = turn_.decide(frame, force);
     if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);
@@ -285,18 +304,22 @@ bool DesktopHost::draw(bool force) {
     timer_.enter(FrameTimer::Phase::Draw);
     std::optional<engine::Rect> within;
     if (what == FrameTurn::Draw::Changed) {
-        within = renderer_->changed();
+        within = turn_.redrawArea(frame);
     }
-    renderer_->submit(engine().frameSize(), within);
+    const engine::gl::PixelBox drawn = renderer_->submit(engine().frameSize(), within);
     if (frame.cover > 0) {
         const std::uint8_t white[4] = {frame.cover, frame.cover, frame.cover, frame.cover};
         renderer_->cover(engine().frameSize(), white);
     }
     fence_->markSubmitted();
     timer_.enter(FrameTimer::Phase::Present);
-    window_->present();
+    std::optional<engine::sdl::PixelRect> changed;
+    if (within) {
+        changed = engine::sdl::PixelRect{drawn.left, drawn.bottom, drawn.width(), drawn.height()};
+    }
+    window_->present(changed);
     timer_.enter(before);
-    if (turn_.presented(frame)) {
+    if (turn_.presented(frame, within.value_or(engine::Rect{{0.0f, 0.0f}, frame.window}))) {
         onFirstFrameShown();
     }
     return true;
@@ -452,7 +475,7 @@ int DesktopHost::run(std::optional<double> seconds) {
         // the game rests, until just before its next call falls due. A flash fades frame by
         // frame, whether the game rests or not.
         const bool moving = renderer_->awaitingPictures() || flash_.active();
-        double wait = FrameTurn::restAfter(moving, pacer, engine());
+        double wait = turn_.restAfter(moving, pacer, engine());
         wait = std::min(wait, timeLeft());
         const int milliseconds = std::max(0, static_cast<int>(std::ceil(wait * 1000.0)));
         if (!timedWaitIsNative()) {

@@ -139,7 +139,7 @@ public:
     // Whether a frame draws only what changed since the last one, where the window keeps its
     // picture (the default); off, every frame is drawn whole.
     void setPartialRedraw(bool on) { partialRedraw_ = on; }
-    bool drawsOnlyChanges() const { return window_ != nullptr && window_->keepsPicture() && partialRedraw_; }
+    bool drawsOnlyChanges() const { return window_ != nullptr && window_->pictureAge() > 0 && partialRedraw_; }
     engine::sdl::SdlAudio& audio() { return audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
     bool hasWindow() const { return window_ != nullptr; }

@@ -323,7 +323,7 @@ bool WebHost::frame() {
     if (turn_.mayShowNew(steps) && draw()) {
         return true;
     }
-    const double wait = FrameTurn::restAfter(renderer_->awaitingPictures(), *pacer_, engine());
+    const double wait = turn_.restAfter(renderer_->awaitingPictures(), *pacer_, engine());
     if (wait <= 2.0 * pacer_->interval()) {
         return true;  // the next animation frame is soon enough
     }
@@ -335,8 +335,13 @@ bool WebHost::frame() {
 bool WebHost::draw() {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     // The canvas keeps its picture (WebCanvas).
-    const FrameTurn::Frame frame{.signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); }),
-                                 .surfaceKeepsPicture = true};
+    const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
+    const FrameTurn::Frame frame{.signature = signature,
+                                 .pictureAge = 1,
+                                 .changed = renderer_->changed().area,
+                                 .moved = renderer_->changed().moved,
+                                 .window = engine().windowSize(),
+                                 .time = engine().time()};
     const FrameTurn::Draw what = turn_.decide(frame);
     if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);
@@ -344,7 +349,7 @@ bool WebHost::draw() {
     }
     std::optional<engine::Rect> within;
     if (what == FrameTurn::Draw::Changed) {
-        within = renderer_->changed();
+        within = turn_.redrawArea(frame);
     }
     renderer_->submit(engine().frameSize(), within);
     if (frameLog_ != nullptr) {
@@ -355,7 +360,7 @@ bool WebHost::draw() {
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }
     timer_.enter(before);
-    if (turn_.presented(frame)) {
+    if (turn_.presented(frame, within.value_or(engine::Rect{{0.0f, 0.0f}, frame.window}))) {
         engine::log("host: first frame shown");
         casebook_page_first_frame();
     }

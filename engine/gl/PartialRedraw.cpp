@@ -38,15 +38,26 @@ private:
     bool any_ = false;
 };
 
+// Whether two quads have the same corners.
+bool samePlace(const Vertex* a, const Vertex* b) {
+    for (int i = 0; i < 4; ++i) {
+        if (a[i].x != b[i].x || a[i].y != b[i].y) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-Rect changedArea(const DrawList& before, const DrawList& now) {
+ListChange changedArea(const DrawList& before, const DrawList& now) {
     if (!comparable(before, now)) {
-        return Rect{{0.0f, 0.0f}, now.window()};
+        return {Rect{{0.0f, 0.0f}, now.window()}, true};
     }
     const std::vector<Vertex>& vertices = now.vertices();
     const std::vector<Vertex>& last = before.vertices();
     Bounds changed;
+    bool moved = false;
     for (std::size_t b = 0; b < now.batches().size(); ++b) {
         const Batch& batch = now.batches()[b];
         // A batch whose texture changed changes all its quads.
@@ -56,10 +67,11 @@ Rect changedArea(const DrawList& before, const DrawList& now) {
             if (newTexture || std::memcmp(&vertices[first], &last[first], 4 * sizeof(Vertex)) != 0) {
                 changed.take(&vertices[first]);
                 changed.take(&last[first]);
+                moved = moved || !samePlace(&vertices[first], &last[first]);
             }
         }
     }
-    return changed.box();
+    return {changed.box(), moved};
 }
 
 PixelBox nearestPixels(const Rect& area) {

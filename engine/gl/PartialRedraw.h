@@ -7,10 +7,16 @@
 
 namespace engine::gl {
 
-// Where a list differs from the list drawn before it (window points): empty when the two draw
-// the same, the whole window when they cannot be compared quad by quad (other batches, another
-// window size). A frame that keeps its picture need draw again only there.
-Rect changedArea(const DrawList& before, const DrawList& now);
+// How a list differs from the list drawn before it.
+struct ListChange {
+    // Where (window points): empty when the two draw the same, the whole window when they cannot
+    // be compared quad by quad (other batches, another window size). A frame that keeps its
+    // picture need draw again only there.
+    Rect area;
+    // Whether a quad changed its place or shape, rather than only its colour, opacity or picture.
+    bool moved = false;
+};
+ListChange changedArea(const DrawList& before, const DrawList& now);
 
 // Whole frame pixels from the bottom left, as GL counts them: [left, right) x [bottom, top).
 struct PixelBox {

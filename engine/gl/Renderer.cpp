@@ -203,7 +203,7 @@ std::uint64_t Renderer::prepare(const Engine& engine, const ReadTime& now, Pictu
         textures_.uploadReady(now() + kUploadTimePerFrame, now);
     }
     if (keepLastPicture(pictures)) {
-        changed_ = Rect{};
+        changed_ = {};
         return signature_;
     }
     buildList(engine);
@@ -212,28 +212,30 @@ std::uint64_t Renderer::prepare(const Engine& engine, const ReadTime& now, Pictu
     return signature_;
 }
 
-void Renderer::submit(Size framePixels, std::optional<Rect> within) {
+PixelBox Renderer::submit(Size framePixels, std::optional<Rect> within) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     const Size window = list_.window();
     const Rect picture = pictureArea(fit_, window, framePixels);
     const PixelBox pixels = nearestPixels(picture);
+    PixelBox drawn{0, 0, static_cast<GLint>(framePixels.width), static_cast<GLint>(framePixels.height)};
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     if (within && window.width > 0.0f && window.height > 0.0f) {
         // The bars stay as the last whole frame left them.
-        const PixelBox redrawn = redrawnPixels(*within, window, picture, pixels);
-        if (redrawn.empty()) {
-            return;
+        drawn = redrawnPixels(*within, window, picture, pixels);
+        if (drawn.empty()) {
+            return {};
         }
-        clearOnly(redrawn);
+        clearOnly(drawn);
     } else {
         clearTheFrame(framePixels, pixels);
     }
     glViewport(pixels.left, pixels.bottom, pixels.width(), pixels.height());
     if (!ready_ || list_.empty() || window.width <= 0.0f || window.height <= 0.0f) {
-        return;
+        return drawn;
     }
     drawer_.draw(list_);
+    return drawn;
 }
 
 void Renderer::cover(Size framePixels, const std::uint8_t (&rgba)[4]) {

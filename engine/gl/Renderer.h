@@ -13,6 +13,7 @@
 #include "engine/gl/BatchDrawer.h"
 #include "engine/gl/DrawList.h"
 #include "engine/gl/LabelTextures.h"
+#include "engine/gl/PartialRedraw.h"
 #include "engine/gl/TextureCache.h"
 
 namespace engine {
@@ -67,8 +68,9 @@ public:
     // frame of `framePixels` under the fit of the engine last prepared; nothing is drawn on the
     // bars beside the area. With `within` (window points), only the pixels of the area that hold
     // it are cleared and drawn; the rest of the frame, bars included, keeps what it held, so
-    // `within` must hold every change since the picture the frame holds was drawn.
-    void submit(Size framePixels, std::optional<Rect> within = std::nullopt);
+    // `within` must hold every change since the picture the frame holds was drawn. Returns the
+    // frame pixels it drew: all of the frame, or those `within` touches (empty when none).
+    PixelBox submit(Size framePixels, std::optional<Rect> within = std::nullopt);
     // Lays one colour (premultiplied RGBA) over the whole frame as it is, blended as any quad
     // is: for what a host shows over the game's picture and keeps out of its draw list and
     // signature (a screenshot's flash). Call after submit(), before presenting.
@@ -76,7 +78,8 @@ public:
     // Where the list prepared last differs from the one prepared before it (window points):
     // empty when the two draw the same, the whole window when they cannot be compared quad by
     // quad (other batches, another window size).
-    Rect changed() const { return changed_; }
+    // Whether a quad of it moved rather than only changing colour (ListChange).
+    const ListChange& changed() const { return changed_; }
 
     std::uint64_t signature() const { return signature_; }
     const std::vector<Batch>& batches() const { return list_.batches(); }
@@ -145,7 +148,7 @@ private:
     Fit fit_{};
     // The list prepared before the present one, and what changed between them.
     DrawList lastList_;
-    Rect changed_;
+    ListChange changed_;
     float pixelsPerPoint_ = 1.0f;
     std::uint64_t signature_ = 0;
     SceneKey sceneKey_;

@@ -11,9 +11,10 @@ namespace engine::sdl {
 // queue frame after frame of binned commands, each with its own memory, whenever frames come
 // faster than it rasterises them.
 //
-// Uses the EGL fences of the current context (EGL_KHR_fence_sync). Where the context is not an
-// EGL one or has no fences, it falls back to finishing each frame before the next one submits,
-// which bounds the frames in flight the same way at the cost of the overlap.
+// Uses the EGL fences of an EGL context (EGL_KHR_fence_sync), else GL's own sync objects (OpenGL
+// ES 3.0, or GL_APPLE_sync on ES 2.0), which a GLX context has. Where there are none, it falls
+// back to finishing each frame before the next one submits, which bounds the frames in flight
+// the same way at the cost of the overlap.
 //
 // Needs the context current for every call and for its destruction.
 class FrameFence {
@@ -28,13 +29,15 @@ public:
     // After a frame's commands are submitted: fences them.
     void markSubmitted();
 
-    // Whether real fences are in use (false: the finishing fallback).
-    bool usesFences() const { return egl_ != nullptr; }
+    // Which fences are in use.
+    enum class Kind { Egl, Gl, Finish };
+    Kind kind() const { return kind_; }
 
 private:
-    struct Egl;
-    std::unique_ptr<Egl> egl_;  // null: the finishing fallback
-    void* pending_ = nullptr;   // the last frame's fence, or null
+    struct Entries;
+    std::unique_ptr<Entries> entries_;  // null: the finishing fallback
+    Kind kind_ = Kind::Finish;
+    void* pending_ = nullptr;  // the last frame's fence, or null
     bool finishPending_ = false;
 };
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "engine/sdl/EglEntry.h"
+#include "engine/sdl/GlEntry.h"
 
 namespace engine::sdl {
 
@@ -74,10 +74,9 @@ bool keepPictureAcrossSwaps(const CurrentSurface& current) {
 }  // namespace
 
 SdlVideo::SdlVideo() {
-    // Under X11, make the OpenGL ES context through EGL rather than GLX, as every other video
-    // driver does: EGL's fences let the host keep a frame in flight without finishing each one
-    // (FrameFence). Only a default: SDL_VIDEO_X11_FORCE_EGL=0 in the environment still wins.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+    // Under X11 SDL makes the context through GLX unless told otherwise (SDL_VIDEO_X11_FORCE_EGL=1):
+    // GLX presents a frame's changed pixels alone (FramePresenter), and on a software GL through
+    // X's shared memory, where EGL on X11 sends every pixel of every frame through the socket.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return;
@@ -216,7 +215,7 @@ std::unique_ptr<SdlWindow> SdlWindow::openAt(const WindowSettings& settings, Siz
         SDL_GL_SetSwapInterval(0);
     }
     const CurrentSurface surface = currentSurface();
-    window->keepsPicture_ = keepPictureAcrossSwaps(surface);
+    window->presenter_ = FramePresenter::forCurrentContext(window->window_, keepPictureAcrossSwaps(surface));
     if (surface.pixelBuffer()) {
         window->pixelBufferDisplay_ = surface.display;
         window->pixelBuffer_ = surface.surface;

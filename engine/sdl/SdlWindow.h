@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/SurfaceAttributes.h"
+#include "engine/sdl/FramePresenter.h"
 
 namespace engine::sdl {
 
@@ -91,11 +93,15 @@ public:
     void setIcon(SDL_Surface& icon) { SDL_SetWindowIcon(window_, &icon); }
     bool fullscreen() const;
     void setFullscreen(bool on);
-    void present() { SDL_GL_SwapWindow(window_); }
-    // Whether the back buffer still holds the picture last presented when the next frame starts,
-    // so that a frame may draw only what changed: a surface that EGL was asked to preserve
-    // across swaps, or a pixel buffer, which a swap leaves as it is.
-    bool keepsPicture() const { return keepsPicture_; }
+    // Presents the frame in the back buffer: only `changed` where the binding allows it (every
+    // pixel that differs from the picture on screen must lie in it), else the whole frame.
+    void present(const std::optional<PixelRect>& changed = std::nullopt) { presenter_.present(changed); }
+    // How many presents ago the picture in the back buffer was presented, for the frame about
+    // to be drawn: 1 when it holds the last one, so that a frame may draw only what changed; 0
+    // when unknown (the frame is drawn whole). A pixel buffer, a surface that EGL was asked to
+    // preserve, and a GLX window presented by copying keep the last picture.
+    int pictureAge() const { return presenter_.pictureAge(); }
+    const FramePresenter& presenter() const { return presenter_; }
     // What the context actually has, read back after creation.
     SurfaceAttributes actualAttributes() const;
 
@@ -112,7 +118,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool keepsPicture_ = false;
+    FramePresenter presenter_;
     // The pixel buffer the context draws into, and its EGL display; null for a window surface.
     void* pixelBufferDisplay_ = nullptr;
     void* pixelBuffer_ = nullptr;

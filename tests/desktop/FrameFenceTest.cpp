@@ -46,7 +46,8 @@ protected:
 
 TEST_F(FrameFenceTest, MesasContextsFenceFramesInsteadOfFinishingThem) {
     engine::sdl::FrameFence fence;
-    EXPECT_TRUE(fence.usesFences()) << "the offscreen driver's EGL context offers EGL_KHR_fence_sync";
+    EXPECT_EQ(fence.kind(), engine::sdl::FrameFence::Kind::Egl)
+        << "the offscreen driver's EGL context offers EGL_KHR_fence_sync";
 }
 
 TEST_F(FrameFenceTest, EachFrameWaitsForTheOneBeforeAndDrawsWhatItWasGiven) {

@@ -392,7 +392,7 @@ void expectChangedFramesLookWhole(DesktopGame& game, double windowShareAtMost) {
     const engine::gl::Renderer& renderer = game.host().renderer();
     const engine::Size frame = game.host().framePixels();
     const Image drawnInParts{static_cast<int>(frame.width), static_cast<int>(frame.height), game.host().capture()};
-    const engine::Rect changed = renderer.changed();
+    const engine::Rect changed = renderer.changed().area;
     const Image whole = game.picture();
     const double share = static_cast<double>(changed.size.width * changed.size.height) / (1024.0 * 768.0);
     EXPECT_GT(share, 0.0) << "the last frame changed something";
@@ -433,7 +433,7 @@ TEST_F(SearchSceneTest, DrawnInPartsLooksAsIfDrawnWholeAfterTheCountdownTicks) {
     const std::int64_t count = engine::headless::VirtualClock::framesIn(1.0, game.engine().frameInterval());
     for (std::int64_t i = 0; i < count; ++i) {
         game.frames(1);
-        if (game.host().renderer().changed().size.width > 0.0f) {
+        if (game.host().renderer().changed().area.size.width > 0.0f) {
             break;  // the countdown's label has been drawn again
         }
     }

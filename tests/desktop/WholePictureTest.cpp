@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/EglEntry.h"
+#include "engine/sdl/GlEntry.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/search/SearchLayout.h"

@@ -180,9 +180,9 @@ std::string gameLinesAndSave(const ProgramRun& run, const std::filesystem::path&
     return kept + "save: " + std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>());
 }
 
-// On X11 the window may get a GLX context (SDL_VIDEO_X11_FORCE_EGL=0, or an SDL without EGL):
-// what only EGL offers (the frame fence, the kept back buffer) stands aside, and the game plays
-// as it does on EGL. Under an X server of its own (xvfb-run), so that no desktop is touched.
+// On X11 the window gets a GLX context (SDL's default, SDL_VIDEO_X11_FORCE_EGL=0) or an EGL one
+// (=1): each presents and fences its frames in its own way, and the game plays the same. Under an
+// X server of its own (xvfb-run), so that no desktop is touched.
 TEST_F(CasebookProgramTest, PlaysTheWholeGameInAGlxWindowAsInAnEglOne) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it)";
@@ -190,8 +190,16 @@ TEST_F(CasebookProgramTest, PlaysTheWholeGameInAGlxWindowAsInAnEglOne) {
     const ScopedEnvironment video("SDL_VIDEODRIVER", "x11");
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     const ScopedEnvironment noDriverLeaks("ASAN_OPTIONS", ScopedEnvironment::with("ASAN_OPTIONS", "detect_leaks=0"));
+    struct Binding {
+        const char* forceEgl;
+        const char* presents;
+    };
     std::vector<std::string> played;
-    for (const char* egl : {"1", "0"}) {
+    for (const Binding binding : {Binding{"1", "host: frames presented through EGL, "},
+                                  Binding{"0",
+                                          "host: frames presented through GLX, copying only the changed pixels"
+                                          " to the window, fenced by GL sync objects"}}) {
+        const char* egl = binding.forceEgl;
         SCOPED_TRACE(std::string("SDL_VIDEO_X11_FORCE_EGL=") + egl);
         const ScopedEnvironment force("SDL_VIDEO_X11_FORCE_EGL", egl);
         const std::filesystem::path data = folder.path() / (std::string("data-") + egl);
@@ -200,6 +208,7 @@ TEST_F(CasebookProgramTest, PlaysTheWholeGameInAGlxWindowAsInAnEglOne) {
                                        "' --script '" + CASEBOOK_WHOLE_GAME_SCRIPT + "'");
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("host: first frame shown"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(binding.presents), std::string::npos) << run.output;
         played.push_back(gameLinesAndSave(run, data / "save.txt"));
     }
     EXPECT_NE(played[0].find("Criminal is = "), std::string::npos) << played[0];
