@@ -5,8 +5,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/sdl/GlEntry.h"
 
