@@ -5,34 +5,26 @@
 //
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/default/bench/idle_cpu [SECONDS] [map|menu]
 //
-// Prints the process's CPU time (user and system) over the run as a share of one core.
-
-#include <sys/resource.h>
+// Prints the process's CPU time (user and system) over the run as a share of one core. The
+// offscreen driver is the default; in a real window (SDL_VIDEODRIVER=x11 under Xvfb, as
+// bench/x11-bench.sh runs it) a present may cost the X server too: given the server's process id
+// after the scene (SERVER_PID), it also prints the server's CPU over the same seconds.
+//
+//   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ./build/default/bench/idle_cpu SECONDS menu SERVER_PID
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameState.h"
 #include "bench/BenchWindow.h"
+#include "bench/ProcessCpu.h"
 #include "host/DesktopHost.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
@@ -41,6 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idle_cpu: the scene is map or menu, not %s\n", sceneName.c_str());
         return 2;
     }
+    const pid_t server = argc > 3 ? std::atoi(argv[3]) : 0;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::restoreStartValues();
@@ -66,11 +59,13 @@ int main(int argc, char** argv) {
     const std::uint64_t framesBefore = engine.frameCount();
     const std::uint64_t presentedBefore = game.presented();
     const std::uint64_t turnsBefore = game.loopTurns();
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::ownCpuSeconds();
+    const double serverBefore = server > 0 ? bench::processCpuSeconds(server).value_or(-1.0) : -1.0;
     const auto wallBefore = std::chrono::steady_clock::now();
     game.run(seconds);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = bench::ownCpuSeconds() - cpuBefore;
+    const double serverAfter = server > 0 ? bench::processCpuSeconds(server).value_or(-1.0) : -1.0;
     std::printf(
         "idle %s: %.2f s wall, %.3f s CPU = %.2f %% of one core; %llu engine frames (%.1f a second), "
         "%llu presented, %llu wake-ups\n",
@@ -79,5 +74,9 @@ int main(int argc, char** argv) {
         static_cast<double>(engine.frameCount() - framesBefore) / wall,
         static_cast<unsigned long long>(game.presented() - presentedBefore),
         static_cast<unsigned long long>(game.loopTurns() - turnsBefore));
+    if (serverBefore >= 0.0 && serverAfter >= 0.0) {
+        std::printf("X server (pid %d): %.3f s CPU = %.2f %% of one core\n", static_cast<int>(server),
+                    serverAfter - serverBefore, 100.0 * (serverAfter - serverBefore) / wall);
+    }
     return 0;
 }

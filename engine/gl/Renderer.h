@@ -82,10 +82,14 @@ public:
     const ListChange& changed() const { return changed_; }
 
     std::uint64_t signature() const { return signature_; }
+    // The list prepared last, which submit() draws.
+    const DrawList& drawList() const { return list_; }
     const std::vector<Batch>& batches() const { return list_.batches(); }
     std::size_t quads() const { return list_.quads(); }
     TextureCache& textures() { return textures_; }
     const TextureCache& textures() const { return textures_; }
+    // The labels' textures, drawn at the pixels a window point takes where the window is drawn.
+    LabelTextures& labels() { return labels_; }
     // Times a label's text was drawn into a bitmap, since the renderer was made.
     std::size_t labelRasterizations() const { return labels_.rasterizations(); }
 
