@@ -203,6 +203,16 @@ void TextureCache::uploadReady(std::chrono::steady_clock::time_point deadline, c
     }
 }
 
+std::size_t TextureCache::bytesOnShow() const {
+    std::size_t sum = 0;
+    for (const std::string& file : onShow_) {
+        if (const auto found = textures_.find(file); found != textures_.end()) {
+            sum += bytesOf(found->second.texture);
+        }
+    }
+    return sum;
+}
+
 bool TextureCache::holds(const std::string& file) const {
     const auto found = textures_.find(file);
     return found != textures_.end() && found->second.texture.name;

@@ -110,6 +110,8 @@ public:
     bool awaits(const std::string& file) const { return requested_.contains(file); }
     // Bytes of texture memory held (four a pixel).
     std::size_t bytes() const { return bytes_; }
+    // Of those, the bytes of the pictures of the scenes on show.
+    std::size_t bytesOnShow() const;
     // Textures deleted to stay within the budget, since the cache was made.
     std::size_t evictions() const { return evictions_; }
 
