@@ -172,5 +172,9 @@ int main(int argc, char** argv) {
                 static_cast<double>(peak.textureBytes) / 1048576.0, peak.textures,
                 static_cast<double>(peak.textureBytesOnShow) / 1048576.0);
     std::printf("  high-water mark (VmHWM)\t%8.1f MiB\n", static_cast<double>(highWaterKb()) / 1024.0);
+    // What the budget cost: pictures decoded again, frames that kept the last picture meanwhile.
+    const engine::gl::TextureCache& cache = game.renderer().textures();
+    std::printf("  pictures loaded %zu times (%zu on demand, %zu evicted); %zu frames kept the last picture\n",
+                cache.loads(), cache.loadsOnDemand(), cache.evictions(), game.renderer().framesKeptForPictures());
     return 0;
 }
