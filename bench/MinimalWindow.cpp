@@ -6,18 +6,30 @@
 // With --picture it shows a picture instead, the least any program that starts on a picture
 // does: one shader program, one window-sized texture uploaded from pixels already in memory
 // (as the game's first picture is decoded while its window opens), one quad over the window.
+//
+// For the memory it takes beside the game's (bench/MemoryPeak.cpp): --stay SECONDS keeps the
+// window up that long after its first frame, presenting the same picture at about 60 Hz, so
+// that the driver has settled into its steady pages before the process's peak is read; --split
+// prints where its resident bytes are then (bench/MemorySplit.h).
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/default/bench/minimal_window --picture --stay 1 --split
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "bench/MemorySplit.h"
 
 namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
+// The quad over the window, as a strip; GL reads it at every draw.
+constexpr GLfloat kCorners[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
 
 GLuint shader(GLenum kind, const char* source) {
     const GLuint made = glCreateShader(kind);
@@ -55,18 +67,47 @@ bool drawPicture(const std::vector<unsigned char>& pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const GLfloat corners[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
     glUseProgram(program);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, corners);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     return true;
+}
+
+// Draws the frame again and again for `seconds`, presenting it at about 60 Hz.
+void stay(SDL_Window* window, bool picture, double seconds) {
+    const Uint64 until = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * SDL_GetPerformanceFrequency());
+    while (SDL_GetPerformanceCounter() < until) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (picture) {
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+        SDL_GL_SwapWindow(window);
+        SDL_Delay(16);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool picture = argc > 1 && std::strcmp(argv[1], "--picture") == 0;
+    bool picture = false;
+    bool split = false;
+    double staySeconds = 0.0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--picture") == 0) {
+            picture = true;
+        } else if (std::strcmp(argv[i], "--split") == 0) {
+            split = true;
+        } else if (std::strcmp(argv[i], "--stay") == 0 && i + 1 < argc) {
+            staySeconds = std::atof(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: minimal_window [--picture] [--stay SECONDS] [--split]\n");
+            return 2;
+        }
+    }
     std::vector<unsigned char> pixels;
     if (picture) {
         pixels.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
@@ -97,6 +138,12 @@ int main(int argc, char** argv) {
     }
     SDL_GL_SwapWindow(window);
     std::fputs("minimal_window: first frame shown\n", stderr);
+    if (staySeconds > 0.0) {
+        stay(window, picture, staySeconds);
+    }
+    if (split) {
+        bench::printMemorySplit(stdout, "minimal_window", bench::takeMemorySplit());
+    }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

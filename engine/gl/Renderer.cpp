@@ -21,6 +21,9 @@ namespace {
 // The time a frame may spend uploading pictures decoded ahead of need (at least one picture a
 // frame goes up): with the frame's own drawing, well within a 60 Hz frame on a software GL.
 constexpr std::chrono::microseconds kUploadTimePerFrame{2500};
+// The same for a frame that keeps the last picture while a scene waits for its pictures: it
+// draws nothing new, so most of the frame is the uploads'.
+constexpr std::chrono::microseconds kUploadTimeWhileWaiting{5000};
 
 // Clears the pixels of `box` alone, and leaves the scissor on them: the rest of the frame keeps
 // what it held.
@@ -133,6 +136,7 @@ void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
 }
 
 void Renderer::show(ScenesOnShow scenes) {
+    ++scenesShown_;
     waiting_.reset();
     textures_.setOnShow(scenes.pictures);
     textures_.prefetch(scenes.drawnNow);
@@ -156,8 +160,7 @@ void Renderer::noteSceneChange(const Engine& engine, Pictures pictures) {
 void Renderer::requestPicturesSoon(const Engine& engine) {
     if (ready_ && engine.picturesSoonRevision() != soonRevision_) {
         soonRevision_ = engine.picturesSoonRevision();
-        const std::vector<std::string>& soon = engine.picturesSoon();
-        textures_.request(std::set<std::string>(soon.begin(), soon.end()), TextureCache::Need::Soon);
+        textures_.announce(engine.picturesSoon());
     }
 }
 
@@ -197,12 +200,17 @@ void Renderer::buildList(const Engine& engine) {
 
 std::uint64_t Renderer::prepare(const Engine& engine, const ReadTime& now, Pictures pictures) {
     textures_.startFrame();
+    const std::size_t shownBefore = scenesShown_;
     noteSceneChange(engine, pictures);
     requestPicturesSoon(engine);
-    if (ready_) {
-        textures_.uploadReady(now() + kUploadTimePerFrame, now);
+    // A scene waiting for its pictures is shown in the frame after the one that uploaded the
+    // last of them, and the frame that first draws a scene, whole, uploads nothing: uploads and
+    // a new scene's first drawing never share a frame.
+    const bool keep = keepLastPicture(pictures);
+    if (ready_ && scenesShown_ == shownBefore) {
+        textures_.uploadReady(now() + (keep ? kUploadTimeWhileWaiting : kUploadTimePerFrame), now);
     }
-    if (keepLastPicture(pictures)) {
+    if (keep) {
         changed_ = {};
         return signature_;
     }

@@ -62,7 +62,8 @@ public:
     // calls give the same signature exactly when they would draw the same triangles. While
     // awaitingPictures(), the list and signature of the last picture stay as they were. On the
     // way it uploads pictures decoded ahead of need for a part of the frame's time, read with
-    // `now`: the clock of the host's loop.
+    // `now`: the clock of the host's loop; more of it in a frame that keeps the last picture,
+    // none in one that puts a scene on show (whose first frame draws it whole).
     std::uint64_t prepare(const Engine& engine, const ReadTime& now, Pictures pictures = Pictures::MayWait);
     // Clears the frame to black and draws the prepared list over it, into the picture area of a
     // frame of `framePixels` under the fit of the engine last prepared; nothing is drawn on the
@@ -173,6 +174,8 @@ private:
     std::uint64_t soonRevision_ = 0;
     int pictureWaitFrames_ = 0;
     std::size_t framesKept_ = 0;
+    // Counts show() calls: a frame that puts scenes on show uploads nothing else.
+    std::size_t scenesShown_ = 0;
 };
 
 }  // namespace engine::gl

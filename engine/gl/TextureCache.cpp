@@ -80,22 +80,45 @@ const Texture* TextureCache::store(const std::string& file, std::optional<decode
     return placed != textures_.end() && placed->second.texture.name ? &placed->second.texture : nullptr;
 }
 
+bool TextureCache::evictsBefore(const std::pair<const std::string, Entry>& a,
+                                const std::pair<const std::string, Entry>& b) const {
+    const auto placeOfA = announced_.find(a.first);
+    const auto placeOfB = announced_.find(b.first);
+    const bool aAnnounced = placeOfA != announced_.end();
+    const bool bAnnounced = placeOfB != announced_.end();
+    if (aAnnounced != bAnnounced) {
+        return !aAnnounced;
+    }
+    return aAnnounced ? placeOfA->second > placeOfB->second : a.second.lastUsed < b.second.lastUsed;
+}
+
 void TextureCache::trim() {
     while (bytes_ > budget_) {
-        auto oldest = textures_.end();
+        auto first = textures_.end();
         for (auto it = textures_.begin(); it != textures_.end(); ++it) {
             const bool evictable =
                 it->second.texture.name && it->second.usedInFrame != frames_ && onShow_.count(it->first) == 0;
-            if (evictable && (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
-                oldest = it;
+            if (evictable && (first == textures_.end() || evictsBefore(*it, *first))) {
+                first = it;
             }
         }
-        if (oldest == textures_.end()) {
+        if (first == textures_.end()) {
             return;  // all that is left is on show or in use
         }
-        bytes_ -= bytesOf(oldest->second.texture);
+        bytes_ -= bytesOf(first->second.texture);
         ++evictions_;
-        textures_.erase(oldest);
+        textures_.erase(first);
+    }
+}
+
+void TextureCache::announce(const std::vector<std::string>& files) {
+    announced_.clear();
+    for (const std::string& file : files) {
+        announced_.emplace(file, announced_.size());
+    }
+    // Asked for in the list's order, so that the likeliest are decoded first.
+    for (const std::string& file : files) {
+        request({file}, Need::Soon);
     }
 }
 
@@ -201,6 +224,16 @@ void TextureCache::uploadReady(std::chrono::steady_clock::time_point deadline, c
         ++uploaded;
         store(ready->file, std::move(ready->picture), Use::Later);
     }
+}
+
+std::size_t TextureCache::bytesOnShow() const {
+    std::size_t sum = 0;
+    for (const std::string& file : onShow_) {
+        if (const auto found = textures_.find(file); found != textures_.end()) {
+            sum += bytesOf(found->second.texture);
+        }
+    }
+    return sum;
 }
 
 bool TextureCache::holds(const std::string& file) const {

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/decode/PictureDecoder.h"
 #include "engine/decode/PictureQueue.h"
@@ -39,18 +40,22 @@ struct Texture {
 // its cache read the time through it alone.
 using ReadTime = std::function<std::chrono::steady_clock::time_point()>;
 
-// Texture bytes the cache may hold beyond what is on show: a whole game played in a window then
-// stays under 150 MiB resident.
-inline constexpr std::size_t kDefaultTextureBudget = 32u << 20;
+// Texture bytes the cache may hold, those on show included (which stay whatever the budget).
+// Room for the largest scene beside the one it leads to (the evidence's pictures and the level
+// map's, about 22 MiB at the design size), so that the map comes back after a case without
+// waiting; not for scenes left behind.
+inline constexpr std::size_t kDefaultTextureBudget = 20u << 20;
 
 // Textures of asset pictures by file name, with premultiplied alpha. Needs a current context
 // for every call but the constructor and request(), and for its destruction once it holds a
 // texture.
 //
 // Textures stay after their scene has gone, so that a scene shown again costs no decode, up to
-// a budget of texture bytes (four a pixel); past it the least recently used go first. Pictures
-// of the scenes on show, and any used in the present frame, are never evicted, so the cache
-// holds more than its budget when those alone need more.
+// a budget of texture bytes (four a pixel). Past it, pictures neither on show nor announced go
+// first, the least recently used of them first; then the announced ones, from the end of the
+// list (the least likely to be shown). Pictures of the scenes on show, and any used in the
+// present frame, are never evicted, so the cache holds more than its budget when those alone
+// need more.
 class TextureCache {
 public:
     explicit TextureCache(const AssetFiles& assets, std::size_t budget = kDefaultTextureBudget);
@@ -86,6 +91,9 @@ public:
     static constexpr std::uint64_t kPatienceFrames = 6;
     // The pictures of the scenes on show from now on; then evicts down to the budget.
     void setOnShow(std::set<std::string> files);
+    // The pictures the game says it shows soon (Engine::showSoon), the likeliest first, in place
+    // of the last such list: requested for soon, and kept before any other picture not on show.
+    void announce(const std::vector<std::string>& files);
     // Starts a frame: textures used from now on count as in use until the next call.
     void startFrame() { ++frames_; }
     void setBudget(std::size_t bytes);
@@ -110,6 +118,8 @@ public:
     bool awaits(const std::string& file) const { return requested_.contains(file); }
     // Bytes of texture memory held (four a pixel).
     std::size_t bytes() const { return bytes_; }
+    // Of those, the bytes of the pictures of the scenes on show.
+    std::size_t bytesOnShow() const;
     // Textures deleted to stay within the budget, since the cache was made.
     std::size_t evictions() const { return evictions_; }
 
@@ -120,9 +130,12 @@ private:
     // Uploads a decoded picture as the file's texture, or notes and logs a file that gave none;
     // the texture, or null.
     const Texture* store(const std::string& file, std::optional<decode::DecodedPicture> picture, Use use);
-    // Deletes least recently used textures, neither on show nor used this frame, while the
-    // cache is over its budget.
+    // Deletes textures neither on show nor used this frame, in the order the class comment
+    // gives, while the cache is over its budget.
     void trim();
+    struct Entry;
+    // Whether `a` goes before `b` when the cache must make room.
+    bool evictsBefore(const std::pair<const std::string, Entry>& a, const std::pair<const std::string, Entry>& b) const;
 
     struct Entry {
         Texture texture;
@@ -151,6 +164,8 @@ private:
     // A missing file keeps an entry without a texture, so that it is not read again every frame.
     std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string> onShow_;
+    // The pictures last announced, each with its place in the list (0 the likeliest).
+    std::map<std::string, std::size_t, std::less<>> announced_;
     // Counts get() and store() calls.
     std::uint64_t uses_ = 0;
     // The sum of width * height * 4 over textures_.

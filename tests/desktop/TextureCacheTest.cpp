@@ -94,10 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Budgets, SceneChangePicturesTest,
                                          BudgetCase{"None", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Within a budget that holds the menu, the map and the case the map announces: the default is
+// smaller, and lets the menu go once the map is on show.
 TEST(TextureCache, ASceneShownAgainDecodesNoPicture) {
     DesktopGame game;
     ASSERT_TRUE(game.booted());
-    const engine::gl::TextureCache& cache = game.host().renderer().textures();
+    engine::gl::TextureCache& cache = game.host().renderer().textures();
+    cache.setBudget(32u << 20);
     game.advance(0.6);
     game.tap(kMenuPlay);
     game.advance(0.6);
@@ -261,6 +264,29 @@ TEST(PicturesAhead, AnUnannouncedChangeKeepsTheLastPictureUntilTheNewScenesPictu
     EXPECT_LE(renderer.framesKeptForPictures() - kept, 30u) << "a wait is bounded";
     EXPECT_EQ(cache.loadsOnDemand(), onDemand) << "every picture of the search was decoded in the background";
     EXPECT_TRUE(cache.holds("Hb_Background5.png"));
+}
+
+// The search scene announces its own pictures and the evidence's as it starts: while they are
+// decoded and uploaded, the frame that first draws the search, whole, uploads none of them.
+TEST(PicturesAhead, TheFrameThatFirstDrawsAWaitingSceneUploadsNothing) {
+    DesktopGame game;
+    ASSERT_TRUE(game.booted());
+    const engine::gl::Renderer& renderer = game.host().renderer();
+    const engine::gl::TextureCache& cache = renderer.textures();
+    game.advance(0.6);
+    game.settle();
+    WhichLevel = 3;
+    game.engine().replaceScene(scenes::PlayArea::createScene(game.engine()));
+    game.frames(1);
+    ASSERT_TRUE(renderer.awaitingPictures()) << "the search's pictures were loaded before it was put on";
+    std::size_t loads = cache.loads();
+    for (int frames = 0; renderer.awaitingPictures() && frames < 60; ++frames) {
+        loads = cache.loads();
+        game.frames(1);
+    }
+    ASSERT_FALSE(renderer.awaitingPictures());
+    EXPECT_EQ(cache.loads(), loads) << "the search's first frame uploaded pictures";
+    EXPECT_TRUE(cache.holds("Hb_Background3.png"));
 }
 
 struct AnnouncedCase {
@@ -556,7 +582,54 @@ TEST_F(SmallCacheTest, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
     EXPECT_FALSE(cache.holds("b.png")) << "the oldest of those not on show goes";
 }
 
-// A picture decoded ahead of need that does not fit beside those on show is the one trimmed:
+struct AnnouncedOrderCase {
+    const char* name;
+    std::vector<std::string> earlier;    // announced before, and replaced by
+    std::vector<std::string> announced;  // the likeliest first
+    std::vector<std::string> kept;       // of a, b, c, once d has come in
+};
+void PrintTo(const AnnouncedOrderCase& row, std::ostream* out) { *out << row.name; }
+
+class AnnouncedPicturesTest : public SmallCacheTest, public testing::WithParamInterface<AnnouncedOrderCase> {};
+
+// a, b and c fill the budget, a the least recently used; d, on show, needs the room of one: the
+// one to go is the least recently used of those not announced, else the last announced.
+TEST_P(AnnouncedPicturesTest, GoLastAndInTheReverseOfTheirOrder) {
+    for (const char* file : {"a.png", "b.png", "c.png"}) {
+        cache.startFrame();
+        ASSERT_NE(cache.get(file), nullptr) << file;
+    }
+    cache.announce(GetParam().earlier);
+    cache.announce(GetParam().announced);
+    EXPECT_EQ(cache.outstanding(), 0u) << "what is held already is not asked for again";
+    cache.startFrame();
+    cache.setOnShow({"d.png"});
+    ASSERT_NE(cache.get("d.png"), nullptr);
+    EXPECT_EQ(cache.evictions(), 1u);
+    std::vector<std::string> kept;
+    for (const char* file : {"a.png", "b.png", "c.png"}) {
+        if (cache.holds(file)) {
+            kept.emplace_back(file);
+        }
+    }
+    EXPECT_EQ(kept, GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AnnouncedPicturesTest,
+    testing::Values(AnnouncedOrderCase{"NoneAnnounced", {}, {}, {"b.png", "c.png"}},
+                    AnnouncedOrderCase{"TheLeastRecentlyUsedAnnounced", {}, {"a.png"}, {"a.png", "c.png"}},
+                    AnnouncedOrderCase{"AllAnnounced", {}, {"c.png", "a.png", "b.png"}, {"a.png", "c.png"}},
+                    AnnouncedOrderCase{"ANewListReplacesTheLast", {"a.png"}, {"b.png", "c.png"}, {"b.png", "c.png"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmallCacheTest, AnAnnouncedPictureNotHeldIsAskedForAheadOfNeed) {
+    cache.announce({"a.png", "b.png"});
+    EXPECT_TRUE(cache.awaits("a.png"));
+    EXPECT_TRUE(cache.awaits("b.png"));
+    EXPECT_EQ(cache.loads(), 0u);
+}
+
 // the cache must not touch its entry once it has gone.
 TEST_F(SmallCacheTest, APictureForLaterThatDoesNotFitGoesAgainAtOnce) {
     cache.setOnShow({"a.png", "b.png", "c.png"});
