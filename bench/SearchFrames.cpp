@@ -113,9 +113,12 @@ int timeFrames(host::DesktopHost& host, long frames, const char* wholeFile, cons
             area->timerSeconds = 60;
         }
         area->setTimer();
-        partial.push_back(timedDraw(host, false));
-        changedWidth = std::max(changedWidth, host.renderer().changed().size.width);
-        changedHeight = std::max(changedHeight, host.renderer().changed().size.height);
+        // Forced: the game's clock stands still here, and a small change within a twentieth of a
+        // second of the last present would wait for its rate; what is drawn is still decided by
+        // the host (only where the label changed).
+        partial.push_back(timedDraw(host, true));
+        changedWidth = std::max(changedWidth, host.renderer().changed().area.size.width);
+        changedHeight = std::max(changedHeight, host.renderer().changed().area.size.height);
     }
     if (!append(wholeFile, whole) || !append(partialFile, partial)) {
         std::fputs("search_frames: could not write the frame times\n", stderr);

@@ -19,7 +19,9 @@
 # Every round runs each program once, in that order, so that the programs take turns; frame
 # figures are over every frame of every round (FRAMES a program a round, default 300), the others
 # over rounds (default 5; SECONDS at rest, default 5). Nothing is pinned unless the caller pins
-# it. BUILD is a build folder of this tree, configured with the benchmarks.
+# it. BUILD is a build folder of this tree, configured with the benchmarks. With BEFORE=OTHER_BUILD
+# in the environment (another checkout's build, with the same benchmarks), the game's own figures
+# of that build are taken in the same rounds and shown beside them, to compare two versions.
 set -euo pipefail
 build="${1:?usage: bench/x11-bench.sh BUILD [ROUNDS [FRAMES [SECONDS]]]}"
 rounds="${2:-5}"
@@ -27,10 +29,11 @@ frames="${3:-300}"
 seconds="${4:-5}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$build" && pwd)"
+before="${BEFORE:+$(cd "$BEFORE" && pwd)}"
 
 # Under one X server from here on: this script again, as xvfb-run's command.
 if [ -z "${CASEBOOK_X11_BENCH_INSIDE:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env CASEBOOK_X11_BENCH_INSIDE=1 "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env CASEBOOK_X11_BENCH_INSIDE=1 BEFORE="$before" "$0" "$@"
 fi
 # xvfb-run starts the server and this script, both its children.
 server="$(pgrep -x -P "$PPID" Xvfb | head -n 1)"
@@ -59,6 +62,9 @@ peak() {
 for round in $(seq 1 "$rounds"); do
   echo "x11-bench: round $round of $rounds" >&2
   "$bench/search_frames" frames "$frames" "$work/whole.txt" "$work/partial.txt" >>"$notes"
+  if [ -n "$before" ]; then
+    "$before/bench/search_frames" frames "$frames" "$work/before-whole.txt" "$work/before-partial.txt" >>"$notes"
+  fi
   SDL_VIDEO_X11_FORCE_EGL=0 "$sdl" "$work/search/list.txt" frames "$frames" "$work/sdl-glx.txt" >>"$notes"
   SDL_VIDEO_X11_FORCE_EGL=1 "$sdl" "$work/search/list.txt" frames "$frames" "$work/sdl-egl.txt" >>"$notes"
   if [ -x "$sfml" ]; then
@@ -68,12 +74,21 @@ for round in $(seq 1 "$rounds"); do
   "$bench/idle_cpu" "$seconds" menu "$server" >"$work/rest.txt"
   share "idle main menu" <"$work/rest.txt" >>"$work/rest-game.txt"
   share "X server" <"$work/rest.txt" >>"$work/rest-game-server.txt"
+  if [ -n "$before" ]; then
+    "$before/bench/idle_cpu" "$seconds" menu "$server" >"$work/rest.txt"
+    share "idle main menu" <"$work/rest.txt" >>"$work/before-rest-game.txt"
+    share "X server" <"$work/rest.txt" >>"$work/before-rest-game-server.txt"
+  fi
   "$sdl" "$work/menu/list.txt" rest "$seconds" "$server" >"$work/rest.txt"
   share "draw_list_sdl at rest" <"$work/rest.txt" >>"$work/rest-sdl.txt"
   share "X server" <"$work/rest.txt" >>"$work/rest-sdl-server.txt"
 
   peak "$build/casebook" --data-dir "$work/data-$round" --script "$root/scripts/whole-game.script" >>"$work/memory-game.txt"
   peak "$bench/minimal_window" --picture >>"$work/memory-minimal.txt"
+  if [ -n "$before" ]; then
+    peak "$before/casebook" --data-dir "$work/before-data-$round" --script "$root/scripts/whole-game.script" \
+      >>"$work/before-memory-game.txt"
+  fi
 done
 
 echo "One Xvfb (pid $server), $rounds rounds, $frames frames a program a round, $seconds s at rest; ms, % of one core, MiB:"
@@ -87,6 +102,16 @@ done
 rows+=("main menu at rest" "% core" idle_cpu "$work/rest-game.txt" "SDL at rest" "$work/rest-sdl.txt")
 rows+=("X server meanwhile" "% core" "Xvfb" "$work/rest-game-server.txt" "Xvfb" "$work/rest-sdl-server.txt")
 rows+=("peak memory" MiB "whole game" "$work/memory-game.txt" "minimal_window --picture" "$work/memory-minimal.txt")
+if [ -n "$before" ]; then
+  rows+=("whole search frame" ms "this build" "$work/whole.txt" "before" "$work/before-whole.txt")
+  rows+=("partial frame (clock)" ms "this build" "$work/partial.txt" "before" "$work/before-partial.txt")
+  rows+=("main menu at rest" "% core" "this build" "$work/rest-game.txt" "before" "$work/before-rest-game.txt")
+  rows+=("X server meanwhile" "% core" "this build" "$work/rest-game-server.txt" "before" \
+    "$work/before-rest-game-server.txt")
+  rows+=("peak memory" MiB "this build" "$work/memory-game.txt" "before" "$work/before-memory-game.txt")
+  rows+=("peak memory" MiB "before" "$work/before-memory-game.txt" "minimal_window --picture" \
+    "$work/memory-minimal.txt")
+fi
 "$bench/side_by_side" "${rows[@]}"
 echo
 echo "What the programs said (first round):"
