@@ -135,6 +135,7 @@ const char* fenceName(const engine::sdl::FrameFence& fence) {
     switch (fence.kind()) {
         case engine::sdl::FrameFence::Kind::Egl: return "by EGL fences";
         case engine::sdl::FrameFence::Kind::Gl: return "by GL sync objects";
+        case engine::sdl::FrameFence::Kind::Present: return "by the present itself";
         case engine::sdl::FrameFence::Kind::Finish: break;
     }
     return "by finishing each frame";
@@ -167,7 +168,7 @@ bool DesktopHost::openWindow(std::string& error) {
         return false;
     }
     renderer_->setPictureWait(FrameTurn::kPictureWaitFrames);
-    fence_ = std::make_unique<engine::sdl::FrameFence>();
+    fence_ = std::make_unique<engine::sdl::FrameFence>(window_->presenter().waitsForFrames());
     engine::log("host: %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     engine::log("host: frames presented through %s, fenced %s", window_->presenter().describe(), fenceName(*fence_));

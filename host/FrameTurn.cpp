@@ -26,13 +26,14 @@ engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
-bool FrameTurn::holdsBack(const Frame& frame) const {
-    if (!shownTime_ || frame.time - *shownTime_ >= 1.0 / kSmallChangeRate) {
-        return false;
-    }
+bool FrameTurn::small(const Frame& frame) const {
     const float window = frame.window.width * frame.window.height;
     const float changed = owed_.size.width * owed_.size.height;
     return window > 0.0f && !owedMoved_ && !isEmpty(owed_) && changed <= window * kSmallChangeShare;
+}
+
+bool FrameTurn::holdsBack(const Frame& frame) const {
+    return shownTime_ && frame.time - *shownTime_ < 1.0 / kSmallChangeRate && small(frame);
 }
 
 FrameTurn::Draw FrameTurn::decide(const Frame& frame, bool force) {
@@ -64,6 +65,7 @@ engine::Rect FrameTurn::redrawArea(const Frame& frame) const {
 }
 
 bool FrameTurn::presented(const Frame& frame, const engine::Rect& drawn) {
+    shownSmall_ = small(frame);
     shownSignature_ = frame.signature;
     shownCover_ = frame.cover;
     shownTime_ = frame.time;
@@ -76,12 +78,20 @@ bool FrameTurn::presented(const Frame& frame, const engine::Rect& drawn) {
     return ++presented_ == 1;
 }
 
+double FrameTurn::due(const FramePacer& pacer, const engine::Engine& engine) const {
+    return *shownTime_ + 1.0 / kSmallChangeRate - engine.time() - pacer.owed();
+}
+
 double FrameTurn::restAfter(bool moving, const FramePacer& pacer, const engine::Engine& engine) const {
     const double nextFrame = pacer.interval() - pacer.owed();
     if (held_ && !moving) {
         // Until the held change is due: the frames in between are stepped when the loop wakes.
-        const double due = *shownTime_ + 1.0 / kSmallChangeRate - engine.time() - pacer.owed();
-        return std::max(nextFrame, due);
+        return std::max(nextFrame, due(pacer, engine));
+    }
+    if (shownSmall_ && !moving) {
+        // A small change was just shown; the next cannot be before it is due, whatever the game
+        // needs sooner.
+        return std::max(pacer.untilNeeded(engine, kLongestRest), std::min(due(pacer, engine), kLongestRest));
     }
     return moving ? nextFrame : pacer.untilNeeded(engine, kLongestRest);
 }

@@ -90,8 +90,10 @@ public:
 
     // Seconds the loop may rest after a turn that showed nothing new: up to the next frame while
     // something moves that the game's clock does not know of (`moving`: a scene waiting for its
-    // pictures, the host's own fade); while a small change is held, until it falls due (the
-    // frames between are stepped together when the loop wakes); else until the game needs its
+    // pictures, the host's own fade); while a small change is held, or after one was shown, until
+    // the next may be shown (the frames between are stepped together when the loop wakes: a
+    // larger change that starts meanwhile waits at most 1 / kSmallChangeRate, input none, since
+    // it wakes the loop); else until the game needs its
     // next frame, at most kLongestRest. After a turn that showed a frame, the next turn comes at
     // once.
     double restAfter(bool moving, const FramePacer& pacer, const engine::Engine& engine) const;
@@ -99,11 +101,16 @@ public:
     bool holding() const { return held_; }
 
 private:
-    // Whether `frame` changes only a small thing, too soon after the last present.
+    // Whether what `frame` owes the screen is a small change of colour alone (kSmallChangeShare),
+    // and whether it comes too soon after the last present.
+    bool small(const Frame& frame) const;
     bool holdsBack(const Frame& frame) const;
+    // Seconds until a small change may be shown again.
+    double due(const FramePacer& pacer, const engine::Engine& engine) const;
 
     bool wholeOwed_ = true;
     bool held_ = false;
+    bool shownSmall_ = false;  // the last present showed a small change of colour alone
     std::optional<std::uint64_t> shownSignature_;
     std::optional<double> shownTime_;
     // What changed since the last present, whether any of it moved, and the areas of the last presents, the latest

@@ -93,8 +93,10 @@ struct FrameFence::Entries {
     }
 };
 
-FrameFence::FrameFence() {
-    if ((entries_ = Entries::egl()) != nullptr) {
+FrameFence::FrameFence(bool presentWaits) {
+    if (presentWaits) {
+        kind_ = Kind::Present;
+    } else if ((entries_ = Entries::egl()) != nullptr) {
         kind_ = Kind::Egl;
     } else if ((entries_ = Entries::gl()) != nullptr) {
         kind_ = Kind::Gl;
@@ -113,6 +115,9 @@ FrameFence::~FrameFence() {
 }
 
 void FrameFence::waitForPrevious() {
+    if (kind_ == Kind::Present) {
+        return;
+    }
     if (kind_ == Kind::Finish) {
         if (finishPending_) {
             glFinish();
@@ -136,6 +141,9 @@ void FrameFence::waitForPrevious() {
 }
 
 void FrameFence::markSubmitted() {
+    if (kind_ == Kind::Present) {
+        return;
+    }
     if (kind_ == Kind::Finish) {
         finishPending_ = true;
         return;

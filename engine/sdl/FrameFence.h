@@ -16,10 +16,13 @@ namespace engine::sdl {
 // back to finishing each frame before the next one submits, which bounds the frames in flight
 // the same way at the cost of the overlap.
 //
+// A present that itself waits for the frame (FramePresenter::waitsForFrames) bounds the frames in
+// flight already: given `presentWaits`, the fence does nothing.
+//
 // Needs the context current for every call and for its destruction.
 class FrameFence {
 public:
-    FrameFence();
+    explicit FrameFence(bool presentWaits = false);
     ~FrameFence();
     FrameFence(const FrameFence&) = delete;
     FrameFence& operator=(const FrameFence&) = delete;
@@ -30,7 +33,7 @@ public:
     void markSubmitted();
 
     // Which fences are in use.
-    enum class Kind { Egl, Gl, Finish };
+    enum class Kind { Egl, Gl, Finish, Present };
     Kind kind() const { return kind_; }
 
 private:

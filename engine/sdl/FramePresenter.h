@@ -43,6 +43,9 @@ public:
     // when it is unknown and the frame must be drawn whole. Asked before drawing each frame.
     int pictureAge() const;
 
+    // Whether presenting waits until the frame is drawn, as copying its pixels out must: nothing
+    // else need keep frames from queueing up (FrameFence).
+    bool waitsForFrames() const { return way_ == Way::CopyRegion; }
     Binding binding() const { return binding_; }
     Way way() const { return way_; }
     // "GLX, copying only the changed pixels" and the like, for the log.

@@ -178,8 +178,13 @@ TEST_P(X11PresentTest, TheWindowShowsWholeFramesAndTheChangedPixelsOfPartialOnes
 }
 
 TEST_P(X11PresentTest, FramesAreFencedByTheBindingsOwnSyncObjects) {
+    // The host's GLX window needs no fence (its present waits for the frame); the fence on a
+    // GLX context is still GL's own.
     engine::sdl::FrameFence fence;
     EXPECT_EQ(fence.kind(), GetParam().fence);
+    EXPECT_EQ(engine::sdl::FrameFence(window_->presenter().waitsForFrames()).kind(),
+              GetParam().binding == FramePresenter::Binding::Glx ? engine::sdl::FrameFence::Kind::Present
+                                                                 : engine::sdl::FrameFence::Kind::Egl);
     for (int frame = 0; frame < 3; ++frame) {
         fence.waitForPrevious();
         fill({0, 0, kWidth, kHeight}, frame % 2 == 0 ? 1.0f : 0.0f, 0.0f, frame % 2 == 0 ? 0.0f : 1.0f);

@@ -198,7 +198,7 @@ TEST_F(CasebookProgramTest, PlaysTheWholeGameInAGlxWindowAsInAnEglOne) {
     for (const Binding binding : {Binding{"1", "host: frames presented through EGL, "},
                                   Binding{"0",
                                           "host: frames presented through GLX, copying only the changed pixels"
-                                          " to the window, fenced by GL sync objects"}}) {
+                                          " to the window, fenced by the present itself"}}) {
         const char* egl = binding.forceEgl;
         SCOPED_TRACE(std::string("SDL_VIDEO_X11_FORCE_EGL=") + egl);
         const ScopedEnvironment force("SDL_VIDEO_X11_FORCE_EGL", egl);

@@ -212,6 +212,24 @@ TEST_F(FrameRestTest, RestsUntilAHeldSmallChangeFallsDue) {
         << "the host's own motion still wants every frame";
 }
 
+TEST_F(FrameRestTest, RestsAfterASmallFadeUntilItsNextStepMayBeShown) {
+    const double now = engine.time();
+    turn_.decide(frameOf(7, now));
+    turn_.presented(frameOf(7, now));
+    const Frame fade = frameOf(8, now, kIcon, false);
+    turn_.decide(fade);
+    turn_.presented(fade, kIcon);
+    engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kSquare.name);
+    scene().addChild(sprite.get());
+    sprite->runAction(engine::act::fadeOut(10.0));
+    EXPECT_NEAR(rest(false), 1.0 / FrameTurn::kSmallChangeRate - pacer_.owed(), 1e-9);
+    // A larger change shown since: every frame again.
+    const Frame move = frameOf(9, now, kPanel, true);
+    turn_.decide(move);
+    turn_.presented(move, kPanel);
+    EXPECT_NEAR(rest(false), static_cast<double>(kFrameInterval) - pacer_.owed(), 1e-9);
+}
+
 TEST_F(FrameRestTest, RestsOneFrameWhileTheGameMoves) {
     engine::Ptr<engine::Sprite> sprite = engine::Sprite::create(engine, kSquare.name);
     scene().addChild(sprite.get());
