@@ -55,19 +55,25 @@ void findChanges(const std::vector<LoggedFrame>& frames, std::vector<Shown>& sho
     }
 }
 
-// Where a change's frames begin: at the first frame at or after the input that caused it, the
-// last input later than `after` up to its first frame (with the slack above), but never after
-// that first frame; at the first frame itself when no input came.
+// Where a change's frames begin: at the first frame at or after the input that caused it, but
+// never after the change's own first frame; at that first frame when no input came. The input
+// is the last one later than `after` up to the first frame, or else the first one within the
+// slack above after it: a later input in the slack is the next change's, sent while this one
+// began.
 void findBegin(const std::vector<LoggedFrame>& frames, const std::vector<double>& inputs, double after,
                ChangeFrames& change) {
     const double at = frames[change.firstFrame].time;
-    const auto next = std::upper_bound(inputs.begin(), inputs.end(), at + kInputSlackSeconds);
+    const auto next = std::upper_bound(inputs.begin(), inputs.end(), at);
     change.begin = change.firstFrame;
-    change.byInput = next != inputs.begin() && *(next - 1) > after;
-    if (!change.byInput) {
+    if (next != inputs.begin() && *(next - 1) > after) {
+        change.input = *(next - 1);
+    } else if (next != inputs.end() && *next > after && *next <= at + kInputSlackSeconds) {
+        change.input = *next;
+    } else {
+        change.byInput = false;
         return;
     }
-    change.input = *(next - 1);
+    change.byInput = true;
     while (change.begin > 0 && frames[change.begin - 1].time >= change.input) {
         --change.begin;
     }
