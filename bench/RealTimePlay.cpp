@@ -13,8 +13,9 @@
 // `foreground` unmapping and mapping the window; waits on the wall clock, and a frame's
 // interval after every input, as the script runner steps a frame. The screenshot and cancel
 // commands have no X event and are passed over. A second after the script ends the game gets
-// SIGINT, as a window closed, and has 20 s to leave before it is killed; this program leaves
-// no casebook behind, whichever way it stops. The environment is passed on, so
+// SIGINT, as a window closed, and has 20 s to leave before it is killed; this program leaves no
+// casebook behind, whether a step fails or it is stopped by SIGINT, SIGTERM or SIGHUP (the X
+// server is xvfb-run's, which ends it). The environment is passed on, so
 // SDL_VIDEO_X11_FORCE_EGL=0 or 1 picks the game's GL binding (unset: the game's own choice).
 //
 // For each scene change of the frame log (the scene column going from one scene to another,

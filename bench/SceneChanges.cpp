@@ -9,10 +9,15 @@
 namespace bench {
 namespace {
 
-// An input's engine time is estimated from the wall clock, which the engine's falls behind after
-// a stall (the host lets a backlog of frames go): an input up to this long after a change's
-// first frame may still be the one that caused it.
+// An input's engine time is estimated from the wall clock, and the game takes it in the step
+// after it came, drawn a frame or so later: an input up to this long after a change's first
+// frame may still be the one that caused it.
 constexpr double kInputSlackSeconds = 0.1;
+// Inputs closer together than this (two frames at 60 Hz) came as one: a script's inputs on
+// consecutive lines, one frame apart. A change caused by one of them is taken to come from the
+// first, as which of them reached the game before the change's first frame and which after is
+// below what the times tell; the later ones may start the next change.
+constexpr double kTogetherSeconds = 2.0 / 60.0;
 
 bool isFade(const std::string& scene) { return scene.find('>') != std::string::npos; }
 
@@ -56,25 +61,28 @@ void findChanges(const std::vector<LoggedFrame>& frames, std::vector<Shown>& sho
 }
 
 // Where a change's frames begin: at the first frame at or after the input that caused it, but
-// never after the change's own first frame; at that first frame when no input came. The input
-// is the last one later than `after` up to the first frame, or else the first one within the
-// slack above after it: a later input in the slack is the next change's, sent while this one
-// began.
+// never after the change's own first frame nor before the first frame after the scene it leaves
+// took effect (`shownAt`); at its first frame when no input came. The input is one later than
+// `after`: the first of the last inputs that came together up to the first frame, or else the
+// first one within the slack after it.
 void findBegin(const std::vector<LoggedFrame>& frames, const std::vector<double>& inputs, double after,
-               ChangeFrames& change) {
+               std::size_t shownAt, ChangeFrames& change) {
     const double at = frames[change.firstFrame].time;
-    const auto next = std::upper_bound(inputs.begin(), inputs.end(), at);
+    const auto since = std::upper_bound(inputs.begin(), inputs.end(), after);
+    auto cause = std::upper_bound(since, inputs.end(), at);
     change.begin = change.firstFrame;
-    if (next != inputs.begin() && *(next - 1) > after) {
-        change.input = *(next - 1);
-    } else if (next != inputs.end() && *next > after && *next <= at + kInputSlackSeconds) {
-        change.input = *next;
-    } else {
+    if (cause != since) {
+        --cause;
+        while (cause != since && *cause - *(cause - 1) < kTogetherSeconds) {
+            --cause;
+        }
+    } else if (cause == inputs.end() || *cause > at + kInputSlackSeconds) {
         change.byInput = false;
         return;
     }
     change.byInput = true;
-    while (change.begin > 0 && frames[change.begin - 1].time >= change.input) {
+    change.input = *cause;
+    while (change.begin > shownAt + 1 && frames[change.begin - 1].time >= change.input) {
         --change.begin;
     }
 }
@@ -165,10 +173,11 @@ PlayFigures playFigures(const std::vector<LoggedFrame>& frames, const std::vecto
     std::vector<ChangeFrames> changes;
     findChanges(frames, shown, changes);
     double after = -std::numeric_limits<double>::infinity();
-    for (ChangeFrames& change : changes) {
-        findBegin(frames, inputs, after, change);
-        // An input counts for one change at most.
-        after = std::max(frames[change.firstFrame].time, change.byInput ? change.input : after);
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        ChangeFrames& change = changes[c];
+        findBegin(frames, inputs, after, c > 0 ? changes[c - 1].arrived : 0, change);
+        // An input causes one change at most; those after it may cause the next.
+        after = change.byInput ? change.input : frames[change.firstFrame].time;
     }
     for (std::size_t c = 0; c < changes.size(); ++c) {
         findEnd(frames, c + 1 < changes.size() ? changes[c + 1].begin : frames.size(), changes[c]);

@@ -15,11 +15,12 @@ inline constexpr double kSettleSeconds = 0.25;
 inline constexpr double kSlowFrameMs = 16.7;
 
 // One scene change of a frame log: the scene column going from one scene to another, directly
-// or through the frames of a fade (`FROM>TO`). Its frames run from the input that caused it (the
-// last input since the change before it, up to a little after its own first frame, as an input's
-// time is an estimate; the frames never begin later than that first frame), or from its first
-// frame when no input came (a timer), until the new scene has shown for kSettleSeconds of engine
-// time or the next change's frames begin.
+// or through the frames of a fade (`FROM>TO`). Its frames run from the input that caused it, or
+// from its first frame when no input came (a timer), until the new scene has shown for
+// kSettleSeconds of engine time or the next change's frames begin. The input is the last since
+// the input of the change before (the first of them where several came a frame apart) up to
+// its first frame or a little after, as an input's time is an estimate; the frames never begin
+// before the scene it leaves has shown, nor after the change's own first frame.
 struct SceneChange {
     std::string from;  // the scene columns of the scene left and the scene come
     std::string to;

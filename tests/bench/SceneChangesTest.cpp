@@ -169,18 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "LevelScreen>PlayArea #2 input: worst 9.000 of 1"},
                              {"LevelScreen: never at rest", "PlayArea: never at rest"},
                              0},
-                    // The menu button on the solved popup, and a frame later a case on the map it opens: the
-                    // second tap, sent as the map came, is the map's change's and not the popup's.
-                    PlayCase{"AnInputJustAfterAChangeThatCameBeforeItIsTheNextChanges",
+                    // The menu button on the solved popup, and a frame later a case on the map it opens;
+                    // the map shows only after both, so that which tap it took in is not known: the first
+                    // is the popup's change's, the second the map's.
+                    PlayCase{"InputsAFrameApartAreTheChangeOfTheFirstAndMayStartTheNext",
                              "0 0.000 0.000 3.000 2.000 5.000 scenes::PuzzleView\n"
                              "20 0.333 0.010 2.000 1.990 4.000 scenes::PuzzleView\n"
-                             "30 0.500 0.010 10.000 4.990 15.000 scenes::LevelScreen\n"
-                             "31 0.517 0.010 3.000 2.990 6.000 scenes::LevelScreen\n"
-                             "32 0.533 0.010 5.000 2.990 8.000 scenes::PlayArea\n",
-                             {0.49, 0.51},
+                             "31 0.517 0.010 3.000 2.990 6.000 scenes::PuzzleView\n"
+                             "32 0.533 0.010 10.000 4.990 15.000 scenes::LevelScreen\n"
+                             "33 0.550 0.010 3.000 1.990 5.000 scenes::LevelScreen\n"
+                             "60 1.000 0.010 2.000 1.990 4.000 scenes::LevelScreen\n"
+                             "90 1.500 0.010 5.000 2.990 8.000 scenes::PlayArea\n",
+                             {0.49, 0.514},
                              {},
-                             {"PuzzleView>LevelScreen #1 input: worst 15.000 of 1",
-                              "LevelScreen>PlayArea #1 input: worst 8.000 of 2"},
+                             {"PuzzleView>LevelScreen #1 input: worst 15.000 of 2",
+                              "LevelScreen>PlayArea #1 input: worst 8.000 of 3"},
                              {"PuzzleView: worst 4.000 of 1", "LevelScreen: never at rest", "PlayArea: never at rest"},
                              0},
                     PlayCase{"AFadeThatEndsWhereItBeganChangesNothing",
