@@ -23,9 +23,10 @@
 // quarter of a second, with its step, draw and present; the worst steady frame of each scene
 // (from a quarter of a second after it took effect, outside the changes); the first frame; and
 // how many frames after the first took longer than 16.7 ms. See SceneChanges.h for how frames are
-// shared out. An input's engine time is its wall time since the first frame shown. The figures
-// are medians over the runs (default 5) with the lowest and highest run beside them; the runs
-// must all play the same scene changes, or the program stops and says where they differ.
+// shared out. An input's engine time is its wall time since the first frame shown, less the time
+// the window spent unmapped (the game's clock stops in the background). The figures are medians
+// over the runs (default 5) with the lowest and highest run beside them; the runs must all play
+// the same scene changes, or the program stops and says where they differ.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -134,7 +135,8 @@ public:
     // False, after a line on standard error, when an input could not be sent or the program is
     // being stopped.
     bool play(const std::vector<host::ScriptCommand>& commands);
-    // Seconds from the first frame shown to each input, in order.
+    // Seconds of the game's clock from the first frame shown to each input, in order: the wall
+    // clock's, less the time the window spent in the background, where the game's clock stops.
     const std::vector<double>& inputs() const { return inputs_; }
 
 private:
@@ -143,11 +145,16 @@ private:
     // Sends one input when it falls due; the next falls due a frame after it was sent, or with
     // it when the script joined the two on one line.
     bool input(bool sent, bool withNext);
+    bool background();
+    bool foreground();
+    double sinceStart(Clock::time_point at) const { return secondsBetween(start_, at) - hiddenSeconds_; }
 
     XWindow& window_;
     Clock::time_point start_;
     Clock::time_point due_;
     std::vector<double> inputs_;
+    std::optional<Clock::time_point> hiddenAt_;
+    double hiddenSeconds_ = 0.0;
 };
 
 bool Player::play(const std::vector<host::ScriptCommand>& commands) {
@@ -181,8 +188,8 @@ bool Player::command(const host::ScriptCommand& command) {
         case K::Release: return input(window_.release(command.at), withNext);
         case K::Back: return input(window_.back(), withNext);
         case K::Drag: return drag(command);
-        case K::Background: return window_.unmap();
-        case K::Foreground: return window_.map();
+        case K::Background: return background();
+        case K::Foreground: return foreground();
         case K::Cancel:
         case K::Screenshot:
             std::fprintf(stderr, "real_time_play: script line %d has no X event; passed over\n", command.line);
@@ -209,10 +216,29 @@ bool Player::drag(const host::ScriptCommand& command) {
         if (!window_.move(at)) {
             return false;
         }
-        inputs_.push_back(secondsBetween(start_, Clock::now()));
+        inputs_.push_back(sinceStart(Clock::now()));
         due_ = std::max(due_, Clock::now()) + step;
     }
     return pauseUntil(due_) && input(window_.release(command.to), false);
+}
+
+bool Player::background() {
+    if (!window_.unmap()) {
+        return false;
+    }
+    hiddenAt_ = hiddenAt_.value_or(Clock::now());
+    return true;
+}
+
+bool Player::foreground() {
+    if (!window_.map()) {
+        return false;
+    }
+    if (hiddenAt_) {
+        hiddenSeconds_ += secondsBetween(*hiddenAt_, Clock::now());
+        hiddenAt_.reset();
+    }
+    return true;
 }
 
 bool Player::input(bool sent, bool withNext) {
@@ -220,7 +246,7 @@ bool Player::input(bool sent, bool withNext) {
         return false;
     }
     const auto now = Clock::now();
-    inputs_.push_back(secondsBetween(start_, now));
+    inputs_.push_back(sinceStart(now));
     due_ = std::max(due_, now);
     if (!withNext) {
         due_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
