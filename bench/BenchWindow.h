@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/GameState.h"
 #include "engine/LogRouting.h"
 #include "host/DesktopHost.h"
+#include "tests/support/TempFolder.h"
 
 namespace bench {
 
@@ -24,5 +29,34 @@ inline host::DesktopOptions windowOptions(const std::filesystem::path& data, eng
     options.log = &log;
     return options;
 }
+
+// The desktop host booted as a whole-process window benchmark runs it: the game's values as at
+// start, a data folder of its own (gone with it), the log dropped, sound on SDL's dummy driver
+// unless the environment names one. `adjust` may change the options before the host is made.
+class BootedDesktop {
+public:
+    template <class Adjust>
+    BootedDesktop(const char* program, bool vsync, Adjust&& adjust) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        app::restoreStartValues();
+        host::DesktopOptions options = windowOptions(data_.path(), quiet_, vsync);
+        adjust(options);
+        host_ = std::make_unique<host::DesktopHost>(options);
+        std::string error;
+        if (!host_->boot(error)) {
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+            host_.reset();
+        }
+    }
+    BootedDesktop(const char* program, bool vsync) : BootedDesktop(program, vsync, [](host::DesktopOptions&) {}) {}
+
+    // Null when it did not boot (the reason printed, after the program's name).
+    host::DesktopHost* host() const { return host_.get(); }
+
+private:
+    tests::TempFolder data_;
+    QuietLog quiet_;
+    std::unique_ptr<host::DesktopHost> host_;
+};
 
 }  // namespace bench

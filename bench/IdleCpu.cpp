@@ -18,13 +18,11 @@
 #include <optional>
 #include <string>
 
-#include "app/GameState.h"
 #include "bench/BenchWindow.h"
 #include "bench/ProcessCpu.h"
 #include "host/DesktopHost.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
-#include "tests/support/TempFolder.h"
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
@@ -35,16 +33,11 @@ int main(int argc, char** argv) {
     }
     const pid_t server = argc > 3 ? std::atoi(argv[3]) : 0;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app::restoreStartValues();
-    tests::TempFolder data;
-    bench::QuietLog quiet;
-    host::DesktopHost game(bench::windowOptions(data.path(), quiet, true));
-    std::string error;
-    if (!game.boot(error)) {
-        std::fprintf(stderr, "idle_cpu: %s\n", error.c_str());
+    const bench::BootedDesktop desktop("idle_cpu", true);
+    if (desktop.host() == nullptr) {
         return 1;
     }
+    host::DesktopHost& game = *desktop.host();
     engine::Engine& engine = game.engine();
     engine.replaceScene(sceneName == "map" ? scenes::LevelScreen::createScene(engine)
                                            : scenes::MainScreen::createScene(engine));

@@ -32,7 +32,6 @@
 #include "host/HeadlessRun.h"
 #include "host/Script.h"
 #include "host/WindowScriptTarget.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -150,17 +149,13 @@ int main(int argc, char** argv) {
     if (!script) {
         return 2;
     }
-    app::restoreStartValues();
-    tests::TempFolder data;
-    bench::QuietLog quiet;
-    host::DesktopOptions options = bench::windowOptions(data.path(), quiet, false);
-    options.firstFrameShown = [] { mallopt(M_MMAP_THRESHOLD, 64 * 1024); };
-    host::DesktopHost game(options);
-    std::string error;
-    if (!game.boot(error)) {
-        std::fprintf(stderr, "memory_peak: %s\n", error.c_str());
+    const bench::BootedDesktop desktop("memory_peak", false, [](host::DesktopOptions& options) {
+        options.firstFrameShown = [] { mallopt(M_MMAP_THRESHOLD, 64 * 1024); };
+    });
+    if (desktop.host() == nullptr) {
         return 1;
     }
+    host::DesktopHost& game = *desktop.host();
     SampledTarget target(game, trace);
     host::runScript(script->commands, target);
     const Peak& peak = target.peak();

@@ -19,13 +19,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/GameState.h"
 #include "bench/BenchWindow.h"
 #include "bench/SpriteMotion.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "host/DesktopHost.h"
-#include "tests/support/TempFolder.h"
 
 namespace {}  // namespace
 
@@ -33,16 +31,11 @@ int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2000L;
     const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
     const bool finish = argc > 3 && std::strcmp(argv[3], "finish") == 0;
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app::restoreStartValues();
-    tests::TempFolder data;
-    bench::QuietLog quiet;
-    host::DesktopHost host(bench::windowOptions(data.path(), quiet, false));
-    std::string error;
-    if (!host.boot(error)) {
-        std::fprintf(stderr, "moving_sprites: %s\n", error.c_str());
+    const bench::BootedDesktop desktop("moving_sprites", false);
+    if (desktop.host() == nullptr) {
         return 1;
     }
+    host::DesktopHost& host = *desktop.host();
     host.setPartialRedraw(false);
     engine::Ptr<engine::Scene> scene = engine::Scene::create(host.engine());
     std::vector<engine::Sprite*> sprites;

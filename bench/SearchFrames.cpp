@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "bench/BenchWindow.h"
 #include "bench/FrameListCapture.h"
 #include "bench/GlBinding.h"
@@ -36,7 +35,6 @@
 #include "host/DesktopHost.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -147,16 +145,11 @@ int main(int argc, char** argv) {
             stderr);
         return 2;
     }
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app::restoreStartValues();
-    tests::TempFolder data;
-    bench::QuietLog quiet;
-    host::DesktopHost host(bench::windowOptions(data.path(), quiet, false));
-    std::string error;
-    if (!host.boot(error)) {
-        std::fprintf(stderr, "search_frames: %s\n", error.c_str());
+    const bench::BootedDesktop desktop("search_frames", false);
+    if (desktop.host() == nullptr) {
         return 1;
     }
+    host::DesktopHost& host = *desktop.host();
     if (listing) {
         return writeList(host, argv[2], !(argc > 3 && std::strcmp(argv[3], "menu") == 0));
     }
