@@ -286,13 +286,9 @@ bool DesktopHost::draw(bool force) {
     takeFrameSize();
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
-    const FrameTurn::Frame frame{.signature = signature,
-                                 .cover = flash_.opacity(),
-                                 .pictureAge = partialRedraw_ ? window_->pictureAge() : 0,
-                                 .changed = renderer_->changed().area,
-                                 .moved = renderer_->changed().moved,
-                                 .window = engine().windowSize(),
-                                 .time = engine().time()};
+    FrameTurn::Frame frame = FrameTurn::Frame::prepared(signature, renderer_->changed(), engine());
+    frame.cover = flash_.opacity();
+    frame.pictureAge = partialRedraw_ ? window_->pictureAge() : 0;
     const FrameTurn::Draw what = turn_.decide(frame, force);
     if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);

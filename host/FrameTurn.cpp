@@ -26,6 +26,15 @@ engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
+FrameTurn::Frame FrameTurn::Frame::prepared(std::uint64_t signature, const engine::gl::ListChange& change,
+                                            const engine::Engine& engine) {
+    return {.signature = signature,
+            .changed = change.area,
+            .moved = change.moved,
+            .window = engine.windowSize(),
+            .time = engine.time()};
+}
+
 bool FrameTurn::small(const Frame& frame) const {
     const float window = frame.window.width * frame.window.height;
     const float changed = owed_.size.width * owed_.size.height;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Geometry.h"
+#include "engine/gl/PartialRedraw.h"
 
 namespace engine {
 class Engine;
@@ -55,6 +56,11 @@ public:
         engine::Size window;
         // The game's time of the frame, in seconds.
         double time = 0.0;
+
+        // The frame of a list prepared with `signature` and changed by `change` since the one
+        // prepared before it, at `engine`'s window and time; no cover, its picture's age unknown.
+        static Frame prepared(std::uint64_t signature, const engine::gl::ListChange& change,
+                              const engine::Engine& engine);
     };
 
     enum class Draw {

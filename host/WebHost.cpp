@@ -336,12 +336,8 @@ bool WebHost::draw() {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     // The canvas keeps its picture (WebCanvas).
     const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
-    const FrameTurn::Frame frame{.signature = signature,
-                                 .pictureAge = 1,
-                                 .changed = renderer_->changed().area,
-                                 .moved = renderer_->changed().moved,
-                                 .window = engine().windowSize(),
-                                 .time = engine().time()};
+    FrameTurn::Frame frame = FrameTurn::Frame::prepared(signature, renderer_->changed(), engine());
+    frame.pictureAge = 1;
     const FrameTurn::Draw what = turn_.decide(frame);
     if (what == FrameTurn::Draw::Nothing) {
         timer_.enter(before);
