@@ -31,7 +31,7 @@ if [ -n "$save" ]; then
 else
   rm -f -- "$out/$name.save"
 fi
-cmake --preset default >/dev/null
+"$root/tools/configure-preset.sh" default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target casebook >/dev/null
 "$out/replay.sh" "$root/build/default/casebook" "$out/$name.script" >"$out/$name.expected"
 echo "tests/recordings/$name.script: its replay is in tests/recordings/$name.expected"

@@ -7,7 +7,7 @@
 #                                       with its objects' hit areas marked, and its objects named
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset default >/dev/null
+./tools/configure-preset.sh default >/dev/null
 cmake --build --preset default -j 4 --target casebook_assets casebook_review_sheets
 out=build/contact-sheet
 rm -rf "$out"

@@ -109,10 +109,10 @@ else
   [ ${#run_list[@]} -gt 0 ] || run_list=("${targets[@]}")
 fi
 
-cmake --preset fuzz >/dev/null
+./tools/configure-preset.sh fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 # The seeds the build makes: from the ordinary build's asset pack, and written by hand.
-cmake --preset default >/dev/null
+./tools/configure-preset.sh default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target casebook_assets >/dev/null
 
 build=build/fuzz

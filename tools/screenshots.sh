@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
-cmake --preset default >/dev/null
+./tools/configure-preset.sh default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target casebook
 out=build/default/screenshots
 mkdir -p "$out"

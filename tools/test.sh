@@ -25,13 +25,7 @@ done
 
 for preset in default asan web; do
   echo "== $preset build"
-  # The presets build with Ninja; a folder an older checkout configured for Make starts afresh.
-  cache="build/$preset/CMakeCache.txt"
-  if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
-    rm -rf "$cache" "build/$preset/CMakeFiles" "build/$preset/native/CMakeCache.txt" "build/$preset/native/CMakeFiles" \
-      "build/$preset/casebook_native_tools-prefix"
-  fi
-  cmake --preset "$preset"
+  ./tools/configure-preset.sh "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"

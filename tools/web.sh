@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
-cmake --preset web >/dev/null
+./tools/configure-preset.sh web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 exec node web/serve.mjs build/web "${1:-8080}"
