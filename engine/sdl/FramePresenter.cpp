@@ -102,6 +102,12 @@ void FramePresenter::present(const std::optional<PixelRect>& changed) {
         case Way::CopyRegion: {
             int width = 0, height = 0;
             SDL_GL_GetDrawableSize(window_, &width, &height);
+            swappedForSize_ = width != presentedWidth_ || height != presentedHeight_;
+            presentedWidth_ = width;
+            presentedHeight_ = height;
+            if (swappedForSize_) {
+                break;
+            }
             const PixelRect all{0, 0, width, height};
             const PixelRect& rect = changed.value_or(all);
             if (rect.width > 0 && rect.height > 0) {
@@ -123,7 +129,12 @@ void FramePresenter::present(const std::optional<PixelRect>& changed) {
 }
 
 int FramePresenter::pictureAge() const {
-    if (way_ == Way::CopyRegion || kept_) {
+    if (way_ == Way::CopyRegion) {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        return swappedForSize_ || width != presentedWidth_ || height != presentedHeight_ ? 0 : 1;
+    }
+    if (kept_) {
         return 1;
     }
     if (binding_ == Binding::Egl && egl_.bufferAge && egl_.querySurface != nullptr) {

@@ -24,7 +24,10 @@ struct PixelRect {
 //   - A plain swap, the back buffer preserved (a pixel buffer, EGL_BUFFER_PRESERVED) or not.
 //
 // Copying to the window is not held to the display's refresh as a swap is; the host's loop
-// paces its frames itself.
+// paces its frames itself. Mesa's software GLX sizes its buffers anew only at a swap: a copy
+// after the window changed size would send X a picture of the old size, which X refuses with
+// an error that ends the process. So the first present at a new size is a swap, and the frame
+// after it is drawn whole.
 class FramePresenter {
 public:
     enum class Binding { Egl, Glx, Other };
@@ -71,6 +74,10 @@ private:
     Binding binding_ = Binding::Other;
     Way way_ = Way::Swap;
     bool kept_ = false;
+    // The drawable's size at the last present, and whether that present swapped for a new size.
+    int presentedWidth_ = 0;
+    int presentedHeight_ = 0;
+    bool swappedForSize_ = false;
     Glx glx_;
     Egl egl_;
 };

@@ -40,9 +40,9 @@ inline void keepGraphicsDriverLoaded() {
 
 // SDL reads these when its subsystems start: a window without a display, sound without a card
 // (or through the sound driver given).
-inline void useOffscreenDrivers(const char* audioDriver = "dummy") {
+inline void useOffscreenDrivers(const char* audioDriver = "dummy", const char* videoDriver = "offscreen") {
     keepGraphicsDriverLoaded();
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_VIDEODRIVER", videoDriver, 1);
     ::setenv("SDL_AUDIODRIVER", audioDriver, 1);
 }
 
@@ -110,6 +110,9 @@ struct GameOptions {
     std::string moreAppsUrl = "https://casebook.example/more-games";
     // SDL's sound driver; one that does not exist leaves the game without a sound device.
     const char* audioDriver = "dummy";
+    // SDL's video driver: "x11" for a window whose size can change (on the X server DISPLAY
+    // names), which the offscreen one's cannot.
+    const char* videoDriver = "offscreen";
     // Where timed turns are written; none when null. Must outlive the game.
     host::FrameLog* frameLog = nullptr;
     // What writes the save file (a tests::SlowDisk's, say); the real disk when empty.
@@ -131,7 +134,7 @@ inline GameOptions sized(int width, int height) {
 // exists, as a new process has them.
 struct GameData {
     explicit GameData(const GameOptions& options) {
-        useOffscreenDrivers(options.audioDriver);
+        useOffscreenDrivers(options.audioDriver, options.videoDriver);
         app::restoreStartValues();
         if (!options.saveFile.empty()) {
             std::ofstream(data.path() / "save.txt") << options.saveFile;

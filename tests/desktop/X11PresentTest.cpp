@@ -4,10 +4,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,70 +16,14 @@
 #include "engine/sdl/FrameFence.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/VirtualXServer.h"
 #include "tests/desktop/XWindowPixels.h"
 #include "tests/support/ScopedEnvironment.h"
-
-extern char** environ;
 
 namespace tests {
 namespace {
 
 using engine::sdl::FramePresenter;
-
-// An X server of the test's own (Xvfb), so that no desktop is touched: started, and its display
-// number read from it once it listens; ended with the test.
-class VirtualXServer {
-public:
-    VirtualXServer() {
-        int ready[2];
-        if (::pipe(ready) != 0) {
-            return;
-        }
-        const std::string fd = std::to_string(ready[1]);
-        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
-                              "320x240x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ready[1]);
-        if (spawned != 0) {
-            pid_ = -1;
-            ::close(ready[0]);
-            return;
-        }
-        // The server writes its display number once it accepts connections; nothing if it fails.
-        char number[16] = {};
-        std::size_t got = 0;
-        while (got + 1 < sizeof number) {
-            const ssize_t n = ::read(ready[0], number + got, 1);
-            if (n <= 0 || number[got] == '\n') {
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
-        ::close(ready[0]);
-        if (got > 0) {
-            display_ = ":" + std::string(number, got);
-        }
-    }
-    ~VirtualXServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    VirtualXServer(const VirtualXServer&) = delete;
-    VirtualXServer& operator=(const VirtualXServer&) = delete;
-
-    // ":N", or empty when no server could be started.
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 struct Binding {
     const char* name;
@@ -104,7 +44,7 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed (tools/setup.sh installs it)";
         }
         keepGraphicsDriverLoaded();
-        server_ = std::make_unique<VirtualXServer>();
+        server_ = std::make_unique<VirtualXServer>("320x240x24");
         ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
         display_.emplace("DISPLAY", server_->display().c_str());
         driver_.emplace("SDL_VIDEODRIVER", "x11");
@@ -151,9 +91,12 @@ constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
 
 TEST_P(X11PresentTest, TheWindowShowsWholeFramesAndTheChangedPixelsOfPartialOnes) {
     EXPECT_EQ(window_->presenter().binding(), GetParam().binding) << window_->presenter().describe();
+    // The first frame at a size is swapped, and the one after it drawn whole too.
+    for (int frame = 0; frame < 2; ++frame) {
+        fill({0, 0, kWidth, kHeight}, 1.0f, 0.0f, 0.0f);
+        window_->present();
+    }
     ASSERT_GT(window_->pictureAge(), 0) << "a window that keeps its picture: " << window_->presenter().describe();
-    fill({0, 0, kWidth, kHeight}, 1.0f, 0.0f, 0.0f);
-    window_->present();
     EXPECT_EQ(shown(2, 2), kRed);
     EXPECT_EQ(shown(kWidth - 3, kHeight - 3), kRed);
 
@@ -175,6 +118,39 @@ TEST_P(X11PresentTest, TheWindowShowsWholeFramesAndTheChangedPixelsOfPartialOnes
     EXPECT_EQ(shown(kWidth - 1, 0), kGreen);
     EXPECT_EQ(shown(20, 40), kBlue);
     EXPECT_EQ(shown(2, 40), kRed);
+}
+
+// A window that changes size gets its first frames at the new size whole, and the changed pixels
+// of the frames after them as before (GLX's software buffers follow the window only at a swap,
+// and a copy at the new size before one would end the process with an X error).
+TEST_P(X11PresentTest, AWindowOfANewSizeShowsItsFirstFrameWholeAndThenOnlyTheChanges) {
+    fill({0, 0, kWidth, kHeight}, 1.0f, 0.0f, 0.0f);
+    window_->present();
+    constexpr int kWider = kWidth * 2, kTaller = kHeight * 2;
+    SDL_SetWindowSize(window_->handle(), kWider, kTaller);
+    for (int i = 0; i < 200 && window_->drawableSize() != engine::Size{kWider, kTaller}; ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+    ASSERT_EQ(window_->drawableSize(), (engine::Size{kWider, kTaller}));
+    const bool copies = window_->presenter().way() == FramePresenter::Way::CopyRegion;
+    if (copies) {
+        EXPECT_EQ(window_->pictureAge(), 0) << "nothing of the new size has been shown yet";
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        fill({0, 0, kWider, kTaller}, 0.0f, 0.0f, 1.0f);
+        window_->present();
+        EXPECT_EQ(shown(kWider - 2, kTaller - 2), kBlue);
+    }
+    if (!copies) {
+        return;  // a swap: the host knows what the back buffer holds as it did before
+    }
+    EXPECT_GT(window_->pictureAge(), 0);
+    const engine::sdl::PixelRect corner{0, 0, 8, 8};
+    fill(corner, 0.0f, 1.0f, 0.0f);
+    window_->present(corner);
+    EXPECT_EQ(shown(2, kTaller - 2), kGreen);
+    EXPECT_EQ(shown(kWider - 2, 2), kBlue);
 }
 
 TEST_P(X11PresentTest, FramesAreFencedByTheBindingsOwnSyncObjects) {
