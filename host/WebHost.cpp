@@ -88,7 +88,8 @@ std::string lines(const std::vector<std::string>& names) {
 
 }  // namespace
 
-WebHost::WebHost(const WebOptions& options) : options_(options), pictures_(assets_), text_(assets_) {
+WebHost::WebHost(const WebOptions& options)
+    : options_(options), pictures_(assets_, options.pictureDensity), text_(assets_) {
     game_ = std::make_unique<HostedGame>(HostBackends{.services = {.audio = &audio_,
                                                                    .store = &store_,
                                                                    .pictures = &pictures_,
@@ -324,6 +325,9 @@ bool WebHost::frame() {
     if (turn_.mayShowNew(steps) && draw()) {
         return true;
     }
+    if (renderer_->decodingElsewhere()) {
+        return true;  // nothing else wakes the loop when the browser's pictures come
+    }
     const double wait = turn_.restAfter(renderer_->awaitingPictures(), *pacer_, engine());
     if (wait <= 2.0 * pacer_->interval()) {
         return true;  // the next animation frame is soon enough
@@ -337,6 +341,11 @@ bool WebHost::draw() {
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     // The canvas keeps its picture (WebCanvas).
     const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
+    if (turn_.framesPresented() == 0 && renderer_->decodingElsewhere()) {
+        // The first picture waits for the pictures the browser decodes, as a scene change does.
+        timer_.enter(before);
+        return false;
+    }
     FrameTurn::Frame frame = FrameTurn::Frame::prepared(signature, renderer_->changed(), engine());
     frame.pictureAge = 1;
     const FrameTurn::Draw what = turn_.decide(frame);

@@ -38,6 +38,9 @@ struct WebOptions {
     // Time every animation frame that draws, its GPU work finished in the frame, into the page's
     // frame log (casebookPage.frameLog: the desktop's frame-log lines).
     bool frameLog = false;
+    // The pictures' density (1 or 2): the page picks it once, by the canvas's pixels a design
+    // point, before it fetches the packages of that density alone, so it never changes after.
+    int pictureDensity = 1;
 };
 
 // Hosts the game in a web page: the browser's canvas, input, Web Audio and localStorage for the

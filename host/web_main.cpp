@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     web.moreAppsUrl = options->moreAppsUrl;
     web.seed = options->seed;
     web.frameLog = options->frameLog.has_value();
+    web.pictureDensity = options->pictureDensity.value_or(1);
     theHost = std::make_unique<host::WebHost>(web);
     // The page's animation frames run the game from here on; the runtime stays.
     emscripten_exit_with_live_runtime();

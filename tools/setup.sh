@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # the web build: its compiler, the browser its tests drive, node for both
   emscripten chromium nodejs
+  # libwebp's own encoder and decoder, which make and read the browser tests' WebP pictures
+  webp
 )
 
 missing=()

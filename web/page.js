@@ -1,7 +1,8 @@
-// The page's side of Casebook: it fetches the boot package (with the loading bar) while the
-// program loads, boots the game, then fetches the other packages in the order the game asks for
-// (the common package, with the level map, first), and shows what the game reports: its first
-// frame, a wait for a package, its end.
+// The page's side of Casebook: it picks the pictures' density for its screen (picture-density.js)
+// and from then on fetches that density's set of packages alone: the boot package (with the
+// loading bar) while the program loads; then it boots the game, fetches the other packages in
+// the order the game asks for (the common package, with the level map, first), and shows what
+// the game reports: its first frame, a wait for a package, its end.
 "use strict";
 
 (() => {
@@ -15,6 +16,9 @@
   }
   // ?frame-log: every frame drawn is timed into casebookPage.frameLog (for the benchmarks).
   if (params.has("frame-log")) args.push("--frame-log", "page");
+  // Decided once: the packages fetched hold the pictures of this density and no other.
+  const density = casebookPictureDensity.pick($("canvas"), location.search);
+  args.push("--density", String(density));
 
   let notice = 0;
   const say = (text) => {
@@ -25,6 +29,7 @@
   };
 
   // --- packages -------------------------------------------------------------------------------
+  // The set of packages.json of the page's density.
   let manifest = null;
   const fetched = new Set();
   let queue = [];
@@ -142,6 +147,9 @@
     },
     firstFrameAt: null,
     frameLog: [],
+    // The density of the pictures fetched, and the version of its set once the list is read.
+    pictureDensity: density,
+    packageVersion: null,
   });
 
   // --- fullscreen ----------------------------------------------------------------------------
@@ -181,7 +189,9 @@
   document.body.appendChild(program);
 
   (async () => {
-    manifest = await (await fetch("packages/packages.json", {cache: "no-cache"})).json();
+    const sets = (await (await fetch("packages/packages.json", {cache: "no-cache"})).json()).sets;
+    manifest = sets.find((set) => set.density === density) || sets[0];
+    page.packageVersion = manifest.version;
     const bar = $("bar").firstElementChild;
     const boot = download(manifest.boot.file, (part) => (bar.style.width = (100 * part).toFixed(1) + "%"));
     await runtime;

@@ -36,8 +36,18 @@ public:
     // A picture asked for, waiting for one when none is ready; nothing when none is outstanding.
     virtual std::optional<QueuedPicture> waitAny() = 0;
     // The file's picture now, whether asked for or not: taken if ready, waited for if under
-    // way, decoded on this thread if not started.
+    // way, decoded on this thread if not started. But for a picture decoded where this thread
+    // cannot wait for it (pending()): then nothing, and poll() gives it once it is done.
     virtual std::optional<DecodedPicture> finish(const std::string& file) = 0;
+    // Whether the file's picture is being decoded where this thread cannot wait for it (in the
+    // browser, by the browser's own decoder, whose answer comes between frames): not missing,
+    // only not yet here.
+    virtual bool pending(const std::string& file) const {
+        (void)file;
+        return false;
+    }
+    // Whether any picture is pending().
+    virtual bool anyPending() const { return false; }
 };
 
 // The platform's queue, reading from `assets`, which must outlive it.

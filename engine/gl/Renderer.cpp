@@ -178,8 +178,10 @@ bool Renderer::keepLastPicture(Pictures pictures) {
     if (!waiting_) {
         return false;
     }
+    // A picture the browser decodes cannot be had in the frame at any cost: its scene waits
+    // for it past the frames it would otherwise wait, as for a package on its way.
     if (pictures == Pictures::MayWait && !textures_.loaded(waiting_->scenes.drawnNow) &&
-        waiting_->frames < pictureWaitFrames_) {
+        (waiting_->frames < pictureWaitFrames_ || textures_.decodingElsewhere(waiting_->scenes.drawnNow))) {
         ++waiting_->frames;
         ++framesKept_;
         return true;

@@ -113,6 +113,9 @@ public:
     void setPictureWait(int frames) { pictureWaitFrames_ = frames; }
     // Whether the last prepare() kept the last picture, waiting for the new one's pictures.
     bool awaitingPictures() const { return waiting_.has_value(); }
+    // Whether pictures are being decoded where the frame cannot wait for them (the browser's
+    // decoder): a host holds its first picture until there are none, as a scene change waits.
+    bool decodingElsewhere() const { return textures_.anyDecodingElsewhere(); }
     // Frames drawn with the last picture kept, since the renderer was made.
     std::size_t framesKeptForPictures() const { return framesKept_; }
 

@@ -42,11 +42,16 @@ const Texture* TextureCache::get(const std::string& file) {
         found->second.usedInFrame = frames_;
         return found->second.texture.name ? &found->second.texture : nullptr;
     }
-    if (assets_.arriving(file)) {
+    if (assets_.arriving(file) || queue_->pending(file)) {
         return nullptr;  // not missing: drawn once it has come
     }
+    std::optional<decode::DecodedPicture> picture = queue_->finish(file);
+    if (!picture && queue_->pending(file)) {
+        requested_.try_emplace(file, frames_);  // uploadReady() takes it when it comes
+        return nullptr;
+    }
     ++loadsOnDemand_;
-    return store(file, queue_->finish(file), Use::ThisFrame);
+    return store(file, std::move(picture), Use::ThisFrame);
 }
 
 const Texture* TextureCache::store(const std::string& file, std::optional<decode::DecodedPicture> picture, Use use) {
@@ -148,8 +153,12 @@ void TextureCache::prefetch(const std::set<std::string>& files) {
             store(ready->file, std::move(ready->picture), wanted ? Use::ThisFrame : Use::Later);
             loadsOnDemand_ += wanted ? 1u : 0u;
         }
-        if (textures_.find(file) == textures_.end()) {
-            store(file, queue_->finish(file), Use::ThisFrame);
+        if (textures_.find(file) == textures_.end() && !queue_->pending(file)) {
+            std::optional<decode::DecodedPicture> picture = queue_->finish(file);
+            if (!picture && queue_->pending(file)) {
+                continue;  // uploadReady() takes it when it comes
+            }
+            store(file, std::move(picture), Use::ThisFrame);
             ++loadsOnDemand_;
         }
     }
@@ -234,6 +243,11 @@ std::size_t TextureCache::bytesOnShow() const {
         }
     }
     return sum;
+}
+
+bool TextureCache::decodingElsewhere(const std::set<std::string>& files) const {
+    return queue_->anyPending() &&
+           std::any_of(files.begin(), files.end(), [this](const std::string& file) { return queue_->pending(file); });
 }
 
 bool TextureCache::holds(const std::string& file) const {

@@ -103,6 +103,10 @@ public:
     bool holds(const std::string& file) const;
     // Whether every file has been loaded, or found missing or broken.
     bool loaded(const std::set<std::string>& files) const;
+    // Whether any of the files is being decoded where this thread cannot wait for it
+    // (decode::PictureQueue::pending): it is loaded by a later uploadReady(), not on demand.
+    bool decodingElsewhere(const std::set<std::string>& files) const;
+    bool anyDecodingElsewhere() const { return queue_->anyPending(); }
     // Pictures decoded and uploaded since the cache was made.
     std::size_t loads() const { return loads_; }
     // How many times the file's picture was decoded and uploaded.

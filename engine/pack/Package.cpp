@@ -60,7 +60,13 @@ std::optional<std::string> packagedNameProblem(std::string_view name) {
     if (name.empty()) {
         return std::string("an empty name");
     }
-    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) {
+    // One folder is allowed, the sharper pictures' ("2x/Hb_Play.webp"), and only in front.
+    const std::string_view file =
+        name.starts_with(kSharpPictureFolder) ? name.substr(kSharpPictureFolder.size()) : name;
+    if (file.empty()) {
+        return format("the name \"%s\" names a folder, not a file", printable(name).c_str());
+    }
+    if (file.find('/') != std::string_view::npos || file.find('\\') != std::string_view::npos) {
         return format("the name \"%s\" holds a folder separator", printable(name).c_str());
     }
     for (const char c : name) {

@@ -14,9 +14,11 @@ namespace engine::pack {
 //   count times:  name length  name  byte count  bytes
 //
 // Nothing is compressed or aligned, so reading one is a walk over the lengths and one copy of
-// each file. Names are plain pack file names ("Marker Felt.ttf"): never empty, never holding
-// '/', '\\', "..", or a control character (a NUL, a line end), each at most once in a package.
+// each file. Names are plain pack file names ("Marker Felt.ttf"), or a sharper picture's in the
+// one folder kSharpPictureFolder ("2x/Hb_Play.webp"): never empty, never holding another '/', a
+// '\\', "..", or a control character (a NUL, a line end), each at most once in a package.
 inline constexpr std::string_view kPackageMagic = "CBPK";
+inline constexpr std::string_view kSharpPictureFolder = "2x/";
 inline constexpr std::uint32_t kPackageVersion = 1;
 
 struct PackagedFile {

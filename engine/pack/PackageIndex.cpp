@@ -11,8 +11,8 @@ namespace engine::pack {
 std::string writePackageIndex(const PackageIndex& index) {
     std::string text;
     for (const auto& [file, package] : index) {
-        assert(!packagedNameProblem(file) && !packagedNameProblem(package) && package.find(' ') == std::string::npos &&
-               "writePackageIndex: a name the reader refuses");
+        assert(!packagedNameProblem(file) && !packagedNameProblem(package) &&
+               package.find_first_of(" /") == std::string::npos && "writePackageIndex: a name the reader refuses");
         text += package;
         text += ' ';
         text += file;
@@ -44,6 +44,11 @@ std::optional<PackageIndex> readPackageIndex(std::string_view text, std::string&
                 error = format("line %d: %s", number, problem->c_str());
                 return std::nullopt;
             }
+        }
+        // Packages sit beside the page's list of them: only a file may be in the pictures' folder.
+        if (package.find('/') != std::string_view::npos) {
+            error = format("line %d: the name \"%s\" holds a folder separator", number, printable(package).c_str());
+            return std::nullopt;
         }
         if (!index.emplace(file, package).second) {
             error = format("line %d: \"%s\" is listed twice", number, printable(file).c_str());

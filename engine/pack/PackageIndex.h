@@ -15,7 +15,7 @@ namespace engine::pack {
 // The package name runs to the first space and holds none; the file name is the whole rest of
 // the line, spaces and all ("boot.pack Marker Felt.ttf"). Nothing is trimmed; empty lines are
 // allowed and mean nothing. Both names follow the rules of package file names
-// (packagedNameProblem), and a file is listed once.
+// (packagedNameProblem), a package's holding no '/' either, and a file is listed once.
 using PackageIndex = std::map<std::string, std::string>;
 
 inline constexpr const char* kPackageIndexFile = "packages.index";

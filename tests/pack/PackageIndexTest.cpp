@@ -21,7 +21,8 @@ TEST(PackageIndex, ReadsBackWhatItWritesSpacesInFileNamesIncluded) {
     const PackageIndex index = {{"Marker Felt.ttf", "boot.pack"},
                                 {"Try again.mp3", "boot.pack"},
                                 {" leading and trailing ", "case01.pack"},
-                                {"Hb_Background21.png", "case21.pack"}};
+                                {"Hb_Background21.png", "case21.pack"},
+                                {"2x/Hb_Background21.webp", "case21-2x.pack"}};
     std::string error;
     EXPECT_EQ(engine::pack::readPackageIndex(engine::pack::writePackageIndex(index), error), index) << error;
 }
@@ -51,14 +52,16 @@ TEST_P(PackageIndexRefusalTest, GivesNoIndexAndNamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Indexes, PackageIndexRefusalTest,
-    testing::Values(BadIndex{"ALineWithoutASpace", "boot.pack a.png\nboot.pack\n", "line 2: no space"},
-                    BadIndex{"NoPackageName", "boot.pack a.png\n\n a.png\n", "line 3: an empty name"},
-                    BadIndex{"NoFileName", "boot.pack \n", "line 1: an empty name"},
-                    BadIndex{"AFileListedTwice", "boot.pack a.png\ncase01.pack a.png\n",
-                             "line 2: \"a.png\" is listed twice"},
-                    BadIndex{"APackageInAFolder", "web/boot.pack a.png\n", "line 1: the name \"web/boot.pack\""},
-                    BadIndex{"AFileOutsideThePack", "boot.pack ../a.png\n", "line 1: the name \"../a.png\""},
-                    BadIndex{"AWindowsLineEnd", "boot.pack a.png\r\n", "line 1: a name holding a control character"}),
+    testing::Values(
+        BadIndex{"ALineWithoutASpace", "boot.pack a.png\nboot.pack\n", "line 2: no space"},
+        BadIndex{"NoPackageName", "boot.pack a.png\n\n a.png\n", "line 3: an empty name"},
+        BadIndex{"NoFileName", "boot.pack \n", "line 1: an empty name"},
+        BadIndex{"AFileListedTwice", "boot.pack a.png\ncase01.pack a.png\n", "line 2: \"a.png\" is listed twice"},
+        BadIndex{"APackageInAFolder", "web/boot.pack a.png\n", "line 1: the name \"web/boot.pack\""},
+        BadIndex{"AFileOutsideThePack", "boot.pack ../a.png\n", "line 1: the name \"../a.png\""},
+        BadIndex{"APackageInTheSharperPicturesFolder", "2x/boot.pack a.png\n", "line 1: the name \"2x/boot.pack\""},
+        BadIndex{"AFileTwoFoldersDown", "boot-2x.pack 2x/2x/a.webp\n", "line 1: the name \"2x/2x/a.webp\""},
+        BadIndex{"AWindowsLineEnd", "boot.pack a.png\r\n", "line 1: a name holding a control character"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

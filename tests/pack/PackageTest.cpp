@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"Try again.mp3", "b"}, {"Marker Felt.ttf", "a"}, {"Hb_MEnu.png", "c"}}},
                     RoundTrip{"EveryByteValueAndANulInTheMiddle", {{"a.bin", everyByteValue() + everyByteValue()}}},
                     RoundTrip{"AFileOfSeveralMegabytes",
-                              {{"Hb_Background1.png", std::string(3 << 20, '\x89')}, {"star.plist", "<plist/>"}}}),
+                              {{"Hb_Background1.png", std::string(3 << 20, '\x89')}, {"star.plist", "<plist/>"}}},
+                    RoundTrip{"SharperPicturesInTheirFolder",
+                              {{"2x/Hb_Play.webp", "RIFF"}, {"2x/Hb_MEnu.png", "\x89PNG"}, {"Hb_Play.png", "p"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Package, IsLaidOutAsMagicVersionCountThenLittleEndianLengthsBeforeEachNameAndFile) {
@@ -127,6 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"AnEmptyName", [] { return header(1) + entry("", "x"); }, "file 1 of 1: an empty name"},
         Refusal{"ANameWithASlash", [] { return header(1) + entry("sub/a.png", "x"); }, "holds a folder separator"},
         Refusal{"ANameWithABackslash", [] { return header(1) + entry("sub\\a.png", "x"); }, "holds a folder separator"},
+        Refusal{"AnotherFolderThanTheSharperPictures", [] { return header(1) + entry("3x/a.png", "x"); },
+                "holds a folder separator"},
+        Refusal{"AFolderInsideTheSharperPictures", [] { return header(1) + entry("2x/sub/a.png", "x"); },
+                "holds a folder separator"},
+        Refusal{"TheSharperPicturesFolderDeeperDown", [] { return header(1) + entry("a/2x/b.png", "x"); },
+                "holds a folder separator"},
+        Refusal{"TheSharperPicturesFolderItself", [] { return header(1) + entry("2x/", "x"); }, "names a folder"},
         Refusal{"ANameOfTwoDots", [] { return header(1) + entry("..", "x"); }, "holds \"..\""},
         Refusal{"ANameWithTwoDotsInside", [] { return header(1) + entry("a..png", "x"); }, "holds \"..\""},
         Refusal{"ANameWithALineEnd", [] { return header(1) + entry("a.png\nb.png", "x"); }, "a control character"},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/WindowIcon.h"
 #include "web/tools/PackPlan.h"
 #include "web/tools/PackageManifest.h"
+#include "web/tools/SharpPictures.h"
 
 namespace tests {
 namespace {
@@ -179,26 +181,86 @@ TEST(PackageManifest, TheVersionChangesWithAnyPackagesNameOrBytes) {
     EXPECT_EQ(web::tools::contentVersion(base), version);
 }
 
-TEST(PackageManifest, ListsTheVersionTheBootAndTheCommonPackageThenTheCasesInTheOrderGiven) {
-    const std::vector<BuiltPackage> packages = {
+TEST(PackageManifest, ListsTheVersionThenEachSetWithItsDensityVersionPackagesAndNeedsInTheOrderGiven) {
+    const std::vector<BuiltPackage> design = {
         {"case02.pack", PackageKind::Case, 2, 1, "hij", {"common.pack", "case02.pack"}},
         {"common.pack", PackageKind::Common, 0, 2, "fg"},
         {"case01.pack", PackageKind::Case, 1, 1, "de", {"case01.pack"}},
         {"boot.pack", PackageKind::Boot, 0, 3, "abcd"}};
+    const std::vector<BuiltPackage> sharp = {{"boot-2x.pack", PackageKind::Boot, 0, 3, "abcdef"},
+                                             {"common-2x.pack", PackageKind::Common, 0, 2, "fgh"},
+                                             {"case01-2x.pack", PackageKind::Case, 1, 1, "d", {"case01-2x.pack"}}};
+    std::vector<BuiltPackage> every = design;
+    every.insert(every.end(), sharp.begin(), sharp.end());
     const std::string expected =
         "{\n"
         "  \"version\": \"" +
-        web::tools::contentVersion(packages) +
+        web::tools::contentVersion(every) +
         "\",\n"
-        "  \"boot\": {\"file\": \"boot.pack\", \"bytes\": 4},\n"
-        "  \"common\": {\"file\": \"common.pack\", \"bytes\": 2},\n"
-        "  \"map\": [\"common.pack\"],\n"
-        "  \"cases\": [\n"
-        "    {\"case\": 2, \"file\": \"case02.pack\", \"bytes\": 3, \"needs\": [\"common.pack\", \"case02.pack\"]},\n"
-        "    {\"case\": 1, \"file\": \"case01.pack\", \"bytes\": 2, \"needs\": [\"case01.pack\"]}\n"
+        "  \"sets\": [\n"
+        "    {\n"
+        "      \"density\": 1,\n"
+        "      \"version\": \"" +
+        web::tools::contentVersion(design) +
+        "\",\n"
+        "      \"boot\": {\"file\": \"boot.pack\", \"bytes\": 4},\n"
+        "      \"common\": {\"file\": \"common.pack\", \"bytes\": 2},\n"
+        "      \"map\": [\"common.pack\"],\n"
+        "      \"cases\": [\n"
+        "        {\"case\": 2, \"file\": \"case02.pack\", \"bytes\": 3, \"needs\": [\"common.pack\", "
+        "\"case02.pack\"]},\n"
+        "        {\"case\": 1, \"file\": \"case01.pack\", \"bytes\": 2, \"needs\": [\"case01.pack\"]}\n"
+        "      ]\n"
+        "    },\n"
+        "    {\n"
+        "      \"density\": 2,\n"
+        "      \"version\": \"" +
+        web::tools::contentVersion(sharp) +
+        "\",\n"
+        "      \"boot\": {\"file\": \"boot-2x.pack\", \"bytes\": 6},\n"
+        "      \"common\": {\"file\": \"common-2x.pack\", \"bytes\": 3},\n"
+        "      \"map\": [],\n"
+        "      \"cases\": [\n"
+        "        {\"case\": 1, \"file\": \"case01-2x.pack\", \"bytes\": 1, \"needs\": [\"case01-2x.pack\"]}\n"
+        "      ]\n"
+        "    }\n"
         "  ]\n"
         "}\n";
-    EXPECT_EQ(web::tools::packagesJson(packages, {"common.pack"}), expected);
+    EXPECT_EQ(web::tools::packagesJson({{1, design, {"common.pack"}}, {2, sharp, {}}}), expected);
+}
+
+TEST(SharpPictures, FindsEachPicturesWebpElseItsPngAndListsThePicturesWithoutAndTheFilesNoPictureUses) {
+    const web::tools::SharpPictures found =
+        web::tools::findSharpPictures({"b.png", "a.png", "c.png", "d.png", "hint.plist", "tap.mp3", "Marker Felt.ttf"},
+                                      {"a.webp", "b.png", "c.webp", "c.png", "e.webp", "hint.plist", "a.jpg"});
+    const std::map<std::string, std::string> files = {
+        {"a.png", "2x/a.webp"}, {"b.png", "2x/b.png"}, {"c.png", "2x/c.webp"}};
+    EXPECT_EQ(found.files, files);
+    EXPECT_EQ(found.missing, (std::vector<std::string>{"d.png"}));
+    EXPECT_EQ(found.unused, (std::vector<std::string>{"a.jpg", "c.png", "e.webp", "hint.plist"}));
+}
+
+TEST(SharpPictures, NamesThe2xPackagesWithTheirDensityBeforeTheExtension) {
+    EXPECT_EQ(web::tools::packageAtDensity("boot.pack", 1), "boot.pack");
+    EXPECT_EQ(web::tools::packageAtDensity("boot.pack", 2), "boot-2x.pack");
+    EXPECT_EQ(web::tools::packageAtDensity("case07.pack", 2), "case07-2x.pack");
+}
+
+TEST(SharpPictures, PlacesEachSharperFileInThe2xPackageOfItsPicturesPackageAndEveryOtherFileAsItIs) {
+    std::string error;
+    const std::vector<std::string> pack = {"splash.png", "menu.png",  "front.png", "mapped.png",
+                                           "map.png",    "onmap.png", "one.png",   "both.png",
+                                           "two.png",    "last.png",  "tap.mp3",   "hint.plist"};
+    const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, madeUpUse(), error);
+    ASSERT_TRUE(plan) << error;
+    const web::tools::SharpPictures sharp =
+        web::tools::findSharpPictures(pack, {"splash.webp", "one.png", "both.webp", "onmap.webp"});
+    const engine::pack::PackageIndex expected = {
+        {"2x/splash.webp", "boot-2x.pack"}, {"menu.png", "boot-2x.pack"},       {"front.png", "boot-2x.pack"},
+        {"mapped.png", "boot-2x.pack"},     {"map.png", "common-2x.pack"},      {"2x/onmap.webp", "common-2x.pack"},
+        {"2x/one.png", "case01-2x.pack"},   {"2x/both.webp", "common-2x.pack"}, {"two.png", "case02-2x.pack"},
+        {"last.png", "case21-2x.pack"},     {"tap.mp3", "common-2x.pack"},      {"hint.plist", "boot-2x.pack"}};
+    EXPECT_EQ(web::tools::sharpPlan(*plan, sharp), expected);
 }
 
 }  // namespace

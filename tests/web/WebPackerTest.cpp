@@ -1,5 +1,6 @@
-// The packager run as a program on the build's own asset pack: how it cuts the pack, what the
-// page's list of packages says, that it writes the same bytes every run, and how it fails.
+// The packager run as a program on the build's own asset pack, beside a 2x folder of the test's
+// own: how it cuts the pack into a set of packages a density, what the page's list of packages
+// says, that it writes the same bytes every run, and how it fails.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ std::string readBytes(const fs::path& file) {
 }
 
 std::string casePackage(int n) { return engine::format("case%02d.pack", n); }
+std::string sharpPackage(const std::string& package) { return package.substr(0, package.size() - 5) + "-2x.pack"; }
 
 std::vector<std::string> packageNames() {
     std::vector<std::string> names = {"boot.pack", "common.pack"};
@@ -59,6 +61,60 @@ std::vector<std::string> packageNames() {
         names.push_back(casePackage(n));
     }
     return names;
+}
+std::vector<std::string> sharpPackageNames() {
+    std::vector<std::string> names = packageNames();
+    std::transform(names.begin(), names.end(), names.begin(), sharpPackage);
+    return names;
+}
+std::vector<std::string> everyPackageName() {
+    std::vector<std::string> names = packageNames();
+    const std::vector<std::string> sharp = sharpPackageNames();
+    names.insert(names.end(), sharp.begin(), sharp.end());
+    return names;
+}
+
+bool isPicture(const std::string& file) { return fs::path(file).extension() == ".png"; }
+
+// The pictures the made-up 2x folder leaves without a sharper file; one that has both a WebP and
+// a PNG there (the WebP serves it, as in the engine); a file there that serves no picture.
+const std::string kNoSharper[] = {"Hb_Background5.png", "Hb_MEnu.png"};
+const std::string kBothFormats = "Hb_Background6.png";
+const std::string kStray = "Hb_Background99.webp";
+
+// The sharper file of a picture of the made-up 2x folder, "" for none: a PNG for every third
+// picture in name order, a WebP for the rest.
+std::string sharpFileOf(const std::string& picture, std::size_t place) {
+    if (std::find(std::begin(kNoSharper), std::end(kNoSharper), picture) != std::end(kNoSharper)) {
+        return {};
+    }
+    const std::string stem = picture.substr(0, picture.size() - 4);
+    return "2x/" + stem + (place % 3 == 0 && picture != kBothFormats ? ".png" : ".webp");
+}
+
+// The build's pack, linked file by file into `folder`, with a 2x folder of made-up files: each
+// holds its own name, which no design-size file does, so a package shows which file it took.
+void makePackWithSharpFolder(const fs::path& folder) {
+    fs::create_directories(folder / "2x");
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().filename().string());
+            fs::create_symlink(entry.path(), folder / files.back());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::size_t place = 0;
+    for (const std::string& file : files) {
+        if (isPicture(file)) {
+            if (const std::string sharp = sharpFileOf(file, place++); !sharp.empty()) {
+                std::ofstream(folder / sharp, std::ios::binary) << "sharp " << sharp;
+            }
+        }
+    }
+    const std::string stem = kBothFormats.substr(0, kBothFormats.size() - 4);
+    std::ofstream(folder / "2x" / (stem + ".png"), std::ios::binary) << "unused";
+    std::ofstream(folder / "2x" / kStray, std::ios::binary) << "stray";
 }
 
 std::set<std::string> together(std::initializer_list<std::vector<std::string>> lists) {
@@ -88,22 +144,41 @@ int casesShowing(const std::string& picture) {
 
 bool isSound(const std::string& file) { return fs::path(file).extension() == ".mp3"; }
 
-// One run of the packager on the pack, shared by the suite, its packages read back.
+const std::vector<std::string>& namesOfPack() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path().filename().string());
+            }
+        }
+        return files;
+    }();
+    return names;
+}
+
+// One run of the packager on the pack with its made-up 2x folder, shared by the suite, its
+// packages read back.
 class WebPackerTest : public testing::Test {
 protected:
     struct Output {
         TempFolder folder;
+        fs::path pack;
+        fs::path out;
         ProgramRun run;
         std::map<std::string, std::vector<engine::pack::PackagedFile>> packages;
     };
 
     static void SetUpTestSuite() {
         output = std::make_unique<Output>();
-        output->run = runPacker(kPack, output->folder.path());
-        for (const std::string& name : packageNames()) {
+        output->pack = output->folder.path() / "pack";
+        output->out = output->folder.path() / "out";
+        makePackWithSharpFolder(output->pack);
+        output->run = runPacker(output->pack, output->out);
+        for (const std::string& name : everyPackageName()) {
             std::string error;
             std::optional<std::vector<engine::pack::PackagedFile>> files =
-                engine::pack::readPackage(readBytes(output->folder.path() / name), error);
+                engine::pack::readPackage(readBytes(output->out / name), error);
             if (files) {
                 output->packages[name] = std::move(*files);
             }
@@ -113,7 +188,7 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(output->run.status, 0) << output->run.output;
-        ASSERT_EQ(output->packages.size(), packageNames().size()) << "a package cannot be read";
+        ASSERT_EQ(output->packages.size(), everyPackageName().size()) << "a package cannot be read";
     }
 
     static std::set<std::string> namesIn(const std::string& package) {
@@ -123,24 +198,89 @@ protected:
         }
         return names;
     }
+    static std::string outFile(const std::string& name) { return readBytes(output->out / name); }
 
     static std::unique_ptr<Output> output;
 };
 std::unique_ptr<WebPackerTest::Output> WebPackerTest::output;
 
-TEST_F(WebPackerTest, PrintsALinePerPackageWithItsFilesAndBytes) {
+TEST_F(WebPackerTest, PrintsALinePerPictureWithoutItsSharperFileAndPerUnusedFileThenPerPackage) {
     std::string expected;
-    for (const std::string& name : packageNames()) {
+    for (const std::string& picture : kNoSharper) {
+        expected += picture + ": no picture of twice the pixels in 2x/; the 2x packages hold this one\n";
+    }
+    const std::string stem = kBothFormats.substr(0, kBothFormats.size() - 4);
+    expected += "2x/" + stem + ".png: no picture of the pack is drawn from it; left out\n";
+    expected += "2x/" + kStray + ": no picture of the pack is drawn from it; left out\n";
+    for (const std::string& name : everyPackageName()) {
         expected += engine::format("%s: %zu files, %ju bytes\n", name.c_str(), output->packages.at(name).size(),
-                                   static_cast<std::uintmax_t>(fs::file_size(output->folder.path() / name)));
+                                   static_cast<std::uintmax_t>(fs::file_size(output->out / name)));
     }
     EXPECT_EQ(output->run.output, expected);
 }
 
-TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExactlyOnePackage) {
+TEST_F(WebPackerTest, GivesThe2xSetEveryFileOfTheDesignSizeSetInTheSamePackageWithEachPictureItsSharperFile) {
+    std::map<std::string, std::string> sharpFiles;
+    std::size_t place = 0;
+    for (const std::string& file : std::set<std::string>(namesOfPack().begin(), namesOfPack().end())) {
+        if (isPicture(file)) {
+            sharpFiles[file] = sharpFileOf(file, place++);
+        }
+    }
+    for (const std::string& package : packageNames()) {
+        SCOPED_TRACE(package);
+        std::map<std::string, std::string> expected;
+        for (const engine::pack::PackagedFile& file : output->packages.at(package)) {
+            if (file.name == engine::pack::kPackageIndexFile) {
+                continue;
+            }
+            const auto sharp = sharpFiles.find(file.name);
+            if (sharp == sharpFiles.end() || sharp->second.empty()) {
+                expected[file.name] = file.bytes;  // no picture, or one drawn at the design size alone
+            } else {
+                expected[sharp->second] = "sharp " + sharp->second;
+            }
+        }
+        std::map<std::string, std::string> found;
+        for (const engine::pack::PackagedFile& file : output->packages.at(sharpPackage(package))) {
+            if (file.name != engine::pack::kPackageIndexFile) {
+                found[file.name] = file.bytes;
+            }
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST_F(WebPackerTest, TheSharperWebpIsTakenOverAPngOfTheSameStemAndTheStrayFileGoesNowhere) {
+    const std::string stem = kBothFormats.substr(0, kBothFormats.size() - 4);
+    for (const std::string& package : sharpPackageNames()) {
+        const std::set<std::string> names = namesIn(package);
+        EXPECT_EQ(names.count("2x/" + stem + ".png"), 0u) << package;
+        EXPECT_EQ(names.count("2x/" + kStray), 0u) << package;
+        EXPECT_EQ(names.count(kBothFormats), 0u) << package;
+    }
+    EXPECT_EQ(namesIn(sharpPackage(casePackage(6))).count("2x/" + stem + ".webp"), 1u);
+}
+
+TEST_F(WebPackerTest, The2xBootPackagesIndexLeadsToEveryFileOfThe2xSetAndNoneOfTheOther) {
+    engine::pack::PackageAssets assets;
+    std::string error;
+    ASSERT_TRUE(assets.add(outFile("boot-2x.pack"), error)) << error;
+    for (const std::string& package : sharpPackageNames()) {
+        for (const std::string& file : namesIn(package)) {
+            if (package != "boot-2x.pack") {
+                EXPECT_EQ(assets.packageOf(file), package) << file;
+            }
+        }
+    }
+    EXPECT_EQ(assets.packageOf("Hb_Background1.png"), std::nullopt) << "the 2x set draws the sharper file";
+    EXPECT_EQ(assets.packageOf("Hb_Background5.png"), "case05-2x.pack") << "a picture with no sharper file";
+}
+
+TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExactlyOnePackageOfTheDesignSizeSet) {
     std::map<std::string, int> copies;
-    for (const auto& [package, files] : output->packages) {
-        for (const engine::pack::PackagedFile& file : files) {
+    for (const std::string& package : packageNames()) {
+        for (const engine::pack::PackagedFile& file : output->packages.at(package)) {
             if (package == "boot.pack" && file.name == engine::pack::kPackageIndexFile) {
                 continue;
             }
@@ -149,8 +289,8 @@ TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExac
         }
     }
     std::map<std::string, int> expected;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
-        expected[entry.path().filename().string()] = 1;
+    for (const std::string& file : namesOfPack()) {
+        expected[file] = 1;
     }
     ASSERT_EQ(expected.erase(app::kWindowIconFile), 1u) << "the pack has a window icon to leave out";
     ASSERT_EQ(expected.erase(app::kCreditsFile), 1u) << "the pack has its credits to leave out";
@@ -187,8 +327,7 @@ TEST_F(WebPackerTest, GivesEachCaseItsPicturesFromTheBootTheCommonPackageOrItsOw
 TEST_F(WebPackerTest, PutsEverySoundInTheCommonPackage) {
     const std::set<std::string> common = namesIn("common.pack");
     int sounds = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
-        const std::string file = entry.path().filename().string();
+    for (const std::string& file : namesOfPack()) {
         if (isSound(file)) {
             ++sounds;
             EXPECT_EQ(common.count(file), 1u) << file;
@@ -240,7 +379,7 @@ TEST_F(WebPackerTest, KeepsInACasePackageOnlyWhatNoOtherScreenShowsAndTheCaseBac
 TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIsIn) {
     engine::pack::PackageAssets assets;
     std::string error;
-    ASSERT_TRUE(assets.add(readBytes(output->folder.path() / "boot.pack"), error)) << error;
+    ASSERT_TRUE(assets.add(outFile("boot.pack"), error)) << error;
     const std::vector<std::string> packages = packageNames();
     for (const std::string& package : packages) {
         if (package == "boot.pack") {
@@ -253,11 +392,10 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
     }
     for (const std::string& package : packages) {
         if (package != "boot.pack") {
-            ASSERT_TRUE(assets.add(readBytes(output->folder.path() / package), error)) << package << ": " << error;
+            ASSERT_TRUE(assets.add(outFile(package), error)) << package << ": " << error;
         }
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
-        const std::string file = entry.path().filename().string();
+    for (const std::string& file : namesOfPack()) {
         if (file == app::kWindowIconFile) {
             EXPECT_EQ(assets.read(file), std::nullopt) << "the page has no use for the window's icon";
             continue;
@@ -266,7 +404,7 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
             EXPECT_EQ(assets.read(file), std::nullopt) << "the credits are served beside the page";
             continue;
         }
-        EXPECT_EQ(assets.read(file), readBytes(entry.path())) << file;
+        EXPECT_EQ(assets.read(file), readBytes(kPack / file)) << file;
         EXPECT_EQ(assets.packageOf(file), std::nullopt) << file;
     }
     EXPECT_EQ(assets.packageOf("Hb_Background22.png"), std::nullopt);
@@ -278,61 +416,109 @@ TEST_F(WebPackerTest, EveryCasePackageStaysWithinItsBudget) {
     constexpr std::uintmax_t kCaseBudget = 1'500'000;
     for (int c = 1; c <= app::kCaseCount; ++c) {
         const std::string name = casePackage(c);
-        EXPECT_LE(fs::file_size(output->folder.path() / name), kCaseBudget) << name;
+        EXPECT_LE(fs::file_size(output->out / name), kCaseBudget) << name;
     }
 }
 
-TEST_F(WebPackerTest, ListsForThePageTheBootAndTheCommonPackageWhatTheMapNeedsThenEveryCaseWithItsSizeAndNeeds) {
-    const std::string json = readBytes(output->folder.path() / "packages.json");
-    const auto bytesOf = [](const std::string& name) { return fs::file_size(output->folder.path() / name); };
+TEST_F(WebPackerTest, ListsForThePageEachSetsBootAndCommonPackageWhatTheMapNeedsThenEveryCaseWithItsSizeAndNeeds) {
+    const std::string json = outFile("packages.json");
+    const auto bytesOf = [](const std::string& name) { return fs::file_size(output->out / name); };
 
     std::vector<std::string> keys;
     const std::regex key("\n  \"([a-z]+)\": ");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator(); ++it) {
         keys.push_back((*it)[1]);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"version", "boot", "common", "map", "cases"})) << json;
-    EXPECT_NE(json.find("\n  \"map\": [\"common.pack\"],\n"), std::string::npos) << json;
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "sets"})) << json;
+    ASSERT_TRUE(std::regex_search(json, std::regex("^\\{\n  \"version\": \"[0-9a-f]{16}\",\n"))) << json;
 
-    std::smatch version;
-    ASSERT_TRUE(std::regex_search(json, version, std::regex("\"version\": \"([0-9a-f]{16})\""))) << json;
-    for (const std::string kind : {"boot", "common"}) {
-        SCOPED_TRACE(kind);
-        std::smatch entry;
-        const std::regex pattern('"' + kind + R"re(": \{"file": ")re" + kind + R"re(\.pack", "bytes": (\d+)\})re");
-        ASSERT_TRUE(std::regex_search(json, entry, pattern)) << json;
-        EXPECT_EQ(std::stoull(entry[1]), bytesOf(kind + ".pack"));
+    // The sets in density order, each from its "density" line to the next set's.
+    const std::size_t second = json.find("\"density\": 2");
+    ASSERT_NE(json.find("\"density\": 1"), std::string::npos) << json;
+    ASSERT_NE(second, std::string::npos) << json;
+    const std::string sets[] = {json.substr(0, second), json.substr(second)};
+    std::set<std::string> versions;
+    for (int density = 1; density <= 2; ++density) {
+        SCOPED_TRACE(density);
+        const std::string& set = sets[density - 1];
+        const auto named = [density](const std::string& package) {
+            return density == 1 ? package : sharpPackage(package);
+        };
+        std::smatch version;
+        ASSERT_TRUE(std::regex_search(set, version, std::regex("\n      \"version\": \"([0-9a-f]{16})\""))) << set;
+        versions.insert(version[1]);
+        EXPECT_NE(set.find("\n      \"map\": [\"" + named("common.pack") + "\"],\n"), std::string::npos) << set;
+        for (const std::string kind : {"boot", "common"}) {
+            SCOPED_TRACE(kind);
+            std::smatch entry;
+            const std::regex pattern('"' + kind + R"re(": \{"file": "([a-z0-9.-]+)", "bytes": (\d+)\})re");
+            ASSERT_TRUE(std::regex_search(set, entry, pattern)) << set;
+            EXPECT_EQ(entry[1], named(kind + ".pack"));
+            EXPECT_EQ(std::stoull(entry[2]), bytesOf(named(kind + ".pack")));
+        }
+        const std::regex caseEntry(
+            R"re(\{"case": (\d+), "file": "([a-z0-9.-]+)", "bytes": (\d+), "needs": \["([a-z0-9.-]+)", "([a-z0-9.-]+)"\]\})re");
+        int expectedCase = 1;
+        for (auto it = std::sregex_iterator(set.begin(), set.end(), caseEntry); it != std::sregex_iterator(); ++it) {
+            const std::smatch& match = *it;
+            EXPECT_EQ(std::stoi(match[1]), expectedCase);
+            EXPECT_EQ(match[2], named(casePackage(expectedCase)));
+            EXPECT_EQ(std::stoull(match[3]), bytesOf(named(casePackage(expectedCase))));
+            EXPECT_EQ(match[4], named("common.pack")) << "a case needs its set's common package and its own";
+            EXPECT_EQ(match[5], named(casePackage(expectedCase)));
+            ++expectedCase;
+        }
+        EXPECT_EQ(expectedCase, app::kCaseCount + 1);
     }
-
-    const std::regex caseEntry(
-        R"re(\{"case": (\d+), "file": "([a-z0-9.]+)", "bytes": (\d+), "needs": \["common\.pack", "([a-z0-9.]+)"\]\})re");
-    int expectedCase = 1;
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), caseEntry); it != std::sregex_iterator(); ++it) {
-        const std::smatch& match = *it;
-        EXPECT_EQ(std::stoi(match[1]), expectedCase);
-        EXPECT_EQ(match[2], casePackage(expectedCase));
-        EXPECT_EQ(std::stoull(match[3]), bytesOf(casePackage(expectedCase)));
-        EXPECT_EQ(match[4], casePackage(expectedCase)) << "a case needs the common package and its own";
-        ++expectedCase;
-    }
-    EXPECT_EQ(expectedCase, app::kCaseCount + 1);
+    EXPECT_EQ(versions.size(), 2u) << "each set has a version of its own";
 }
 
 TEST_F(WebPackerTest, WritesTheSameBytesOnASecondRun) {
     TempFolder again;
-    const ProgramRun run = runPacker(kPack, again.path());
+    const ProgramRun run = runPacker(output->pack, again.path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, output->run.output);
     std::set<std::string> written;
-    for (const fs::directory_entry& entry : fs::directory_iterator(output->folder.path())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(output->out)) {
         const std::string name = entry.path().filename().string();
         written.insert(name);
         EXPECT_EQ(readBytes(again.path() / name), readBytes(entry.path())) << name;
     }
-    const std::vector<std::string> packages = packageNames();
+    const std::vector<std::string> packages = everyPackageName();
     std::set<std::string> expected(packages.begin(), packages.end());
     expected.insert("packages.json");
     EXPECT_EQ(written, expected);
+}
+
+// A pack drawn at the design size alone still gets its whole 2x set, each package holding what
+// its design-size one does, with one line saying so.
+TEST(WebPacker, GivesAPackWithoutA2xFolderA2xSetOfItsOwnPicturesAndSaysSoOnce) {
+    TempFolder folder;
+    const fs::path pack = folder.path() / "pack";
+    fs::create_directories(pack);
+    for (const std::string& file : namesOfPack()) {
+        fs::create_symlink(kPack / file, pack / file);
+    }
+    const ProgramRun run = runPacker(pack, folder.path() / "out");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("no picture of twice the pixels"), std::string::npos) << run.output;
+    EXPECT_EQ(
+        run.output.rfind(pack.string() + " has no 2x/ folder; the 2x packages hold the design-size pictures\n", 0), 0u)
+        << run.output;
+    for (const std::string& name : packageNames()) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto files = engine::pack::readPackage(readBytes(folder.path() / "out" / name), error);
+        const auto sharp = engine::pack::readPackage(readBytes(folder.path() / "out" / sharpPackage(name)), error);
+        ASSERT_TRUE(files && sharp) << error;
+        ASSERT_EQ(files->size(), sharp->size());
+        for (std::size_t i = 0; i < files->size(); ++i) {
+            EXPECT_EQ((*files)[i].name, (*sharp)[i].name);
+            if ((*files)[i].name != engine::pack::kPackageIndexFile) {
+                EXPECT_EQ((*files)[i].bytes, (*sharp)[i].bytes) << (*files)[i].name;
+            }
+        }
+    }
 }
 
 // A run that cannot be done, in a folder of its own.
@@ -384,6 +570,13 @@ INSTANTIATE_TEST_SUITE_P(
                     return "--assets " + quoted(pack) + " --out " + quoted(f / "out");
                 },
                 1, "sub in"},
+        Failure{"AFolderInThe2xFolder",
+                [](const fs::path& f) {
+                    const fs::path pack =
+                        smallPack(f, [](const fs::path& p) { fs::create_directories(p / "2x" / "3x"); });
+                    return "--assets " + quoted(pack) + " --out " + quoted(f / "out");
+                },
+                1, "3x in"},
         Failure{"APackWithoutTheMenuPictures",
                 [](const fs::path& f) {
                     const fs::path pack = smallPack(f, [](const fs::path&) {});

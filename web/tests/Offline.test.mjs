@@ -46,7 +46,7 @@ describe('Offline', {timeout: 120000}, () => {
                          'the service worker to take the page over');
         // The worker keeps what the page fetched, those fetched before it took over included.
         await waitInPage(game.page, async (names) => {
-            const {version} = await (await fetch('packages/packages.json')).json();
+            const version = casebookPage.packageVersion;
             for (const name of names) {
                 if (!(await caches.match(new URL(`packages/${name}?v=${version}`, location.href).href))) {
                     return false;

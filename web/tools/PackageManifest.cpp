@@ -50,39 +50,50 @@ std::string contentVersion(const std::vector<BuiltPackage>& packages) {
     return engine::format("%016llx", static_cast<unsigned long long>(hash));
 }
 
-std::string packagesJson(const std::vector<BuiltPackage>& packages, const std::vector<std::string>& mapNeeds) {
-    std::string boot;
-    std::string common;
-    std::string cases;
-    for (const BuiltPackage& package : packages) {
-        if (package.kind == PackageKind::Case) {
-            cases += cases.empty() ? "\n" : ",\n";
-            cases += engine::format("    {\"case\": %d, ", package.caseNumber);
-            cases += entry(package);
-            cases += ", \"needs\": ";
-            cases += nameList(package.needs);
-            cases += '}';
-            continue;
-        }
-        std::string& single = package.kind == PackageKind::Boot ? boot : common;
-        assert(single.empty() && "packagesJson: two boot or two common packages");
-        // Appended piece by piece: g++ 12 at -O3 warns wrongly about "{" + text + "}".
-        single += '{';
-        single += entry(package);
-        single += '}';
-    }
-    assert(!boot.empty() && "packagesJson: no boot package");
-    assert(!common.empty() && "packagesJson: no common package");
+std::string packagesJson(const std::vector<PackageSet>& sets) {
+    std::vector<BuiltPackage> every;
     std::string json = "{\n  \"version\": \"";
-    json += contentVersion(packages);
-    json += "\",\n  \"boot\": ";
-    json += boot;
-    json += ",\n  \"common\": ";
-    json += common;
-    json += ",\n  \"map\": ";
-    json += nameList(mapNeeds);
-    json += ",\n  \"cases\": [";
-    json += cases;
+    std::string listed;
+    for (const PackageSet& set : sets) {
+        every.insert(every.end(), set.packages.begin(), set.packages.end());
+        std::string boot;
+        std::string common;
+        std::string cases;
+        for (const BuiltPackage& package : set.packages) {
+            if (package.kind == PackageKind::Case) {
+                cases += cases.empty() ? "\n" : ",\n";
+                cases += engine::format("        {\"case\": %d, ", package.caseNumber);
+                cases += entry(package);
+                cases += ", \"needs\": ";
+                cases += nameList(package.needs);
+                cases += '}';
+                continue;
+            }
+            std::string& single = package.kind == PackageKind::Boot ? boot : common;
+            assert(single.empty() && "packagesJson: two boot or two common packages in a set");
+            // Appended piece by piece: g++ 12 at -O3 warns wrongly about "{" + text + "}".
+            single += '{';
+            single += entry(package);
+            single += '}';
+        }
+        assert(!boot.empty() && "packagesJson: a set without its boot package");
+        assert(!common.empty() && "packagesJson: a set without its common package");
+        listed += listed.empty() ? "\n" : ",\n";
+        listed += engine::format("    {\n      \"density\": %d,\n      \"version\": \"", set.density);
+        listed += contentVersion(set.packages);
+        listed += "\",\n      \"boot\": ";
+        listed += boot;
+        listed += ",\n      \"common\": ";
+        listed += common;
+        listed += ",\n      \"map\": ";
+        listed += nameList(set.mapNeeds);
+        listed += ",\n      \"cases\": [";
+        listed += cases;
+        listed += "\n      ]\n    }";
+    }
+    json += contentVersion(every);
+    json += "\",\n  \"sets\": [";
+    json += listed;
     json += "\n  ]\n}\n";
     return json;
 }

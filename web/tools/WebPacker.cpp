@@ -2,10 +2,15 @@
 //
 //   casebook-webpack --assets DIR --out DIR
 //
-// Writes into the output folder boot.pack (with packages.index inside), common.pack, case01.pack
-// .. case21.pack and, last, packages.json, so that a page never finds a list naming packages not
-// yet written. Prints one line per package; the same pack gives the same bytes on every run.
-// Exits 0 when done, 1 when a folder or file cannot be read or written, 2 on bad arguments.
+// Writes two whole sets of packages into the output folder, one a picture density: the
+// design-size set, boot.pack (with packages.index inside), common.pack and case01.pack ..
+// case21.pack, from the pack's own folder; and the set of the pictures of twice the pixels,
+// boot-2x.pack .. case21-2x.pack, in which each picture is its file of the pack's 2x folder and
+// every other file is as in the first set. Then, last, packages.json, so that a page never finds
+// a list naming packages not yet written. Prints one line per package, and one per picture the
+// 2x folder lacks (the 2x set holds its design-size file instead) or per file of that folder no
+// picture uses; the same pack gives the same bytes on every run. Exits 0 when done, 1 when a
+// folder or file cannot be read or written, 2 on bad arguments.
 
 #include <algorithm>
 #include <cstdio>
@@ -14,14 +19,18 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Layout.h"
+#include "engine/Log.h"
 #include "engine/pack/Package.h"
 #include "engine/pack/PackageIndex.h"
 #include "web/tools/PackPlan.h"
 #include "web/tools/PackageManifest.h"
+#include "web/tools/SharpPictures.h"
 
 namespace fs = std::filesystem;
 
@@ -56,31 +65,52 @@ bool fail(const std::string& message) {
     return false;
 }
 
-// The names of the pack's files, sorted; the pack is one flat folder of plain files.
-bool listPack(const fs::path& assets, std::vector<std::string>& files) {
+// The names of the files in `folder`, sorted. Every entry must be a plain file, but the folder
+// `allowed` when one is given.
+bool listFolder(const fs::path& folder, const std::string& allowed, std::vector<std::string>& files) {
     std::error_code error;
-    if (!fs::is_directory(assets, error)) {
-        return fail("no assets folder at " + assets.string());
-    }
-    fs::directory_iterator entries(assets, error);
+    fs::directory_iterator entries(folder, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
+        if (!allowed.empty() && name == allowed && entries->is_directory(error)) {
+            continue;
+        }
         if (!entries->is_regular_file(error)) {
-            return fail(name + " in " + assets.string() + " is not a plain file; the pack is one flat folder");
+            return fail(name + " in " + folder.string() + " is not a plain file; the pack is one flat folder" +
+                        (allowed.empty() ? "" : " and its " + allowed + " folder"));
         }
         if (const std::optional<std::string> problem = engine::pack::packagedNameProblem(name)) {
-            return fail(name + " in " + assets.string() + ": " + *problem);
+            return fail(name + " in " + folder.string() + ": " + *problem);
         }
         if (name == engine::pack::kPackageIndexFile) {
-            return fail(assets.string() + " holds a file named " + name + ", the name of the packages' own index");
+            return fail(folder.string() + " holds a file named " + name + ", the name of the packages' own index");
         }
         files.push_back(name);
     }
     if (error) {
-        return fail("cannot list " + assets.string() + ": " + error.message());
+        return fail("cannot list " + folder.string() + ": " + error.message());
     }
     std::sort(files.begin(), files.end());
     return true;
+}
+
+// The folder of the sharper pictures inside the pack, without its trailing '/'.
+std::string sharpFolderName() {
+    const std::string_view folder = engine::pack::kSharpPictureFolder;
+    return std::string(folder.substr(0, folder.size() - 1));
+}
+
+// The pack's own files and those of its 2x folder (none when it has no such folder).
+bool listPack(const fs::path& assets, std::vector<std::string>& files, std::vector<std::string>& sharpFiles) {
+    std::error_code error;
+    if (!fs::is_directory(assets, error)) {
+        return fail("no assets folder at " + assets.string());
+    }
+    if (!listFolder(assets, sharpFolderName(), files)) {
+        return false;
+    }
+    const fs::path sharp = assets / sharpFolderName();
+    return !fs::is_directory(sharp, error) || listFolder(sharp, {}, sharpFiles);
 }
 
 bool readWhole(const fs::path& path, std::string& bytes) {
@@ -99,23 +129,22 @@ bool writeWhole(const fs::path& path, const std::string& bytes) {
     return out ? true : fail("cannot write " + path.string());
 }
 
-// The packages in the order they are written and listed: boot, common, then the cases by number.
-bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages, std::vector<std::string>& mapNeeds) {
-    std::vector<std::string> files;
-    if (!listPack(assets, files)) {
-        return false;
-    }
-    std::string error;
-    const PictureUse use = gamePictureUse();
-    const std::optional<engine::pack::PackageIndex> plan = planPackages(files, use, error);
-    if (!plan) {
-        return fail(error);
-    }
+// Reads the files of `plan` from the pack and makes the set's packages, in the order they are
+// written and listed: boot, common, then the cases by number. `plan` places the files of the set
+// itself; `planned` is the design-size set's plan, which says which screen needs which package.
+bool buildSet(const fs::path& assets, int density, const engine::pack::PackageIndex& plan,
+              const engine::pack::PackageIndex& planned, const PictureUse& use, PackageSet& set) {
+    const auto named = [density](const std::string& package) { return packageAtDensity(package, density); };
+    const auto needed = [&](const std::set<std::string>& pictures) {
+        std::vector<std::string> packages = packagesNeeded(pictures, planned);
+        std::transform(packages.begin(), packages.end(), packages.begin(), named);
+        return packages;
+    };
 
     // Package name to its files; the boot package's index goes among its files in name order.
     std::map<std::string, std::vector<engine::pack::PackagedFile>> contents;
-    contents[kBootPackage].push_back({engine::pack::kPackageIndexFile, engine::pack::writePackageIndex(*plan)});
-    for (const auto& [file, package] : *plan) {
+    contents[named(kBootPackage)].push_back({engine::pack::kPackageIndexFile, engine::pack::writePackageIndex(plan)});
+    for (const auto& [file, package] : plan) {
         engine::pack::PackagedFile packaged{file, {}};
         if (!readWhole(assets / file, packaged.bytes)) {
             return false;
@@ -128,25 +157,62 @@ bool buildPackages(const fs::path& assets, std::vector<BuiltPackage>& packages, 
             [](const engine::pack::PackagedFile& a, const engine::pack::PackagedFile& b) { return a.name < b.name; });
     }
 
+    set.density = density;
     const auto add = [&](const std::string& name, PackageKind kind, int caseNumber) {
-        const std::vector<engine::pack::PackagedFile>& packaged = contents[name];
-        packages.push_back(
-            {name, kind, caseNumber, packaged.size(), engine::pack::writePackage(packaged),
-             kind == PackageKind::Case ? packagesNeeded(use.cases[caseNumber], *plan) : std::vector<std::string>{}});
+        const std::vector<engine::pack::PackagedFile>& packaged = contents[named(name)];
+        set.packages.push_back(
+            {named(name), kind, caseNumber, packaged.size(), engine::pack::writePackage(packaged),
+             kind == PackageKind::Case ? needed(use.cases[caseNumber]) : std::vector<std::string>{}});
     };
     add(kBootPackage, PackageKind::Boot, 0);
     add(kCommonPackage, PackageKind::Common, 0);
     for (int n = 1; n <= app::kCaseCount; ++n) {
         add(casePackage(n), PackageKind::Case, n);
     }
-    mapNeeds = packagesNeeded(use.map, *plan);
+    set.mapNeeds = needed(use.map);
     return true;
 }
 
+// Both sets, the design-size one first, and the lines about the 2x folder to print with them.
+bool buildPackages(const fs::path& assets, std::vector<PackageSet>& sets, std::vector<std::string>& notes) {
+    std::vector<std::string> files;
+    std::vector<std::string> sharpFiles;
+    if (!listPack(assets, files, sharpFiles)) {
+        return false;
+    }
+    std::string error;
+    const PictureUse use = gamePictureUse();
+    const std::optional<engine::pack::PackageIndex> plan = planPackages(files, use, error);
+    if (!plan) {
+        return fail(error);
+    }
+    const SharpPictures sharp = findSharpPictures(files, sharpFiles);
+    // A pack drawn at the design size alone gets one line, not one a picture.
+    std::error_code unlisted;
+    const bool sharpFolder = fs::is_directory(assets / sharpFolderName(), unlisted);
+    if (!sharpFolder) {
+        notes.push_back(engine::format("%s has no %s folder; the 2x packages hold the design-size pictures",
+                                       assets.string().c_str(), engine::pack::kSharpPictureFolder.data()));
+    }
+    for (const std::string& picture : sharp.missing) {
+        if (sharpFolder && plan->count(picture) != 0) {
+            notes.push_back(engine::format("%s: no picture of twice the pixels in %s; the 2x packages hold this one",
+                                           picture.c_str(), engine::pack::kSharpPictureFolder.data()));
+        }
+    }
+    for (const std::string& file : sharp.unused) {
+        notes.push_back(engine::format("%s%s: no picture of the pack is drawn from it; left out",
+                                       engine::pack::kSharpPictureFolder.data(), file.c_str()));
+    }
+    sets.resize(2);
+    return buildSet(assets, 1, *plan, *plan, use, sets[0]) &&
+           buildSet(assets, 2, sharpPlan(*plan, sharp), *plan, use, sets[1]);
+}
+
 bool run(const Arguments& arguments) {
-    std::vector<BuiltPackage> packages;
-    std::vector<std::string> mapNeeds;
-    if (!buildPackages(arguments.assets, packages, mapNeeds)) {
+    std::vector<PackageSet> sets;
+    std::vector<std::string> notes;
+    if (!buildPackages(arguments.assets, sets, notes)) {
         return false;
     }
     std::error_code error;
@@ -155,13 +221,18 @@ bool run(const Arguments& arguments) {
         return fail("cannot make the output folder " + arguments.out.string() +
                     (error ? ": " + error.message() : std::string()));
     }
-    for (const BuiltPackage& package : packages) {
-        if (!writeWhole(arguments.out / package.file, package.bytes)) {
-            return false;
-        }
-        std::printf("%s: %zu files, %zu bytes\n", package.file.c_str(), package.fileCount, package.bytes.size());
+    for (const std::string& note : notes) {
+        std::printf("%s\n", note.c_str());
     }
-    return writeWhole(arguments.out / kManifestFile, packagesJson(packages, mapNeeds));
+    for (const PackageSet& set : sets) {
+        for (const BuiltPackage& package : set.packages) {
+            if (!writeWhole(arguments.out / package.file, package.bytes)) {
+                return false;
+            }
+            std::printf("%s: %zu files, %zu bytes\n", package.file.c_str(), package.fileCount, package.bytes.size());
+        }
+    }
+    return writeWhole(arguments.out / kManifestFile, packagesJson(sets));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "web/tools/SharpPictures.h"
+
+#include <cassert>
+#include <set>
+#include <string_view>
+
+#include "engine/pack/Package.h"
+
+namespace web::tools {
+namespace {
+
+bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() > tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+SharpPictures findSharpPictures(const std::vector<std::string>& packFiles, const std::vector<std::string>& sharpFiles) {
+    const std::set<std::string> sharp(sharpFiles.begin(), sharpFiles.end());
+    const std::string_view picture = kPictureExtension;
+    SharpPictures found;
+    std::set<std::string> used;
+    for (const std::string& file : std::set<std::string>(packFiles.begin(), packFiles.end())) {
+        if (!endsWith(file, picture)) {
+            continue;
+        }
+        const std::string stem = file.substr(0, file.size() - picture.size());
+        bool served = false;
+        for (const char* extension : kSharpExtensions) {
+            if (sharp.count(stem + extension) != 0) {
+                found.files.emplace(file, std::string(engine::pack::kSharpPictureFolder) + stem + extension);
+                used.insert(stem + extension);
+                served = true;
+                break;
+            }
+        }
+        if (!served) {
+            found.missing.push_back(file);
+        }
+    }
+    for (const std::string& file : sharp) {
+        if (used.count(file) == 0) {
+            found.unused.push_back(file);
+        }
+    }
+    return found;
+}
+
+std::string packageAtDensity(const std::string& package, int density) {
+    assert((density == 1 || density == 2) && "packageAtDensity: the density is 1 or 2");
+    constexpr std::string_view kExtension = ".pack";
+    assert(endsWith(package, kExtension) && "packageAtDensity: a package's name ends in .pack");
+    if (density == 1) {
+        return package;
+    }
+    return package.substr(0, package.size() - kExtension.size()) + "-2x" + std::string(kExtension);
+}
+
+engine::pack::PackageIndex sharpPlan(const engine::pack::PackageIndex& plan, const SharpPictures& sharp) {
+    engine::pack::PackageIndex sharpened;
+    for (const auto& [file, package] : plan) {
+        const auto found = sharp.files.find(file);
+        sharpened.emplace(found != sharp.files.end() ? found->second : file, packageAtDensity(package, 2));
+    }
+    return sharpened;
+}
+
+}  // namespace web::tools
