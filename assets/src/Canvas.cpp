@@ -31,6 +31,13 @@ Canvas::Canvas(int width, int height, int scale)
     // Set before the context is made, which takes the surface's device transform as it is then.
     cairo_surface_set_device_scale(surface_, scale, scale);
     cr_ = cairo_create(surface_);
+    // Words take the same room and shapes at every scale: neither their advances nor their
+    // outlines are snapped to whole pixels, which would lay a line of text out by its pixels.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);

@@ -66,6 +66,34 @@ void treatColours(Canvas& picture, const ThingLook& look) {
     picture.markDirty();
 }
 
+// Each pixel's mean over the `scale` x `scale` box centred on it (a tent across its
+// neighbours when the box has an even side), rows then columns; edges repeat.
+std::vector<double> pointBlurred(const std::vector<double>& values, int w, int h, int scale) {
+    // The weights of a box `scale` wide centred on a pixel: whole pixels inside, half at the ends
+    // when scale is even.
+    std::vector<double> weights;
+    const int half = scale / 2;
+    for (int d = -half; d <= half; ++d) {
+        weights.push_back((scale % 2 == 0 && std::abs(d) == half ? 0.5 : 1.0) / scale);
+    }
+    const auto pass = [&](const std::vector<double>& in, int dx, int dy) {
+        std::vector<double> out(in.size());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                double sum = 0.0;
+                for (int d = -half; d <= half; ++d) {
+                    const int sx = std::clamp(x + d * dx, 0, w - 1);
+                    const int sy = std::clamp(y + d * dy, 0, h - 1);
+                    sum += in[static_cast<std::size_t>(sy * w + sx)] * weights[static_cast<std::size_t>(d + half)];
+                }
+                out[static_cast<std::size_t>(y * w + x)] = sum;
+            }
+        }
+        return out;
+    };
+    return pass(pass(values, 1, 0), 0, 1);
+}
+
 // Lays the scene's ink under the drawing wherever a disc of the outline's width around a pixel
 // reaches paint: one even outline round the whole silhouette, whatever lines the drawing had.
 // `width` is in pixels.
@@ -80,6 +108,12 @@ void outline(Canvas& picture, Colour ink, double width) {
             alpha[static_cast<std::size_t>(y * w + x)] =
                 static_cast<double>(words[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24) / 255.0;
         }
+    }
+    // The outline is as dark as the drawing's opacity a point across: finer pixels resolve a
+    // thin, half see-through drawing into some pixels more opaque than any of a coarser
+    // picture, and the disc's strongest tap would make the outline darker the finer the scale.
+    if (picture.scale() > 1) {
+        alpha = pointBlurred(alpha, w, h, picture.scale());
     }
     // A disc of the outline's radius, whole inside and fading over its last pixel.
     const int reach = static_cast<int>(std::ceil(width + 1.0));
