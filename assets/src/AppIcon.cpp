@@ -68,7 +68,7 @@ void drawIcon(Canvas& canvas, int side) {
 }
 
 void writeIcon(const PackFolder& folder, int side, const std::string& name) {
-    Canvas canvas(side, side);
+    Canvas canvas(side, side, folder.density());
     drawIcon(canvas, side);
     canvas.save(folder.file(name));
 }

@@ -43,7 +43,7 @@ void plaque(cairo_t* cr, double w, double h, Colour colour) {
 }
 
 void writeLabelledButton(const PackFolder& pack, const LabelledButton& button) {
-    Canvas canvas(button.width, button.height);
+    Canvas canvas(button.width, button.height, pack.density());
     cairo_t* cr = canvas.cr();
     const double w = button.width;
     const double h = button.height;
@@ -70,7 +70,7 @@ void roundFace(cairo_t* cr, double size, Colour colour) {
 }
 
 void writePause(const PackFolder& pack) {
-    Canvas canvas(64, 64);
+    Canvas canvas(64, 64, pack.density());
     cairo_t* cr = canvas.cr();
     roundFace(cr, 64.0, {0.22, 0.40, 0.70});
     roundedRectPath(cr, 21.0, 19.0, 8.0, 26.0, 2.0);
@@ -91,7 +91,7 @@ void speakerPath(cairo_t* cr) {
 
 // On: green with sound waves. Off: grey with a red cross where the waves were.
 void writeSoundToggle(const PackFolder& pack, bool on) {
-    Canvas canvas(96, 96);
+    Canvas canvas(96, 96, pack.density());
     cairo_t* cr = canvas.cr();
     roundFace(cr, 96.0, on ? Colour{0.20, 0.55, 0.28} : Colour{0.45, 0.45, 0.48});
     speakerPath(cr);
@@ -121,7 +121,7 @@ void writeSoundToggle(const PackFolder& pack, bool on) {
 // Only its size is ever used, as the touch area of the hint button over the panel's magnifier,
 // so it is left clear.
 void writeHintDummy(const PackFolder& pack) {
-    Canvas canvas(64, 64);
+    Canvas canvas(64, 64, pack.density());
     canvas.save(pack.file("hintdummy.png"));
 }
 

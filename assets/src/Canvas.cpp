@@ -1,6 +1,7 @@
 #include "assets/src/Canvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -20,15 +21,28 @@ std::uint8_t unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale)),
+      cr_(nullptr) {
+    assert(scale >= 1 && "Canvas::Canvas: the scale is a whole number of pixels a point");
+    // Set before the context is made, which takes the surface's device transform as it is then.
+    cairo_surface_set_device_scale(surface_, scale, scale);
+    cr_ = cairo_create(surface_);
+    // Words take the same room and shapes at every scale: neither their advances nor their
+    // outlines are snapped to whole pixels, which would lay a line of text out by its pixels.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
-        throw std::runtime_error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
+        throw std::runtime_error("cannot make a " + std::to_string(width * scale) + "x" +
+                                 std::to_string(height * scale) + " picture");
     }
 }
 
@@ -41,7 +55,7 @@ void Canvas::save(const std::filesystem::path& file) {
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("drawing " + file.string() + " failed: " + cairo_status_to_string(cairo_status(cr_)));
     }
-    writeRgbaPng(file, width_, height_, straightRgba());
+    writeRgbaPng(file, pixelWidth(), pixelHeight(), straightRgba());
 }
 
 std::vector<std::uint8_t> Canvas::straightRgba() {
@@ -49,11 +63,12 @@ std::vector<std::uint8_t> Canvas::straightRgba() {
     const unsigned char* pixels = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
 
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixelWidth()) * static_cast<std::size_t>(pixelHeight()) *
+                                   4u);
     std::uint8_t* out = rgba.data();
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < pixelHeight(); ++y) {
         const unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < pixelWidth(); ++x) {
             // Each pixel is one native-endian 32-bit word, 0xAARRGGBB.
             std::uint32_t word = 0;
             std::memcpy(&word, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof word);
@@ -74,10 +89,10 @@ std::vector<std::uint8_t> Canvas::straightRgba() {
 
 Colour Canvas::meanColour(int x, int y, int width, int height) {
     cairo_surface_flush(surface_);
-    const int x0 = std::clamp(x, 0, width_);
-    const int y0 = std::clamp(y, 0, height_);
-    const int x1 = std::clamp(x + width, 0, width_);
-    const int y1 = std::clamp(y + height, 0, height_);
+    const int x0 = std::clamp(x, 0, width_) * scale_;
+    const int y0 = std::clamp(y, 0, height_) * scale_;
+    const int x1 = std::clamp(x + width, 0, width_) * scale_;
+    const int y1 = std::clamp(y + height, 0, height_) * scale_;
     double r = 0.0;
     double g = 0.0;
     double b = 0.0;
@@ -102,9 +117,9 @@ Colour Canvas::meanColour(int x, int y, int width, int height) {
 
 Canvas::PaintedBox Canvas::paintedBox(std::uint32_t minAlpha) {
     const std::uint32_t* words = pixels();
-    PaintedBox box{width_, height_, -1, -1};
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    PaintedBox box{pixelWidth(), pixelHeight(), -1, -1};
+    for (int y = 0; y < pixelHeight(); ++y) {
+        for (int x = 0; x < pixelWidth(); ++x) {
             if ((words[static_cast<std::ptrdiff_t>(y) * stridePixels() + x] >> 24) >= minAlpha) {
                 box.x0 = std::min(box.x0, x);
                 box.y0 = std::min(box.y0, y);

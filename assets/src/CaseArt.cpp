@@ -19,7 +19,7 @@ namespace {
 // A manila case folder: a tab in the case's colour, the case number stamped on the front and
 // the place written on a label.
 void writeCaseFolder(const PackFolder& pack, int caseNumber) {
-    Canvas canvas(180, 180);
+    Canvas canvas(180, 180, pack.density());
     cairo_t* cr = canvas.cr();
     const Place& place = placeOf(caseNumber);
     const Colour tab = mix(caseColour(caseNumber), place.accent, 0.4);
@@ -62,7 +62,7 @@ constexpr std::array<std::string_view, kDistrictCount> kDistrictNames{
 // A district of the city map: a block of streets and roofs with its name on a ribbon. The map
 // shows it dimmed until it is opened, and a padlock painted on the map under it shows through.
 void writeDistrict(const PackFolder& pack, int district) {
-    Canvas canvas(150, 110);
+    Canvas canvas(150, 110, pack.density());
     cairo_t* cr = canvas.cr();
     const Colour ground = fromHsv(district * 51.0 + 20.0, 0.40, 0.86);
     Prng prng(static_cast<std::uint64_t>(district) * 104729u);
@@ -114,7 +114,7 @@ void writeDistrict(const PackFolder& pack, int district) {
 
 // A clue card: a pinned index card with the witness's words and sketch.
 void writeClueCard(const PackFolder& pack, int caseNumber) {
-    paintClueCard(caseNumber)->save(pack.file(numbered("LevelOverHint", caseNumber, ".png")));
+    paintClueCard(caseNumber, {}, pack.density())->save(pack.file(numbered("LevelOverHint", caseNumber, ".png")));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void inkLine(cairo_t* cr, double width) {
 }
 
 void writePersonPicture(const PackFolder& pack, std::string_view file, int width, int height, const SuspectLook& look) {
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, pack.density());
     cairo_scale(canvas.cr(), width / kPersonWidth, height / kPersonHeight);
     drawPerson(canvas.cr(), look);
     canvas.save(pack.file(file));
@@ -31,7 +31,7 @@ void writePersonPicture(const PackFolder& pack, std::string_view file, int width
 // Bars hanging from an iron beam along the picture's top edge: the game hangs the picture by the
 // middle of that edge and lets it drop over the criminal.
 void writeJail(const PackFolder& pack) {
-    Canvas canvas(320, 440);
+    Canvas canvas(320, 440, pack.density());
     cairo_t* cr = canvas.cr();
     const Colour iron{0.32, 0.34, 0.40};
     for (int bar = 0; bar < 7; ++bar) {

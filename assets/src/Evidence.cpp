@@ -440,9 +440,9 @@ void drawEvidence(cairo_t* cr, int caseNumber) {
     cairo_restore(cr);
 }
 
-std::unique_ptr<Canvas> paintEvidence(int caseNumber) {
+std::unique_ptr<Canvas> paintEvidence(int caseNumber, int scale) {
     const EvidenceLayout layout = evidenceLayout(caseNumber);
-    auto canvas = std::make_unique<Canvas>(layout.whole.width, layout.whole.height);
+    auto canvas = std::make_unique<Canvas>(layout.whole.width, layout.whole.height, scale);
     drawEvidence(canvas->cr(), caseNumber);
     return canvas;
 }

@@ -56,7 +56,7 @@ int pieceAt(const EvidenceLayout& layout, int x, int y);
 // is, or through any transform the caller sets. Draws text, so a LetteringInUse must be alive.
 void drawEvidence(cairo_t* cr, int caseNumber);
 
-// The whole evidence picture, the size of layout.whole.
-std::unique_ptr<Canvas> paintEvidence(int caseNumber);
+// The whole evidence picture, the size of layout.whole in points, at `scale` pixels a point.
+std::unique_ptr<Canvas> paintEvidence(int caseNumber, int scale = 1);
 
 }  // namespace assetgen

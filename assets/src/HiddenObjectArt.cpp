@@ -9,6 +9,7 @@
 #include "assets/src/HidingPlan.h"
 #include "assets/src/Parallel.h"
 #include "assets/src/Places.h"
+#include "assets/src/Readings.h"
 #include "assets/src/SceneArt.h"
 #include "assets/src/ThingArt.h"
 #include "assets/src/Writers.h"
@@ -79,11 +80,20 @@ TonedThing tonedThing(const Raster& raster, const HiddenThing& hidden, const Pla
 }
 
 // The scene of a case, then its ten objects toned by the scene where each one lies, and their
-// copies for the panel, upright in the same tones.
-void writeCase(const PackFolder& pack, const HidingPlan& plan, int caseNumber) {
-    Canvas scene(kSceneWidth, kSceneHeight);
-    paintCrimeScene(scene, plan, caseNumber);
+// copies for the panel, upright in the same tones: each into `pack` and again at density 2 into
+// `twice`. Every choice (the scene's, each object's tone and size) is made on the density 1
+// pictures and the density 2 ones are drawn with it.
+void writeCase(const PackFolder& pack, const PackFolder& twice, const HidingPlan& plan, int caseNumber) {
+    Canvas scene(kSceneWidth, kSceneHeight, pack.density());
+    Readings readings;
+    paintCrimeScene(scene, plan, caseNumber, readings);
     scene.save(pack.file(numbered("Hb_Background", caseNumber, ".png")));
+    {
+        readings.replay();
+        Canvas sharper(kSceneWidth, kSceneHeight, twice.density());
+        paintCrimeScene(sharper, plan, caseNumber, readings);
+        sharper.save(twice.file(numbered("Hb_Background", caseNumber, ".png")));
+    }
 
     const Place& place = placeOf(caseNumber);
     const CaseThings& hidden = plan.hiddenIn(caseNumber);
@@ -101,6 +111,7 @@ void writeCase(const PackFolder& pack, const HidingPlan& plan, int caseNumber) {
         TonedThing toned = tonedThing(raster, thing, place, around, x, y);
         const std::string suffix = "_Number" + std::to_string(number) + ".png";
         toned.picture->save(pack.file(numbered("HbObject_Item", caseNumber, suffix)));
+        drawThing(raster, toned.look, twice.density())->save(twice.file(numbered("HbObject_Item", caseNumber, suffix)));
         ThingLook look = toned.look;
 
         look.angle = 0.0;
@@ -118,16 +129,20 @@ void writeCase(const PackFolder& pack, const HidingPlan& plan, int caseNumber) {
             look.size = std::min(look.size * kPanelDrawing / drawn, kPanelDrawing * 1.5);
             drawing = drawThing(raster, look);
         }
-        Canvas panel(kPanelSize, kPanelSize);
-        paintPicture(panel.cr(), *drawing, kPanelSize / 2.0, kPanelSize / 2.0);
-        panel.save(pack.file(numbered("HbPanel_Item", caseNumber, suffix)));
+        const auto savePanel = [&](const PackFolder& folder, Canvas& picture) {
+            Canvas panel(kPanelSize, kPanelSize, folder.density());
+            paintPicture(panel.cr(), picture, kPanelSize / 2.0, kPanelSize / 2.0);
+            panel.save(folder.file(numbered("HbPanel_Item", caseNumber, suffix)));
+        };
+        savePanel(pack, *drawing);
+        savePanel(twice, *drawThing(raster, look, twice.density()));
     }
 }
 
 }  // namespace
 
-void writeHiddenObjectArt(const PackFolder& pack, const HidingPlan& plan) {
-    forEachInParallel(kCaseCount, [&pack, &plan](int index) { writeCase(pack, plan, index + 1); });
+void writeHiddenObjectArt(const PackFolder& pack, const PackFolder& twice, const HidingPlan& plan) {
+    forEachInParallel(kCaseCount, [&pack, &twice, &plan](int index) { writeCase(pack, twice, plan, index + 1); });
 }
 
 }  // namespace assetgen

@@ -14,8 +14,8 @@ constexpr int kScreenHeight = 768;
 }  // namespace
 
 // A wall with height marks, a spot lit for each suspect, the floor they stand on, the heading.
-std::unique_ptr<Canvas> paintLineupBackdrop(LineupBackdropParts parts) {
-    auto canvas = std::make_unique<Canvas>(kScreenWidth, kScreenHeight);
+std::unique_ptr<Canvas> paintLineupBackdrop(LineupBackdropParts parts, int scale) {
+    auto canvas = std::make_unique<Canvas>(kScreenWidth, kScreenHeight, scale);
     cairo_t* cr = canvas->cr();
     paintVerticalGradient(cr, kScreenHeight, {0.26, 0.26, 0.32}, {0.16, 0.16, 0.20});
     TextStyle mark;

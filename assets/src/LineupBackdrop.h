@@ -27,6 +27,6 @@ struct LineupBackdropParts {
     bool heading = true;  // the plate and the words on it
 };
 
-std::unique_ptr<Canvas> paintLineupBackdrop(LineupBackdropParts parts = {});
+std::unique_ptr<Canvas> paintLineupBackdrop(LineupBackdropParts parts = {}, int scale = 1);
 
 }  // namespace assetgen

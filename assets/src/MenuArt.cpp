@@ -13,7 +13,7 @@ namespace {
 // The menu's title: the game's name in gold on a dark plaque with brass screws, a magnifier
 // leaning on its corner.
 void writeTitle(const PackFolder& pack) {
-    Canvas canvas(560, 220);
+    Canvas canvas(560, 220, pack.density());
     cairo_t* cr = canvas.cr();
     roundedRectPath(cr, 12.0, 30.0, 540.0, 172.0, 28.0);
     setColour(cr, withAlpha(colours::kBlack, 0.35));
@@ -61,7 +61,7 @@ void writeTitle(const PackFolder& pack) {
 
 // Three tiles that each look different: a magnifier, a fingerprint and a fedora.
 void writeMoreIcon(const PackFolder& pack, int number) {
-    Canvas canvas(120, 120);
+    Canvas canvas(120, 120, pack.density());
     cairo_t* cr = canvas.cr();
     const Colour tile = number == 1   ? Colour{0.20, 0.40, 0.60}
                         : number == 2 ? Colour{0.60, 0.22, 0.22}
@@ -108,7 +108,7 @@ void writeMoreIcon(const PackFolder& pack, int number) {
 
 // Shown at a fifth of its size under the icon, so it is drawn huge, bold and thickly outlined.
 void writeMoreLabel(const PackFolder& pack) {
-    Canvas canvas(600, 120);
+    Canvas canvas(600, 120, pack.density());
     TextStyle caption;
     caption.size = 100.0;
     caption.fill = colours::kPaper;

@@ -1,13 +1,20 @@
 #include "assets/src/PackFolder.h"
 
+#include <cassert>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
 namespace assetgen {
 
-PackFolder::PackFolder(std::filesystem::path root) : root_(std::move(root)) {
+PackFolder::PackFolder(std::filesystem::path root, int density) : root_(std::move(root)), density_(density) {
+    assert(density >= 1 && "PackFolder::PackFolder: a density is a whole number of pixels a point");
     std::filesystem::create_directories(root_);
+}
+
+PackFolder PackFolder::twice() const {
+    assert(density_ == 1 && "PackFolder::twice: only the pack itself has a 2x folder");
+    return PackFolder(root_ / kTwiceFolder, 2);
 }
 
 void PackFolder::writeFile(std::string_view name, std::string_view bytes) const {

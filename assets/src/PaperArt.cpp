@@ -90,8 +90,9 @@ SetWords setWords(cairo_t* cr, std::string_view text, TextStyle style, const Pap
 }
 
 // The witness's sketch of the trait: a plain figure in faded pencil, with only the pixels the
-// trait changes left in colour.
-void paintTraitSketch(cairo_t* cr, Trait trait, double x, double y, double scale) {
+// trait changes left in colour. The figure is drawn at the card's own pixels a point
+// (`density`), so it is as sharp as the rest of the card.
+void paintTraitSketch(cairo_t* cr, Trait trait, double x, double y, double scale, int density) {
     SuspectLook plain;
     plain.skin = 1;
     plain.coatColour = 7;
@@ -99,15 +100,15 @@ void paintTraitSketch(cairo_t* cr, Trait trait, double x, double y, double scale
     plain.hairColour = HairColour::Brown;
     SuspectLook marked = plain;
     showTrait(marked, trait, true);
-    Canvas without(static_cast<int>(kPersonWidth), static_cast<int>(kPersonHeight));
-    Canvas with(static_cast<int>(kPersonWidth), static_cast<int>(kPersonHeight));
+    Canvas without(static_cast<int>(kPersonWidth), static_cast<int>(kPersonHeight), density);
+    Canvas with(static_cast<int>(kPersonWidth), static_cast<int>(kPersonHeight), density);
     drawPerson(without.cr(), plain);
     drawPerson(with.cr(), marked);
     std::uint32_t* out = with.pixels();
     const std::uint32_t* base = without.pixels();
     const int stride = with.stridePixels();
-    for (int row = 0; row < with.height(); ++row) {
-        for (int column = 0; column < with.width(); ++column) {
+    for (int row = 0; row < with.pixelHeight(); ++row) {
+        for (int column = 0; column < with.pixelWidth(); ++column) {
             const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(row) * stride + column;
             if (out[i] != base[i]) {
                 continue;
@@ -137,8 +138,8 @@ void paintTraitSketch(cairo_t* cr, Trait trait, double x, double y, double scale
 ClueCardLayout clueCardLayout() { return {kHeadingBox, kWordsBox}; }
 
 // A pinned index card with the witness's words and sketch.
-std::unique_ptr<Canvas> paintClueCard(int caseNumber, ClueCardParts parts) {
-    auto canvas = std::make_unique<Canvas>(kClueCardWidth, kClueCardHeight);
+std::unique_ptr<Canvas> paintClueCard(int caseNumber, ClueCardParts parts, int scale) {
+    auto canvas = std::make_unique<Canvas>(kClueCardWidth, kClueCardHeight, scale);
     cairo_t* cr = canvas->cr();
     paintSoftShadow(cr, 10.0, 10.0, 576.0, 374.0, 16.0);
     roundedRectPath(cr, 10.0, 10.0, 576.0, 374.0, 16.0);
@@ -186,7 +187,7 @@ std::unique_ptr<Canvas> paintClueCard(int caseNumber, ClueCardParts parts) {
         fillOutlined(cr, {0.93, 0.90, 0.82}, shade(colours::kPaper, -0.4), 1.5);
         cairo_rectangle(cr, -82.0, -140.0, 164.0, 250.0);
         cairo_clip(cr);
-        paintTraitSketch(cr, clueOf(caseNumber).trait, -80.0, -142.0, 0.57);
+        paintTraitSketch(cr, clueOf(caseNumber).trait, -80.0, -142.0, 0.57, scale);
         cairo_restore(cr);
         cairo_arc(cr, 484.0, 66.0, 11.0, 0.0, 2.0 * kPi);
         fillOutlined(cr, colours::kAlarmRed, colours::kInk, 2.5);
@@ -212,8 +213,8 @@ std::unique_ptr<Canvas> paintClueCard(int caseNumber, ClueCardParts parts) {
 // An open case file: a manila folder with a typed sheet clipped in; the popup lays its title
 // ribbon across the top and its buttons over the sheet, and the caption is written in the
 // sheet's lower left corner, under the replay button.
-std::unique_ptr<Canvas> paintPopupBoard(PopupBoardParts parts) {
-    auto canvas = std::make_unique<Canvas>(kPopupBoardWidth, kPopupBoardHeight);
+std::unique_ptr<Canvas> paintPopupBoard(PopupBoardParts parts, int scale) {
+    auto canvas = std::make_unique<Canvas>(kPopupBoardWidth, kPopupBoardHeight, scale);
     cairo_t* cr = canvas->cr();
     roundedRectPath(cr, 14.0, 18.0, 620.0, 456.0, 26.0);
     setColour(cr, withAlpha(colours::kBlack, 0.35));

@@ -38,8 +38,8 @@ struct ClueCardParts {
     bool stamp = true;    // the red CLUE stamp
 };
 
-// The clue card of case 1..21, kClueCardWidth x kClueCardHeight.
-std::unique_ptr<Canvas> paintClueCard(int caseNumber, ClueCardParts parts = {});
+// The clue card of case 1..21, kClueCardWidth x kClueCardHeight points at `scale` pixels a point.
+std::unique_ptr<Canvas> paintClueCard(int caseNumber, ClueCardParts parts = {}, int scale = 1);
 
 inline constexpr int kPopupBoardWidth = 640;
 inline constexpr int kPopupBoardHeight = 480;
@@ -50,7 +50,7 @@ struct PopupBoardParts {
 };
 
 // The popup's board: a manila folder with a ruled sheet in it, kPopupBoardWidth x
-// kPopupBoardHeight.
-std::unique_ptr<Canvas> paintPopupBoard(PopupBoardParts parts = {});
+// kPopupBoardHeight points at `scale` pixels a point.
+std::unique_ptr<Canvas> paintPopupBoard(PopupBoardParts parts = {}, int scale = 1);
 
 }  // namespace assetgen

@@ -12,7 +12,7 @@ constexpr double kMid = kSize / 2.0;
 
 // A bright core with thin rays across it.
 void writeSpark(const PackFolder& pack) {
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize, kSize, pack.density());
     cairo_t* cr = canvas.cr();
     paintSoftSpot(cr, kMid, kMid, 12.0, {1.0, 1.0, 0.95, 1.0});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -28,7 +28,7 @@ void writeSpark(const PackFolder& pack) {
 
 // A five-pointed star with a soft halo.
 void writeStar(const PackFolder& pack) {
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize, kSize, pack.density());
     cairo_t* cr = canvas.cr();
     paintSoftSpot(cr, kMid, kMid, kMid, withAlpha({1.0, 0.95, 0.8}, 0.5));
     starPath(cr, kMid, kMid + 1.0, 14.0, 6.0, 5);
@@ -39,7 +39,7 @@ void writeStar(const PackFolder& pack) {
 
 // A round glow fading out to the edge.
 void writeGlow(const PackFolder& pack) {
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize, kSize, pack.density());
     cairo_t* cr = canvas.cr();
     Gradient glow = Gradient::radial(kMid, kMid, 0.0, kMid, kMid, kMid);
     glow.stop(0.0, {1.0, 1.0, 1.0, 1.0}).stop(0.35, {1.0, 0.98, 0.9, 0.6}).stop(1.0, {1.0, 0.95, 0.85, 0.0});

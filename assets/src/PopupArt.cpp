@@ -10,11 +10,11 @@ namespace assetgen {
 namespace {
 
 // The open case file the popup lies on.
-void writeBoard(const PackFolder& pack) { paintPopupBoard()->save(pack.file("Hb_PopupBG.png")); }
+void writeBoard(const PackFolder& pack) { paintPopupBoard({}, pack.density())->save(pack.file("Hb_PopupBG.png")); }
 
 // A ribbon with the verdict on it.
 void writeTitleRibbon(const PackFolder& pack, std::string_view file, std::string_view title, Colour colour) {
-    Canvas canvas(400, 120);
+    Canvas canvas(400, 120, pack.density());
     cairo_t* cr = canvas.cr();
     for (const double side : {0.0, 1.0}) {
         const double x = side == 0.0 ? 4.0 : 336.0;

@@ -20,7 +20,7 @@ constexpr Colour kStampRed{0.78, 0.10, 0.12};
 
 // A rubber stamp in red ink, a little askew, its ink worn in places.
 void writeSolvedStamp(const PackFolder& pack) {
-    Canvas canvas(120, 60);
+    Canvas canvas(120, 60, pack.density());
     cairo_t* cr = canvas.cr();
     cairo_translate(cr, 60.0, 30.0);
     cairo_rotate(cr, -0.21);
@@ -51,7 +51,7 @@ void writeSolvedStamp(const PackFolder& pack) {
 
 // The moment every case is closed: a gold-edged board with a star and the news.
 void writeAllClosedBanner(const PackFolder& pack) {
-    Canvas canvas(620, 300);
+    Canvas canvas(620, 300, pack.density());
     cairo_t* cr = canvas.cr();
     for (int ray = 0; ray < 16; ++ray) {
         const double a = ray * kPi / 8.0;
@@ -86,7 +86,7 @@ void writeAllClosedBanner(const PackFolder& pack) {
 
 // A finger tapping, with the rings of the tap round its tip, on a small round badge.
 void writeTapMark(const PackFolder& pack) {
-    Canvas canvas(96, 96);
+    Canvas canvas(96, 96, pack.density());
     cairo_t* cr = canvas.cr();
     cairo_arc(cr, 48.0, 48.0, 44.0, 0.0, 2.0 * kPi);
     fillOutlined(cr, withAlpha(colours::kGold, 0.95), colours::kInk, 3.0);
@@ -128,7 +128,7 @@ void writeTapMark(const PackFolder& pack) {
 void writeOutline(const PackFolder& pack, int caseNumber) {
     const EvidenceLayout layout = evidenceLayout(caseNumber);
     const PixelBox& box = layout.shadow;
-    Canvas canvas(box.width, box.height);
+    Canvas canvas(box.width, box.height, pack.density());
     cairo_t* cr = canvas.cr();
     const double x = layout.whole.left - box.left;
     const double y = layout.whole.top - box.top;

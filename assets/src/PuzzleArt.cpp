@@ -15,21 +15,24 @@ namespace assetgen {
 namespace {
 
 // Piece `piece` cut from the whole picture, in its own picture box: the pixels are the whole
-// picture's own, so the placed pieces join up without a seam.
+// picture's own, so the placed pieces join up without a seam. The cut runs between window
+// points, so at any density a piece owns whole points and the pieces still join.
 void writePlacedPiece(const PackFolder& pack, const EvidenceLayout& layout, Canvas& whole, int piece,
                       const std::string& file) {
     const PixelBox& box = layout.pieceBoxes[static_cast<std::size_t>(piece)];
-    Canvas cut(box.width, box.height);
+    const int d = whole.scale();
+    Canvas cut(box.width, box.height, d);
     std::uint32_t* out = cut.pixels();
     const std::uint32_t* in = whole.pixels();
-    for (int row = 0; row < box.height; ++row) {
-        for (int column = 0; column < box.width; ++column) {
-            const int x = box.left + column;
-            const int y = box.top + row;
-            const int wx = x - layout.whole.left;
-            const int wy = y - layout.whole.top;
-            if (wx < 0 || wy < 0 || wx >= layout.whole.width || wy >= layout.whole.height ||
-                pieceAt(layout, x, y) != piece) {
+    for (int row = 0; row < cut.pixelHeight(); ++row) {
+        for (int column = 0; column < cut.pixelWidth(); ++column) {
+            // Window pixels at the density, from the window's top left corner.
+            const int x = box.left * d + column;
+            const int y = box.top * d + row;
+            const int wx = x - layout.whole.left * d;
+            const int wy = y - layout.whole.top * d;
+            if (wx < 0 || wy < 0 || wx >= whole.pixelWidth() || wy >= whole.pixelHeight() ||
+                pieceAt(layout, x / d, y / d) != piece) {
                 continue;
             }
             out[static_cast<std::ptrdiff_t>(row) * cut.stridePixels() + column] =
@@ -42,8 +45,9 @@ void writePlacedPiece(const PackFolder& pack, const EvidenceLayout& layout, Canv
 
 // Piece `piece` as it lies loose (see LoosePiece): the evidence drawn again at the loose
 // scale, so it is as sharp as the placed piece, and cut along the same tears, which get the
-// pale fibres of ripped paper, two of the loose picture's pixels wide at any scale.
+// pale fibres of ripped paper, two of the loose picture's points wide at any scale.
 void writeLoosePiece(const PackFolder& pack, const EvidenceLayout& layout, int piece, const std::string& file) {
+    const int d = pack.density();
     const LoosePiece& loose = layout.loosePieces[static_cast<std::size_t>(piece)];
     const double cutX = loose.cut.left + loose.cut.width / 2.0;
     const double cutY = loose.cut.top + loose.cut.height / 2.0;
@@ -53,11 +57,11 @@ void writeLoosePiece(const PackFolder& pack, const EvidenceLayout& layout, int p
                          cutY + (row - loose.height / 2.0) / loose.scale};
     };
     const PixelBox& whole = layout.whole;
-    // Which piece owns the loose picture's pixel (column, row): the owner of the window pixel
-    // under its centre, so the loose outline is the placed one's, pixel for pixel, seen through
-    // the scale; -1 off the whole picture.
+    // Which piece owns the loose picture's pixel (column, row) at the density: the owner of the
+    // window point under its centre, so the loose outline is the placed one's seen through the
+    // scale; -1 off the whole picture.
     const auto owner = [&](int column, int row) {
-        const auto [px, py] = windowPoint(column + 0.5, row + 0.5);
+        const auto [px, py] = windowPoint((column + 0.5) / d, (row + 0.5) / d);
         const int x = static_cast<int>(std::floor(px));
         const int y = static_cast<int>(std::floor(py));
         if (x < whole.left || y < whole.top || x >= whole.left + whole.width || y >= whole.top + whole.height) {
@@ -66,7 +70,7 @@ void writeLoosePiece(const PackFolder& pack, const EvidenceLayout& layout, int p
         return pieceAt(layout, x, y);
     };
 
-    Canvas canvas(loose.width, loose.height);
+    Canvas canvas(loose.width, loose.height, d);
     cairo_t* cr = canvas.cr();
     const auto [originX, originY] = windowPoint(0.0, 0.0);
     cairo_save(cr);
@@ -76,17 +80,19 @@ void writeLoosePiece(const PackFolder& pack, const EvidenceLayout& layout, int p
     cairo_restore(cr);
 
     std::uint32_t* pixels = canvas.pixels();
-    for (int row = 0; row < loose.height; ++row) {
-        for (int column = 0; column < loose.width; ++column) {
+    for (int row = 0; row < canvas.pixelHeight(); ++row) {
+        for (int column = 0; column < canvas.pixelWidth(); ++column) {
             std::uint32_t& word = pixels[static_cast<std::ptrdiff_t>(row) * canvas.stridePixels() + column];
             if (owner(column, row) != piece) {
                 word = 0;
                 continue;
             }
             bool tear = false;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
-                const int neighbour = owner(column + dx, row + dy);
-                tear = tear || (neighbour >= 0 && neighbour != piece);
+            for (int step = 1; step <= 2 * d; ++step) {
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int neighbour = owner(column + dx * step, row + dy * step);
+                    tear = tear || (neighbour >= 0 && neighbour != piece);
+                }
             }
             if (tear && (word >> 24) != 0) {
                 // Half way to white paper, keeping the pixel's opacity.
@@ -105,7 +111,8 @@ void writeLoosePiece(const PackFolder& pack, const EvidenceLayout& layout, int p
 // the tears drawn in pale lines, so the player sees where each piece belongs.
 void writeShadow(const PackFolder& pack, const EvidenceLayout& layout, Canvas& whole) {
     const PixelBox& box = layout.shadow;
-    Canvas shadow(box.width, box.height);
+    const int d = whole.scale();
+    Canvas shadow(box.width, box.height, d);
     cairo_t* cr = shadow.cr();
     const double offsetX = layout.whole.left - box.left;
     const double offsetY = layout.whole.top - box.top;
@@ -121,17 +128,20 @@ void writeShadow(const PackFolder& pack, const EvidenceLayout& layout, Canvas& w
     cairo_mask_surface(cr, whole.surface(), offsetX, offsetY);
     std::uint32_t* out = shadow.pixels();
     const std::uint32_t* in = whole.pixels();
-    for (int wy = 0; wy < layout.whole.height; ++wy) {
-        for (int wx = 0; wx < layout.whole.width; ++wx) {
-            const int x = layout.whole.left + wx;
-            const int y = layout.whole.top + wy;
+    // The tears are a point wide at any density: every pixel of a window point beside a cut.
+    for (int wy = 0; wy < whole.pixelHeight(); ++wy) {
+        for (int wx = 0; wx < whole.pixelWidth(); ++wx) {
+            const int x = layout.whole.left + wx / d;
+            const int y = layout.whole.top + wy / d;
             const std::uint32_t alpha = in[static_cast<std::ptrdiff_t>(wy) * whole.stridePixels() + wx] >> 24;
             const int piece = pieceAt(layout, x, y);
             const bool tear = piece != pieceAt(layout, x + 1, y) || piece != pieceAt(layout, x, y + 1);
             if (alpha < 128 || !tear) {
                 continue;
             }
-            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y - box.top) * shadow.stridePixels() + (x - box.left);
+            const std::ptrdiff_t at =
+                static_cast<std::ptrdiff_t>((layout.whole.top - box.top) * d + wy) * shadow.stridePixels() +
+                (layout.whole.left - box.left) * d + wx;
             out[at] = 0xC8C8C8C8u;  // pale grey, 78% opaque, premultiplied
         }
     }
@@ -144,7 +154,7 @@ void writeShadow(const PackFolder& pack, const EvidenceLayout& layout, Canvas& w
 void writePuzzleArt(const PackFolder& pack) {
     for (const PuzzleCase& puzzle : kPuzzleCases) {
         const EvidenceLayout layout = evidenceLayout(puzzle.caseNumber);
-        const std::unique_ptr<Canvas> whole = paintEvidence(puzzle.caseNumber);
+        const std::unique_ptr<Canvas> whole = paintEvidence(puzzle.caseNumber, pack.density());
         for (int piece = 0; piece < layout.pieces; ++piece) {
             const std::string suffix = "Part" + std::to_string(piece + 1) + ".png";
             writePlacedPiece(pack, layout, *whole, piece, numbered("Puzzle", puzzle.caseNumber, suffix));

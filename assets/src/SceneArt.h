@@ -5,6 +5,7 @@
 
 #include "assets/src/Canvas.h"
 #include "assets/src/HidingPlan.h"
+#include "assets/src/Readings.h"
 
 // The scene painter: the rooms are put together in SceneRooms.cpp from the parts declared in
 // SceneParts.h.
@@ -16,7 +17,7 @@ namespace assetgen {
 inline constexpr int kScorePanelWidth = 1024;
 inline constexpr int kScorePanelHeight = 190;
 
-// One loose thing a scene's painter laid down, in picture pixels (y down).
+// One loose thing a scene's painter laid down, in picture points (y down).
 struct PlacedThing {
     const Thing* thing = nullptr;
     double x0 = 0.0;
@@ -34,6 +35,10 @@ struct SceneDressing {
 // its furniture, the things of its place around the spots where its objects hide (which are
 // not painted: they are pictures of their own) and the fall of its light.
 SceneDressing paintCrimeScene(Canvas& canvas, const HidingPlan& plan, int caseNumber);
+// The same, with what it reads off the canvas to decide how to go on recorded in `readings`,
+// or replayed from them when they are replaying: painted at density 1 first, then again at any
+// other with the same readings, the two are the same scene.
+SceneDressing paintCrimeScene(Canvas& canvas, const HidingPlan& plan, int caseNumber, Readings& readings);
 
 // The detective's own office at night, tidy and empty, behind the main menu.
 void paintOfficeBackdrop(Canvas& canvas);

@@ -171,13 +171,14 @@ struct Dresser {
         look.size = size;
         look.angle = angle;
         look.light = s.place.light;
-        look.tone =
-            withAlpha(s.canvas.meanColour(static_cast<int>(estimate.x0), static_cast<int>(estimate.y0),
-                                          static_cast<int>(estimate.width()), static_cast<int>(estimate.height())),
-                      1.0);
+        look.tone = withAlpha(s.readings.colour([&] {
+            return s.canvas.meanColour(static_cast<int>(estimate.x0), static_cast<int>(estimate.y0),
+                                       static_cast<int>(estimate.width()), static_cast<int>(estimate.height()));
+        }),
+                              1.0);
         look.toneShare = kClutterTone;
         lampDirection(s.place, estimate.cx(), (estimate.y0 + estimate.y1) / 2.0, look.lampX, look.lampY);
-        const std::unique_ptr<Canvas> picture = drawThing(plan.raster(thing), look);
+        const std::unique_ptr<Canvas> picture = drawThing(plan.raster(thing), look, s.canvas.scale());
         const double width = picture->width();
         const double height = picture->height();
         // The picture's last row or two are its outline's soft edge: sunk by them onto its rest.
@@ -370,7 +371,11 @@ struct Dresser {
     // The share of the square of kAround around (cx, cy), below what the score panel covers,
     // where the lightness steps by kDetailStep or more to the next pixel right or down: how busy
     // the spot will look once the room's light has fallen on it (which softens the corners).
+    // Read at density 1 (the steps are between its pixels) and replayed at any other.
     double detailAround(double cx, double cy) {
+        return s.readings.number([&] { return detailRead(cx, cy); });
+    }
+    double detailRead(double cx, double cy) {
         const int x0 = std::max(0, static_cast<int>(cx) - kAround / 2);
         const int x1 = std::min(static_cast<int>(kWidth) - 1, static_cast<int>(cx) + kAround / 2);
         const int y0 = std::max(static_cast<int>(std::ceil(kPanelCover)), static_cast<int>(cy) - kAround / 2);

@@ -5,7 +5,7 @@
 // furniture (SceneFurniture.cpp) that the rooms (SceneRooms.cpp) are assembled from. The rest
 // of the generator goes through SceneArt.h.
 //
-// Every part draws in picture pixels on a 1024 x 768 scene, y pointing down, and takes its
+// Every part draws in picture points on a 1024 x 768 scene, y pointing down, and takes its
 // colours through the stage's light. Parts that scatter things draw from the stage's Prng, so
 // a scene comes out the same only while its parts are called in the same order.
 
@@ -20,6 +20,7 @@
 #include "assets/src/Colour.h"
 #include "assets/src/Places.h"
 #include "assets/src/Prng.h"
+#include "assets/src/Readings.h"
 #include "assets/src/SceneArt.h"
 
 namespace assetgen::scene {
@@ -38,6 +39,9 @@ struct Surface {
 // Everything one scene's painting shares.
 struct Stage {
     Canvas& canvas;
+    // What the painting reads off the canvas goes through these, so that the scene painted
+    // again at another density replays what it read at density 1.
+    Readings& readings;
     cairo_t* cr;
     const Place& place;
     Prng prng;

@@ -1,6 +1,7 @@
 #include "assets/src/SceneArt.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -811,7 +812,8 @@ void paintOfficeBackdrop(Canvas& canvas) {
                               {{1.0, 0.90, 0.75}, {0.10, 0.07, 0.08}, 0.22, {0.10, 0.07, 0.06}},
                               706.0,
                               300.0};
-    Stage s{canvas, canvas.cr(), office, Prng(0x0FF1CEu), 560.0, {}};
+    Readings readings;
+    Stage s{canvas, readings, canvas.cr(), office, Prng(0x0FF1CEu), 560.0, {}};
     wall(s, WallPattern::Panels);
     floor(s, FloorPattern::Planks);
     nightWindow(s, 500.0, 60.0, 420.0, 300.0, true);
@@ -848,10 +850,18 @@ void paintOfficeBackdrop(Canvas& canvas) {
 }
 
 SceneDressing paintCrimeScene(Canvas& canvas, const HidingPlan& plan, int caseNumber) {
+    Readings readings;
+    return paintCrimeScene(canvas, plan, caseNumber, readings);
+}
+
+SceneDressing paintCrimeScene(Canvas& canvas, const HidingPlan& plan, int caseNumber, Readings& readings) {
     using namespace scene;
     const Place& place = placeOf(caseNumber);
-    Stage stage{canvas,     canvas.cr(), place, Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u),
-                kFloorLine, {}};
+    assert((canvas.scale() == 1 || readings.replaying()) &&
+           "paintCrimeScene: a scene is read at density 1; at another it replays those readings");
+    Stage stage{
+        canvas,     readings, canvas.cr(), place, Prng(0x5CE0E000u + static_cast<std::uint64_t>(caseNumber) * 7919u),
+        kFloorLine, {}};
     setColour(canvas.cr(), colours::kBlack);
     cairo_paint(canvas.cr());
     furnisherOf(place.kind)(stage);

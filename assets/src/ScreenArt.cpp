@@ -75,7 +75,7 @@ void skyline(cairo_t* cr, Prng& prng, double baseY, Colour colour, double window
 // A rainy night street: the city behind, a lamp post, and a detective in a long coat in its
 // light, under the game's name.
 void writeSplash(const PackFolder& pack) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
+    Canvas canvas(kScreenWidth, kScreenHeight, pack.density());
     cairo_t* cr = canvas.cr();
     Prng prng(0x5B1A5Bu);
     paintVerticalGradient(cr, kScreenHeight, {0.05, 0.06, 0.14}, {0.20, 0.14, 0.22});
@@ -148,14 +148,14 @@ void writeSplash(const PackFolder& pack) {
 }
 
 void writeMainBackdrop(const PackFolder& pack) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
+    Canvas canvas(kScreenWidth, kScreenHeight, pack.density());
     paintOfficeBackdrop(canvas);
     canvas.save(pack.file("MainBG.png"));
 }
 
 // A cork board: cuttings, photographs and red yarn between the pins where the case folders go.
 void writeLevelBackdrop(const PackFolder& pack) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
+    Canvas canvas(kScreenWidth, kScreenHeight, pack.density());
     cairo_t* cr = canvas.cr();
     Prng prng(7001);
     paintVerticalGradient(cr, kScreenHeight, {0.70, 0.52, 0.32}, {0.58, 0.41, 0.24});
@@ -237,7 +237,7 @@ void padlock(cairo_t* cr, double cx, double cy, double size, Colour colour) {
 // district's place is a grey patch with a padlock, which shows through while the district is
 // drawn dimmed.
 void writeMapBackdrop(const PackFolder& pack) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
+    Canvas canvas(kScreenWidth, kScreenHeight, pack.density());
     cairo_t* cr = canvas.cr();
     Prng prng(0x0C17Bu);
     paintVerticalGradient(cr, kScreenHeight, {0.90, 0.84, 0.68}, {0.82, 0.74, 0.56});
@@ -307,11 +307,13 @@ void writeMapBackdrop(const PackFolder& pack) {
 }
 
 // The line-up (see LineupBackdrop.h).
-void writeLineupBackdrop(const PackFolder& pack) { paintLineupBackdrop()->save(pack.file("CharSelectBG.png")); }
+void writeLineupBackdrop(const PackFolder& pack) {
+    paintLineupBackdrop({}, pack.density())->save(pack.file("CharSelectBG.png"));
+}
 
 // Dims whatever is behind a popup.
 void writeDimmer(const PackFolder& pack) {
-    Canvas canvas(kScreenWidth, kScreenHeight);
+    Canvas canvas(kScreenWidth, kScreenHeight, pack.density());
     cairo_set_source_rgba(canvas.cr(), 0.0, 0.0, 0.0, 0.6);
     cairo_paint(canvas.cr());
     canvas.save(pack.file("Ms_BlackBg.png"));
@@ -421,7 +423,7 @@ void writeScorePanel(const PackFolder& pack) {
     // Nothing is drawn below the panel's lowest edge: the hidden objects reach up to it, and a
     // touch on the panel must never find one of them behind it. The rows under it stay clear.
     const double bottom = panelY(kScorePanelLowestEdge) - 3.0;  // the body's edge, its outline inside
-    Canvas canvas(kScorePanelWidth, kScorePanelHeight);
+    Canvas canvas(kScorePanelWidth, kScorePanelHeight, pack.density());
     cairo_t* cr = canvas.cr();
     scorePanelBody(cr, bottom);
     notebookPage(cr, bottom - 11.0);

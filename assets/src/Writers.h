@@ -5,7 +5,9 @@
 
 namespace assetgen {
 
-// One function per family of pack files; main() calls them all.
+// One function per family of pack files; main() calls them all. A writer of pictures draws them
+// at its folder's density (PackFolder::density()) and is called once for the pack and once for
+// its twice() folder; the writers of other files are called for the pack alone.
 
 // Full-window backdrops, the dimmer and the score panel.
 void writeScreenArt(const PackFolder& pack);
@@ -21,8 +23,10 @@ void writeButtonArt(const PackFolder& pack);
 // The end-of-case popup and its titles.
 void writePopupArt(const PackFolder& pack);
 // The crime scenes, the hidden objects of every case, lit by their scene, and their smaller
-// copies for the find-list panel, as the plan has them.
-void writeHiddenObjectArt(const PackFolder& pack, const HidingPlan& plan);
+// copies for the find-list panel, as the plan has them: into the pack and, drawn again at
+// density 2 with every choice the first drawing made, into its twice() folder. The scenes
+// read their own pixels to decide how to go on, so both densities are drawn together.
+void writeHiddenObjectArt(const PackFolder& pack, const PackFolder& twice, const HidingPlan& plan);
 // The credits of the drawings the pack was drawn from ("Credits.txt").
 void writeCredits(const PackFolder& pack, const HidingPlan& plan);
 // Case folders, map districts and clue cards.

@@ -1,4 +1,5 @@
-// casebook_assetgen: draws, synthesises and copies the game's whole asset pack into one folder.
+// casebook_assetgen: draws, synthesises and copies the game's whole asset pack into one folder,
+// and every picture of it again at twice the pixels into the folder's 2x/.
 //
 //   casebook_assetgen PACK_FOLDER FONT_FILE FONT_LICENCE CATALOGUE_FOLDER CLIPART_FOLDER
 //   casebook_assetgen --icons FOLDER      the installed game's icons, beside the pack
@@ -33,20 +34,25 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     const assetgen::LetteringInUse inUse(lettering);
     // The catalogue and every drawing it names, read before any drawing too.
     const assetgen::HidingPlan plan(catalogue, clipArt);
-    assetgen::writeScreenArt(pack);
-    assetgen::writeMenuArt(pack);
-    assetgen::writeWindowIcon(pack);
-    assetgen::writeButtonArt(pack);
-    assetgen::writePopupArt(pack);
-    assetgen::writeHiddenObjectArt(pack, plan);
+    const assetgen::PackFolder twice = pack.twice();
+    for (const assetgen::PackFolder* pictures : {&pack, &twice}) {
+        assetgen::writeScreenArt(*pictures);
+        assetgen::writeMenuArt(*pictures);
+        assetgen::writeWindowIcon(*pictures);
+        assetgen::writeButtonArt(*pictures);
+        assetgen::writePopupArt(*pictures);
+        assetgen::writeCaseArt(*pictures);
+        assetgen::writeCharacterArt(*pictures);
+        assetgen::writePuzzleArt(*pictures);
+        assetgen::writeProgressMarkArt(*pictures);
+        assetgen::writeParticleTextures(*pictures);
+    }
+    assetgen::writeHiddenObjectArt(pack, twice, plan);
     assetgen::writeCredits(pack, plan);
-    assetgen::writeCaseArt(pack);
-    assetgen::writeCharacterArt(pack);
-    assetgen::writePuzzleArt(pack);
-    assetgen::writeProgressMarkArt(pack);
-    assetgen::writeParticleTextures(pack);
     assetgen::writeParticleEffects(pack);
     assetgen::writeSounds(pack);
+    // Every picture of both densities is drawn by now: passes over the finished 2x pictures
+    // go here.
 }
 
 }  // namespace

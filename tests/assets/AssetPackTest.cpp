@@ -668,10 +668,14 @@ int runGenerator(const fs::path& into) {
     return std::system(command.c_str());
 }
 
+// Every file under the folder, its own pictures at density 2 (2x/) included, by its path from
+// the folder.
 std::map<std::string, std::string> folderContents(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = readBytes(entry.path());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(folder).generic_string()] = readBytes(entry.path());
+        }
     }
     return files;
 }
