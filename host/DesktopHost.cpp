@@ -36,7 +36,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
     : options_(options),
       log_(options.log != nullptr ? options.log : &stderrLog_),
       assets_(options.assets),
-      pictures_(options.assets),
+      pictures_(assets_, options.pictureDensity.value_or(1)),
       text_(assets_),
       audio_(engine::sdl::AudioSettings{options.assets, options.audioChannels, options.processEndsWithHost}),
       store_(options.dataFolder, engine::posix::kSaveFileName, engine::posix::Writing::OnItsOwnThread,
@@ -156,6 +156,10 @@ std::optional<engine::Size> DesktopHost::planWindow(const engine::SurfaceAttribu
 bool DesktopHost::openWindow(std::string& error) {
     // The renderer is made without GL; only its start needs the context.
     renderer_ = std::make_unique<engine::gl::Renderer>(assets_, text_.fonts());
+    renderer_->setPictureFiles([this](const std::string& picture) { return pictures_.storedFile(picture); });
+    // Until the drawable is known, the view's size (the window's planned one) tells how sharp
+    // its pictures are.
+    takeDensity(true);
     renderer_->requestPictures(engine());
     window_ = engine::sdl::SdlWindow::open(plannedWindow_, error);
     if (!window_) {
@@ -174,6 +178,7 @@ bool DesktopHost::openWindow(std::string& error) {
     engine::log("host: frames presented through %s, fenced %s", window_->presenter().describe(), fenceName(*fence_));
     // The view takes the drawable's size: what the window was actually granted.
     takeFrameSize();
+    takeDensity(true);
     return true;
 }
 
@@ -191,6 +196,29 @@ void DesktopHost::takeFrameSize() {
         engine().setFrameSize(frame);
         turn_.oweWholePicture();
     }
+}
+
+int DesktopHost::wantedDensity() const {
+    if (options_.pictureDensity) {
+        return *options_.pictureDensity;
+    }
+    const engine::Engine& game = game_->engine();
+    const engine::Size window = game.windowSize();
+    const engine::Size area = engine::pictureArea(game.fit(), window, game.frameSize()).size;
+    return engine::pack::pictureDensityFor(window.width > 0.0f ? area.width / window.width : 1.0f);
+}
+
+void DesktopHost::takeDensity(bool now) {
+    const bool sceneChanged = engine().sceneChanges() != sceneChangesDrawn_;
+    sceneChangesDrawn_ = engine().sceneChanges();
+    const int wanted = wantedDensity();
+    if (wanted == pictures_.density() || !(now || sceneChanged)) {
+        return;
+    }
+    pictures_.setDensity(wanted);
+    const engine::Size frame = engine().frameSize();
+    engine::log("host: drawing the pictures made for %s (%.0f x %.0f pixels)",
+                wanted == 2 ? "twice the design size" : "the design size", frame.width, frame.height);
 }
 
 void DesktopHost::pumpEvents(bool playerInput) {
@@ -284,6 +312,7 @@ bool DesktopHost::draw(bool force) {
         return false;
     }
     takeFrameSize();
+    takeDensity(false);
     const FrameTimer::Phase before = timer_.enter(FrameTimer::Phase::Draw);
     const std::uint64_t signature = renderer_->prepare(engine(), [] { return FramePacer::Clock::now(); });
     FrameTurn::Frame frame = FrameTurn::Frame::prepared(signature, renderer_->changed(), engine());
@@ -327,6 +356,7 @@ void DesktopHost::render() {
         return;
     }
     takeFrameSize();
+    takeDensity(false);
     renderer_->prepare(
         engine(), [] { return FramePacer::Clock::now(); }, engine::gl::Renderer::Pictures::Now);
     renderer_->submit(engine().frameSize());

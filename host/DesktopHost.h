@@ -15,8 +15,8 @@
 #include "engine/LogRouting.h"
 #include "engine/MethodTable.h"
 #include "engine/gl/Renderer.h"
+#include "engine/pack/DensityAssets.h"
 #include "engine/pack/FolderAssets.h"
-#include "engine/pack/PngHeaderPictures.h"
 #include "engine/posix/FileStore.h"
 #include "engine/sdl/FrameFence.h"
 #include "engine/sdl/SdlAudio.h"
@@ -49,6 +49,10 @@ struct DesktopOptions {
     std::function<bool(const std::string&)> openUrl;
     std::function<bool(const std::string&)> setClipboard;
     int audioChannels = 16;
+    // The pictures' density, 1 or 2, whatever the window; when not given the window picks by
+    // its pixels a design point (engine::pack::pictureDensityFor), again whenever its drawable
+    // changes, taking a new density on at the next scene change.
+    std::optional<int> pictureDensity;
     // Where every timed turn that draws is written; none when null. Not owned.
     FrameLog* frameLog = nullptr;
     // Called once the first frame has been presented, on the game's thread; nothing when empty.
@@ -143,6 +147,8 @@ public:
     engine::sdl::SdlAudio& audio() { return audio_; }
     engine::sdl::SdlWindow& window() { return *window_; }
     bool hasWindow() const { return window_ != nullptr; }
+    // The pictures' density in use (1 or 2).
+    int pictureDensity() const { return pictures_.density(); }
     engine::posix::FileStore& store() { return store_; }
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
@@ -157,6 +163,10 @@ private:
     std::optional<engine::Size> planWindow(const engine::SurfaceAttributes& surface, std::string& error);
     bool openWindow(std::string& error);
     void takeFrameSize();
+    // The density the drawable asks for (or the one given), and taking it on: at once before the
+    // first frame, later when the scene has changed since the last frame drawn.
+    int wantedDensity() const;
+    void takeDensity(bool now);
     engine::sdl::WindowMetrics metrics() const;
     void onKeyDown(const SDL_KeyboardEvent& key);
     void setWindowIcon();
@@ -167,7 +177,8 @@ private:
     engine::StderrLog stderrLog_;
     engine::LogSink* log_;
     engine::pack::FolderAssets assets_;
-    engine::pack::PngHeaderPictures pictures_;
+    // The pack at the pictures' density: the sprites' sizes, and the files the renderer draws.
+    engine::pack::DensityAssets pictures_;
     engine::text::TrueTypeMeasurer text_;
     engine::sdl::SdlAudio audio_;
     engine::MethodTable hostCalls_;
@@ -192,6 +203,7 @@ private:
     std::uint64_t loopTurns_ = 0;
     FrameTimer timer_;
     std::uint64_t presentedBeforeTurn_ = 0;
+    std::uint64_t sceneChangesDrawn_ = 0;
 };
 
 }  // namespace host

@@ -9,7 +9,7 @@
 namespace host {
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
-    : services_(options.assets, options.echoLog),
+    : services_(options.assets, options.echoLog, options.pictureDensity),
       store_(options.dataFolder),
       frame_(options.frame),
       seed_(options.seed),

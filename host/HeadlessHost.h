@@ -24,6 +24,8 @@ struct HeadlessOptions {
     // The host's frame in pixels; the game still sees its design size, shown in the frame as
     // its fit says (the game's: whole, with bars where the frame has another shape).
     engine::Size frame{1024.0f, 768.0f};
+    // The pictures' density (1 or 2): which of the pack's pictures give the sprites their sizes.
+    int pictureDensity = 1;
     LibraryEntry libraryEntry = casebookLibraryEntry;
 };
 

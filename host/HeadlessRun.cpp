@@ -81,6 +81,7 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultAsse
     headless.seed = replaySeed(options, *script, headless.dataFolder / engine::posix::kSaveFileName);
     headless.echoLog = true;
     headless.frame = {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
+    headless.pictureDensity = options.pictureDensity.value_or(1);
     HeadlessHost game(headless);
     std::string error;
     if (!game.boot(error)) {

@@ -76,6 +76,15 @@ bool readWindowSize(const std::string& value, Options& options, std::string& err
     return true;
 }
 
+bool readDensity(const std::string& value, Options& options, std::string& error) {
+    if (value != "1" && value != "2") {
+        error = engine::format("--density needs 1 or 2, not \"%s\"", engine::printable(value).c_str());
+        return false;
+    }
+    options.pictureDensity = value == "1" ? 1 : 2;
+    return true;
+}
+
 // The settings that take the argument after them as their value: what they need, as a refusal
 // names it, and how the value is read.
 struct ValueSetting {
@@ -94,6 +103,7 @@ constexpr ValueSetting kValueSettings[] = {
     {"--assets", "a folder", readPath<&Options::assets>},
     {"--seed", "a number", readSeed},
     {"--window", "a size such as 1024x768", readWindowSize},
+    {"--density", "1 or 2", readDensity},
 };
 
 const Flag* findFlag(const std::string& arg) {
@@ -168,7 +178,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string usage() {
     return "usage: casebook [--headless] [--script FILE] [--record FILE] [--data-dir DIR] [--assets DIR]\n"
-           "                [--seed N] [--window WxH] [--fullscreen] [--no-vsync] [--rate-url URL]\n"
+           "                [--seed N] [--window WxH] [--fullscreen] [--density N] [--no-vsync]\n"
+           "                [--rate-url URL]\n"
            "                [--more-apps-url URL] [--frame-log FILE] [--help] [--version]\n"
            "  --headless       run on the virtual clock without a window (needs --script)\n"
            "  --script FILE    play a script of commands (wait, tap, press, move, release, cancel,\n"
@@ -180,6 +191,8 @@ std::string usage() {
            "  --seed N         seed of the random source (default 1, or the one a recording names)\n"
            "  --window WxH     window size in pixels (default 1024x768)\n"
            "  --fullscreen     start in fullscreen (F11 switches at any time)\n"
+           "  --density N      draw the pictures made for the design size (1) or those of twice its\n"
+           "                   pixels (2); by default the window picks by its pixels, headless 1\n"
            "  --no-vsync       present frames without waiting for the screen's refresh\n"
            "  --rate-url URL   the page the menu's rate button opens (http or https only)\n"
            "  --more-apps-url URL  the page the menu's more-games button opens (http or https only)\n"

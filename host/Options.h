@@ -25,6 +25,9 @@ struct Options {
     int windowHeight = 768;
     bool windowGiven = false;
     bool fullscreen = false;
+    // Which pictures are drawn: the design-size ones (1) or those of twice the pixels (2); when
+    // not given, the window picks by its pixels and headless runs take 1.
+    std::optional<int> pictureDensity;
     // Wait for the screen's refresh when presenting (off: present as soon as drawn).
     bool vsync = true;
     // Where each drawn frame's times go, one line a frame (window only).

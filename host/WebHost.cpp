@@ -161,6 +161,7 @@ std::optional<engine::Size> WebHost::makeCanvas(const engine::SurfaceAttributes&
         return std::nullopt;
     }
     renderer_ = std::make_unique<engine::gl::Renderer>(assets_, text_.fonts());
+    renderer_->setPictureFiles([this](const std::string& picture) { return pictures_.storedFile(picture); });
     std::string why;
     if (!renderer_->init(why)) {
         error = "the renderer does not start: " + why;
@@ -258,7 +259,7 @@ EM_BOOL WebHost::onResize(int, const EmscriptenUiEvent*, void* self) {
 std::set<std::string> WebHost::packagesAwaited() {
     std::set<std::string> packages;
     for (const std::string& picture : engine().picturesSoon()) {
-        if (const std::optional<std::string> package = assets_.packageOf(picture)) {
+        if (const std::optional<std::string> package = assets_.packageOf(pictures_.storedFile(picture))) {
             packages.insert(*package);
         }
     }

@@ -12,7 +12,7 @@
 #include "ads/NoAdsPlugin.h"
 #include "engine/MethodTable.h"
 #include "engine/gl/Renderer.h"
-#include "engine/pack/AssetPictures.h"
+#include "engine/pack/DensityAssets.h"
 #include "engine/pack/PackageAssets.h"
 #include "engine/text/TrueTypeMeasurer.h"
 #include "engine/web/ConsoleLog.h"
@@ -95,7 +95,8 @@ private:
     WebOptions options_;
     engine::web::ConsoleLog log_;
     engine::pack::PackageAssets assets_;
-    engine::pack::AssetPictures pictures_;
+    // The packages at the pictures' density: the sprites' sizes, and the files drawn.
+    engine::pack::DensityAssets pictures_;
     engine::text::TrueTypeMeasurer text_;
     engine::web::WebAudio audio_;
     engine::MethodTable hostCalls_;

@@ -107,6 +107,7 @@ int runWindow(const host::Options& options, const std::filesystem::path& pack) {
     desktop.window.height = options.windowHeight;
     desktop.window.sizeGiven = options.windowGiven;
     desktop.window.fullscreen = options.fullscreen;
+    desktop.pictureDensity = options.pictureDensity;
     // A script runs on the virtual clock: nothing to wait for between its frames.
     desktop.window.vsync = options.vsync && !script;
     desktop.rateUrl = options.rateUrl;

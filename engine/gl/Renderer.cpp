@@ -70,14 +70,20 @@ bool Renderer::init(std::string& error) {
     return true;
 }
 
+void Renderer::setPictureFiles(PictureFiles files) {
+    pictureFiles_ = std::move(files);
+    // The pictures announced must be announced again as files of the new kind.
+    soonRevision_ = ~std::uint64_t{0};
+}
+
 void Renderer::collect(const Node& node, std::set<std::string>& pictures, std::set<const Label*>& labels) const {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite != nullptr && !sprite->picture().empty()) {
-        pictures.insert(sprite->picture());
+        pictures.insert(fileOf(sprite->picture()));
     } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
         labels.insert(label);
     } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node);
                emitter != nullptr && !emitter->texture().empty()) {
-        pictures.insert(emitter->texture());
+        pictures.insert(fileOf(emitter->texture()));
     }
     for (const Ptr<Node>& child : node.children()) {
         collect(*child, pictures, labels);
@@ -160,7 +166,11 @@ void Renderer::noteSceneChange(const Engine& engine, Pictures pictures) {
 void Renderer::requestPicturesSoon(const Engine& engine) {
     if (ready_ && engine.picturesSoonRevision() != soonRevision_) {
         soonRevision_ = engine.picturesSoonRevision();
-        textures_.announce(engine.picturesSoon());
+        std::vector<std::string> files;
+        for (const std::string& picture : engine.picturesSoon()) {
+            files.push_back(fileOf(picture));
+        }
+        textures_.announce(files);
     }
 }
 
@@ -194,7 +204,7 @@ void Renderer::buildList(const Engine& engine) {
         pixelsPerPoint_ = 1.0f;
     }
     if (ready_) {
-        SceneDrawer(textures_, labels_, white_, pixelsPerPoint_, list_).draw(engine);
+        SceneDrawer(textures_, labels_, white_, pixelsPerPoint_, list_, &pictureFiles_).draw(engine);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,6 +49,14 @@ public:
 
     // Compiles the shaders and makes the buffers; false (with the reason) when GL refuses.
     bool init(std::string& error);
+
+    // The pack file a sprite's or a particle system's picture is drawn from (the host's picture
+    // density: pack::DensityAssets::storedFile); the picture's own name when empty. The texture
+    // cache holds textures by that file, so a change of files at a scene change leaves the old
+    // ones to the cache's budget like any scene's gone by.
+    using PictureFiles = std::function<std::string(const std::string& picture)>;
+    void setPictureFiles(PictureFiles files);
+    std::string fileOf(const std::string& picture) const { return pictureFiles_ ? pictureFiles_(picture) : picture; }
 
     // Has the pictures of the scenes on show decoded on worker threads, ahead of the frame that
     // draws them: a host calls it before its window and context exist, so that the first frame
@@ -141,6 +150,7 @@ private:
     void buildList(const Engine& engine);
 
     const AssetFiles& assets_;
+    PictureFiles pictureFiles_;
     TextureCache textures_;
     LabelTextures labels_;
     BatchDrawer drawer_;

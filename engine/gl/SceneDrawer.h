@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/Geometry.h"
 #include "engine/gl/DrawList.h"
 #include "engine/gl/LabelTextures.h"
@@ -26,9 +29,16 @@ namespace engine::gl {
 class SceneDrawer {
 public:
     // Draws into `list`, started for the engine's window; all of them outlive it.
+    // `pictureFiles`, when given and not empty, gives the pack file each picture is drawn from
+    // (Renderer::PictureFiles); otherwise a picture is drawn from its own.
     SceneDrawer(TextureCache& textures, LabelTextures& labels, const TextureName& white, float pixelsPerPoint,
-                DrawList& list)
-        : textures_(textures), labels_(labels), white_(white), pixelsPerPoint_(pixelsPerPoint), list_(list) {}
+                DrawList& list, const std::function<std::string(const std::string&)>* pictureFiles = nullptr)
+        : textures_(textures),
+          labels_(labels),
+          white_(white),
+          pixelsPerPoint_(pixelsPerPoint),
+          list_(list),
+          pictureFiles_(pictureFiles) {}
 
     void draw(const Engine& engine);
 
@@ -39,12 +49,14 @@ private:
     void drawLabel(const Label& label, const Affine& toWindow);
     void drawParticles(const ParticleEmitter& emitter, const Affine& toWindow);
     void drawDarkness(double darkness);
+    const Texture* pictureTexture(const std::string& picture);
 
     TextureCache& textures_;
     LabelTextures& labels_;
     const TextureName& white_;
     const float pixelsPerPoint_;
     DrawList& list_;
+    const std::function<std::string(const std::string&)>* pictureFiles_;
 };
 
 // The GL blend factor a particle file asks for, made right for premultiplied colours: a source

@@ -2,8 +2,8 @@
 
 namespace engine::headless {
 
-HeadlessServices::HeadlessServices(const std::filesystem::path& assetFolder, bool echoLog)
-    : folderAssets_(assetFolder), assets_(&folderAssets_), pictures_(assetFolder), log_(echoLog) {
+HeadlessServices::HeadlessServices(const std::filesystem::path& assetFolder, bool echoLog, int pictureDensity)
+    : folderAssets_(assetFolder), assets_(&folderAssets_), pictures_(folderAssets_, pictureDensity), log_(echoLog) {
     text_.emplace(*assets_);
 }
 

@@ -12,6 +12,8 @@ public:
     explicit FolderAssets(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::optional<std::string> read(const std::string& file) const override;
+    std::optional<std::string> readPrefix(const std::string& file, std::size_t count) const override;
+    bool has(const std::string& file) const override;
     std::filesystem::path pathOf(const std::string& file) const { return folder_ / file; }
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -55,6 +55,13 @@ std::optional<std::string> PackageAssets::read(const std::string& file) const {
     return std::nullopt;
 }
 
+std::optional<std::string> PackageAssets::readPrefix(const std::string& file, std::size_t count) const {
+    if (const auto found = files_.find(file); found != files_.end()) {
+        return found->second.substr(0, count);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> PackageAssets::packageOf(const std::string& file) const {
     if (has(file)) {
         return std::nullopt;

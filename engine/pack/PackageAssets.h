@@ -25,7 +25,8 @@ public:
 
     // A copy of the file, or nothing when no package added so far held it.
     std::optional<std::string> read(const std::string& file) const override;
-    bool has(const std::string& file) const { return files_.count(file) != 0; }
+    std::optional<std::string> readPrefix(const std::string& file, std::size_t count) const override;
+    bool has(const std::string& file) const override { return files_.count(file) != 0; }
     // A file the index places in a package not added yet.
     bool arriving(const std::string& file) const override { return packageOf(file).has_value(); }
 

@@ -15,9 +15,9 @@ namespace {
 
 using tests::ProgramRun;
 
-ProgramRun play(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return tests::runProgram(CASEBOOK_PROGRAM,
-                             "--headless --script '" + script.string() + "' --data-dir '" + data.string() + "'");
+ProgramRun play(const std::filesystem::path& script, const std::filesystem::path& data, int density = 1) {
+    return tests::runProgram(CASEBOOK_PROGRAM, "--headless --script '" + script.string() + "' --data-dir '" +
+                                                   data.string() + "' --density " + std::to_string(density));
 }
 
 std::string fileText(const std::filesystem::path& file) {
@@ -59,6 +59,19 @@ TEST(WholeGameScript, PlaysTheFirstCaseFromTheSplashToCaseTwoOpen) {
     EXPECT_EQ(fileText(data.path() / "save.txt"), "CompleteLevel=1\n");
     // The last touch landed in the search scene of case 2, which only an open case 2 reaches.
     EXPECT_TRUE(hasLine(run.output, "pointObjectPos[1] = Vec2(500.000*SCALE_RATIO_X,500.000*SCALE_RATIO_Y);"));
+}
+
+// The sharper pictures change what a player sees, never where anything is: the same touches find
+// the same things, to the byte of every log line and of the save.
+TEST(WholeGameScript, PlaysTheSameGameOnTheSharperPictures) {
+    tests::TempFolder designData;
+    tests::TempFolder sharpData;
+    const ProgramRun designSize = play(kWholeGame, designData.path(), 1);
+    const ProgramRun sharp = play(kWholeGame, sharpData.path(), 2);
+    ASSERT_EQ(designSize.status, 0) << designSize.output;
+    ASSERT_EQ(sharp.status, 0) << sharp.output;
+    EXPECT_EQ(sharp.output, designSize.output);
+    EXPECT_EQ(fileText(sharpData.path() / "save.txt"), fileText(designData.path() / "save.txt"));
 }
 
 TEST(WholeGameScript, ProgressSurvivesIntoTheNextProcess) {

@@ -85,10 +85,10 @@ std::string describe(const host::Options& options) {
     out << "headless " << options.headless << "\nscript " << path(options.script) << "\ndata-dir "
         << path(options.dataFolder) << "\nassets " << path(options.assets) << "\nseed " << options.seed
         << (options.seedGiven ? " given" : "") << "\nwindow " << options.windowWidth << "x" << options.windowHeight
-        << (options.windowGiven ? " given" : "") << "\nfullscreen " << options.fullscreen << "\nvsync " << options.vsync
-        << "\nframe-log " << path(options.frameLog) << "\nrecord " << path(options.record) << "\nrate-url "
-        << options.rateUrl << "\nmore-apps-url " << options.moreAppsUrl << "\nhelp " << options.help << "\nversion "
-        << options.version << "\n";
+        << (options.windowGiven ? " given" : "") << "\nfullscreen " << options.fullscreen << "\ndensity "
+        << options.pictureDensity.value_or(0) << "\nvsync " << options.vsync << "\nframe-log " << path(options.frameLog)
+        << "\nrecord " << path(options.record) << "\nrate-url " << options.rateUrl << "\nmore-apps-url "
+        << options.moreAppsUrl << "\nhelp " << options.help << "\nversion " << options.version << "\n";
     return out.str();
 }
 
@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                         o.windowHeight = 16384;
                         o.windowGiven = true;
                     }},
+        SettingCase{"DesignSizePictures", {"--density", "1"}, [](host::Options& o) { o.pictureDensity = 1; }},
+        SettingCase{"SharperPictures", {"--density", "2"}, [](host::Options& o) { o.pictureDensity = 2; }},
         // A value is the argument after its setting, whatever it looks like.
         SettingCase{"ValueThatLooksLikeASetting",
                     {"--script", "--headless"},
@@ -185,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"Assets", {"--assets"}, "--assets needs a folder"},
                     RefusalCase{"Seed", {"--seed"}, "--seed needs a number"},
                     RefusalCase{"Window", {"--window"}, "--window needs a size such as 1024x768"},
+                    RefusalCase{"Density", {"--density"}, "--density needs 1 or 2"},
                     RefusalCase{"RateUrl", {"--rate-url"}, "--rate-url needs an address"},
                     RefusalCase{"MoreAppsUrl", {"--more-apps-url"}, "--more-apps-url needs an address"},
                     // The value is missing after the setting, however many settings came before it.
@@ -207,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"WindowTooTall",
                     {"--window", "800x16385"},
                     "--window needs WIDTHxHEIGHT between 64 and 16384, not \"800x16385\""},
+        RefusalCase{"DensityOfThree", {"--density", "3"}, "--density needs 1 or 2, not \"3\""},
+        RefusalCase{"DensityAsAScale", {"--density", "2x"}, "--density needs 1 or 2, not \"2x\""},
         RefusalCase{"Unknown", {"--seeds", "1"}, "unknown argument \"--seeds\" (try --help)"},
         // A value is read by its own setting only: a second one is an argument of its own.
         RefusalCase{"TwoValues", {"--assets", "pack", "more"}, "unknown argument \"more\" (try --help)"}),

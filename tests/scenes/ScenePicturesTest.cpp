@@ -1,6 +1,6 @@
 // Each scene's list of its pictures, which the scene before it announces so that they are decoded
 // ahead, against the pictures the scene holds once built: every one listed, none missing from the
-// pack.
+// pack; and every scene laid out alike whichever of the pack's pictures it is built on.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/GameState.h"
 #include "app/Layout.h"
+#include "engine/Log.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Sprite.h"
 #include "scenes/evidence/PuzzleView.h"
@@ -72,6 +74,64 @@ TEST(ScenePictures, EveryCasesSearchAndEvidenceListEveryPictureTheyHold) {
         expectListed(*game.engine().runningScene(), scenes::PuzzleView::pictures(level),
                      "the evidence of case " + std::to_string(level));
     }
+}
+
+// Every node of a scene, in tree order, with its bounding box (in its parent's space) and its
+// picture: what a player sees laid out and touches.
+std::vector<std::string> layoutOf(const engine::Node& node) {
+    std::vector<std::string> lines;
+    const engine::Rect box = node.boundingBox();
+    std::string picture;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        picture = sprite->picture();
+    }
+    lines.push_back(engine::format("%s (%.4f, %.4f) %.4f x %.4f %s", typeid(node).name(), box.origin.x, box.origin.y,
+                                   box.size.width, box.size.height, picture.c_str()));
+    for (const engine::Ptr<engine::Node>& child : node.children()) {
+        for (std::string& line : layoutOf(*child)) {
+            lines.push_back("  " + std::move(line));
+        }
+    }
+    return lines;
+}
+
+// Builds each screen of the game in turn and gives its layout, one screen after another.
+std::vector<std::string> everyScreensLayout(GameHarness& game) {
+    std::vector<std::string> layouts;
+    const auto take = [&](const std::string& what) {
+        layouts.push_back(what);
+        for (std::string& line : layoutOf(*game.engine().runningScene())) {
+            layouts.push_back(std::move(line));
+        }
+    };
+    take("splash");
+    game.show<scenes::MainScreen>();
+    take("menu");
+    game.show<scenes::LevelScreen>();
+    take("level map");
+    for (int level = 1; level <= app::kCaseCount; ++level) {
+        WhichLevel = level;
+        game.show<scenes::PlayArea>();
+        take("search " + std::to_string(level));
+        game.show<scenes::PuzzleView>();
+        take("evidence " + std::to_string(level));
+    }
+    return layouts;
+}
+
+TEST(ScenePictures, EveryScreenIsLaidOutAlikeOnTheSharperPictures) {
+    GameHarness designSize;
+    const std::vector<std::string> expected = everyScreensLayout(designSize);
+    HarnessOptions sharp;
+    sharp.pictureDensity = 2;
+    GameHarness sharper(sharp);
+    const std::vector<std::string> laidOut = everyScreensLayout(sharper);
+    ASSERT_EQ(laidOut.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(laidOut[i], expected[i]) << "line " << i;
+    }
+    // Every picture had its sharper file: not one fell back to its design-size one.
+    EXPECT_EQ(sharper.log().texts(), designSize.log().texts());
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct HarnessOptions {
     // later harness (a restart of the game) finds it.
     std::filesystem::path dataFolder;
     host::LibraryEntry libraryEntry = casebookLibraryEntry;
+    // Which of the pack's pictures give the sprites their sizes: the design-size ones (1) or
+    // those of twice the pixels (2).
+    int pictureDensity = 1;
 };
 
 // Holds the data folder so that it exists (with any save file in it) before the host that
@@ -105,6 +108,7 @@ private:
         made.seed = options.seed;
         made.frame = options.frame;
         made.libraryEntry = options.libraryEntry;
+        made.pictureDensity = options.pictureDensity;
         return made;
     }
 };

@@ -1,0 +1,107 @@
+#include "engine/pack/DensityAssets.h"
+
+#include <cassert>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "engine/Printable.h"
+#include "engine/pack/PngHeaderPictures.h"
+
+namespace engine::pack {
+namespace {
+
+constexpr std::string_view kPictureSuffix = ".png";
+// Enough for the size fields of any picture file the pack holds.
+constexpr std::size_t kHeaderBytes = 64;
+
+bool isPictureName(const std::string& name) {
+    return name.size() > kPictureSuffix.size() && name.ends_with(kPictureSuffix) && !name.starts_with(kSharpFolder);
+}
+
+}  // namespace
+
+int pictureDensityFor(float pixelsPerPoint) { return pixelsPerPoint > kSharpPackAbove ? 2 : 1; }
+
+DensityAssets::DensityAssets(const AssetFiles& pack, int density) : pack_(pack), density_(density) {
+    assert(((void)"DensityAssets: the density is 1 or 2", density == 1 || density == 2));
+}
+
+void DensityAssets::setDensity(int density) {
+    assert(((void)"DensityAssets::setDensity: the density is 1 or 2", density == 1 || density == 2));
+    const std::lock_guard lock(mutex_);
+    density_ = density;
+}
+
+int DensityAssets::density() const {
+    const std::lock_guard lock(mutex_);
+    return density_;
+}
+
+DensityAssets::Stored DensityAssets::stored(const std::string& name) const {
+    const int density = this->density();
+    if (density == 1 || !isPictureName(name)) {
+        return {name, 1};
+    }
+    const auto key = std::make_pair(name, density);
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = resolved_.find(key); found != resolved_.end()) {
+            return found->second;
+        }
+    }
+    // A file here is kept to; one on its way is looked for again until it has come.
+    const std::string stem = name.substr(0, name.size() - kPictureSuffix.size());
+    for (std::string file : {kSharpFolder + stem + ".webp", kSharpFolder + name}) {
+        if (pack_.has(file)) {
+            const Stored found{std::move(file), density};
+            const std::lock_guard lock(mutex_);
+            resolved_.emplace(key, found);
+            return found;
+        }
+        if (pack_.arriving(file)) {
+            return {std::move(file), density};
+        }
+    }
+    const Stored designSize{name, 1};
+    bool first = false;
+    {
+        const std::lock_guard lock(mutex_);
+        first = resolved_.emplace(key, designSize).second;
+    }
+    if (first) {
+        log("Pictures: no sharper \"%s\" in the pack; its design-size picture is drawn instead",
+            printable(name).c_str());
+    }
+    return designSize;
+}
+
+std::optional<std::string> DensityAssets::read(const std::string& file) const { return pack_.read(storedFile(file)); }
+
+std::optional<std::string> DensityAssets::readPrefix(const std::string& file, std::size_t count) const {
+    return pack_.readPrefix(storedFile(file), count);
+}
+
+bool DensityAssets::has(const std::string& file) const { return pack_.has(storedFile(file)); }
+
+bool DensityAssets::arriving(const std::string& file) const { return pack_.arriving(storedFile(file)); }
+
+std::optional<Size> DensityAssets::pictureSize(const std::string& file) {
+    const Stored picture = stored(file);
+    const auto key = std::make_pair(file, picture.density);
+    if (const auto found = sizes_.find(key); found != sizes_.end()) {
+        return found->second;
+    }
+    const std::optional<std::string> header = pack_.readPrefix(picture.file, kHeaderBytes);
+    if (!header) {
+        return std::nullopt;
+    }
+    std::optional<Size> size = pngSize(reinterpret_cast<const unsigned char*>(header->data()), header->size());
+    if (size) {
+        const auto scale = static_cast<float>(picture.density);
+        size = Size{size->width / scale, size->height / scale};
+    }
+    sizes_.emplace(key, size);
+    return size;
+}
+
+}  // namespace engine::pack
