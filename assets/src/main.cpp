@@ -13,6 +13,7 @@
 #include <string>
 
 #include "assets/src/HidingPlan.h"
+#include "assets/src/LeanPictures.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/PackFolder.h"
 #include "assets/src/Paint.h"
@@ -47,6 +48,11 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     assetgen::writeParticleTextures(pack);
     assetgen::writeParticleEffects(pack);
     assetgen::writeSounds(pack);
+    // The sharper pictures are drawn as PNG like the rest, then made WebP where that is smaller:
+    // the last step, since it reads what the drawing wrote.
+    if (const std::filesystem::path sharper = folder / "2x"; std::filesystem::is_directory(sharper)) {
+        std::cout << "casebook_assetgen: 2x/: " << assetgen::makeLean(sharper).summary() << '\n';
+    }
 }
 
 }  // namespace
