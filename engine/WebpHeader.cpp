@@ -150,8 +150,9 @@ WebpHeader checkWebpFile(const unsigned char* bytes, std::size_t count) {
         return header;
     }
     // An extended file: its chunks up to the frame, which must be the canvas's size.
+    // A RIFF size may end the file inside the VP8X chunk itself, before the first `at`.
     for (std::size_t at = kRiffHeader + kChunkHeader + kVp8xSize;;) {
-        if (limit - at < kChunkHeader) {
+        if (at > limit || limit - at < kChunkHeader) {
             header.problem = kCutShort;
             return header;
         }
@@ -179,10 +180,6 @@ WebpHeader checkWebpFile(const unsigned char* bytes, std::size_t count) {
         header.alpha = header.alpha || named(chunk, "ALPH");
         // Past the chunk and its pad byte; a pad byte past the end leaves too little for a header.
         at += kChunkHeader + size + (size & 1u);
-        if (at > limit) {
-            header.problem = kCutShort;
-            return header;
-        }
     }
 }
 

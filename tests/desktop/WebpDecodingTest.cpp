@@ -257,6 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
                     kCutShort},
         RefusalCase{"CutInsideItsFirstChunkHeader", [] { return losslessCut(17, false); }, PictureProblem::Undecodable,
                     kCutShort},
+        // Found by the fuzzer: the walk over the chunks began past the RIFF's end and read on.
+        RefusalCase{"ARiffSizeEndingInsideTheExtendedHeader",
+                    [] {
+                        std::string file = riff(chunk("VP8X", vp8xPayload(kAlphaFlag, 64, 64)) + chunk("ALPH", "xyz"));
+                        return file.replace(4, 4, littleEndian(13, 4));
+                    },
+                    PictureProblem::Undecodable, kCutShort},
         RefusalCase{"AnExtendedFileWithNoFrame",
                     [] { return riff(chunk("VP8X", vp8xPayload(0, 8, 8)) + chunk("EXIF", "xx")); },
                     PictureProblem::Undecodable, kCutShort},

@@ -118,6 +118,12 @@ void writeWebpSeeds(const fs::path& pack, const fs::path& out) {
         webp::riff(webp::chunk("VP8X", webp::vp8xPayload(webp::kAnimationFlag, 8, 8)) +
                    webp::chunk("ANIM", std::string(6, '\0')) +
                    webp::chunk("ANMF", std::string(16, '\0') + webp::chunk("VP8L", webp::vp8lPayload(8, 8, false)))));
+    // The input the webp and picture fuzzers found a fault with: a RIFF size that ends the file
+    // inside its VP8X chunk, which the walk over the chunks read past.
+    writeFile(target / "riff-ends-inside-vp8x.webp",
+              bytes({0x52, 0x49, 0x46, 0x46, 0x0d, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50, 0x56,
+                     0x50, 0x38, 0x58, 0x0a, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x3f, 0x00,
+                     0x00, 0x3f, 0x4c, 0x50, 0x48, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00}));
     writeFile(target / "too-large.webp", webp::riff(webp::chunk("VP8L", webp::vp8lPayload(3000, 10, false, 64))));
 }
 
