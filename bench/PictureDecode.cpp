@@ -26,6 +26,11 @@
 //                              pixels at a time
 //   KeptStraightThenOpaqueCheck the same without premultiplying, the opaque check in a pass of
 //                              its own: the floor for a pack premultiplied when it is made
+//
+// And one large picture, a 2x background of 2048 x 1536, as PNG and as WebP through
+// decodePremultiplied (Large/Png, Large/Webp): the files Hb_Background3.png and .webp in the
+// folder CASEBOOK_LARGE_PICTURES names (default the pack's 2x/), skipped where one is missing.
+// `casebook_lean enlarge` and `casebook_lean lean` make such a pair from the 1x pack.
 
 #include <benchmark/benchmark.h>
 #include <spng.h>
@@ -34,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -279,7 +285,33 @@ void decodeSet(benchmark::State& state, bool backgrounds, Way way) {
     state.counters["faults/picture"] = static_cast<double>(faults) / pictures;
 }
 
+void decodeLarge(benchmark::State& state, const char* extension) {
+    const char* folder = std::getenv("CASEBOOK_LARGE_PICTURES");
+    const std::filesystem::path file = std::filesystem::path(folder != nullptr ? folder : CASEBOOK_ASSETS_DIR "/2x") /
+                                       ("Hb_Background3" + std::string(extension));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto first = engine::decode::decodePremultiplied(bytes);
+    if (!first) {
+        state.SkipWithError(("no picture in " + file.string()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        auto decoded = engine::decode::decodePremultiplied(bytes);
+        benchmark::DoNotOptimize(decoded->pixels.data());
+    }
+    state.counters["Mpx"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * first->width * first->height / 1e6, benchmark::Counter::kIsRate);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 [[maybe_unused]] const bool registered = [] {
+    benchmark::RegisterBenchmark("Large/Png", [](benchmark::State& state) {
+        decodeLarge(state, ".png");
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Large/Webp", [](benchmark::State& state) {
+        decodeLarge(state, ".webp");
+    })->Unit(benchmark::kMillisecond);
     const std::pair<const char*, Way> ways[] = {
         {"StbImageThenPass", Way::StbImageThenPass},
         {"SpngThenPass", Way::SpngThenPass},

@@ -5,6 +5,8 @@
 #   casebook::freetype FreeType, the font reader and rasteriser (TrueType outlines only)
 #   casebook::png      the fast PNG path (libspng and libdeflate); absent from the web build,
 #                      whose decoder is stb_image alone (CASEBOOK_FAST_PNG tells the code)
+#   casebook::webp     libwebp's decoder, for the pack's WebP pictures; absent from the web build,
+#                      where the browser decodes them (CASEBOOK_WEBP tells the code)
 # The desktop links Debian's prebuilt libraries. The web build compiles pugixml and FreeType from
 # Debian's source packages (tools/web-sources.sh unpacks them, FreeType with Debian's patches) and
 # the stb implementations from Debian's headers, since none comes built for wasm; so does the fuzz
@@ -61,6 +63,12 @@ else()
   add_library(casebook::png ALIAS casebook_dep_png)
   target_link_libraries(casebook_dep_png INTERFACE PkgConfig::SPNG PkgConfig::DEFLATE)
   target_compile_definitions(casebook_dep_png INTERFACE CASEBOOK_FAST_PNG=1)
+
+  pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
+  add_library(casebook_dep_webp INTERFACE)
+  add_library(casebook::webp ALIAS casebook_dep_webp)
+  target_link_libraries(casebook_dep_webp INTERFACE PkgConfig::WEBP)
+  target_compile_definitions(casebook_dep_webp INTERFACE CASEBOOK_WEBP=1)
 endif()
 
 # The fuzz build compiles the stb implementations too, so that the picture reader's fuzzers see

@@ -20,7 +20,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(save script options particles picture png-header font)
+targets=(save script options particles picture png-header webp font)
 # Inputs each target runs in the check, a few seconds each (under a minute for the whole check
 # here). Each input a fuzzer found a fault with is among its seeds, so each check runs
 # them all again.
@@ -31,6 +31,7 @@ declare -A check_runs=(
   [png-header]=40000
   [script]=50000
   [picture]=100000
+  [webp]=60000
   [font]=30000
 )
 declare -A dictionary=(
@@ -40,6 +41,7 @@ declare -A dictionary=(
   [particles]=particles.dict
   [picture]=png.dict
   [png-header]=png.dict
+  [webp]=webp.dict
 )
 
 mode=fuzz

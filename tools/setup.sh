@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev clang-format clang-tidy cmake make ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libstb-dev libfreetype-dev libspng-dev libdeflate-dev zlib1g-dev
+  libpugixml-dev libstb-dev libfreetype-dev libspng-dev libdeflate-dev libwebp-dev zlib1g-dev
   libcairo2-dev libmp3lame-dev fonts-humor-sans espeak-ng libespeak-ng-dev
   # the scenes' things: the public-domain clip-art library the catalogue names, and its renderer
   openclipart-svg librsvg2-dev

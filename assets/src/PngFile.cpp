@@ -30,4 +30,24 @@ void writeRgbaPng(const std::filesystem::path& file, int width, int height, cons
     }
 }
 
+RgbaPicture readRgbaPng(const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    RgbaPicture picture;
+    bool read = png_image_begin_read_from_file(&image, file.c_str()) != 0;
+    if (read) {
+        image.format = PNG_FORMAT_RGBA;
+        picture.width = static_cast<int>(image.width);
+        picture.height = static_cast<int>(image.height);
+        picture.rgba.resize(PNG_IMAGE_SIZE(image));
+        read = png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) != 0;
+    }
+    const std::string message = image.message;
+    png_image_free(&image);
+    if (!read) {
+        throw std::runtime_error("cannot read " + file.string() + ": " + message);
+    }
+    return picture;
+}
+
 }  // namespace assetgen

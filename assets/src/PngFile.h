@@ -10,4 +10,12 @@ namespace assetgen {
 // The file carries no time stamp, so equal pixels give equal bytes.
 void writeRgbaPng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba);
 
+// A PNG read back as 8-bit straight RGBA, whatever its colour type.
+struct RgbaPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // top row first, no padding
+};
+RgbaPicture readRgbaPng(const std::filesystem::path& file);
+
 }  // namespace assetgen

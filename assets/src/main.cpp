@@ -14,6 +14,7 @@
 #include <string>
 
 #include "assets/src/HidingPlan.h"
+#include "assets/src/LeanPictures.h"
 #include "assets/src/Lettering.h"
 #include "assets/src/PackFolder.h"
 #include "assets/src/Paint.h"
@@ -51,8 +52,11 @@ void writePack(const std::filesystem::path& folder, const std::filesystem::path&
     assetgen::writeCredits(pack, plan);
     assetgen::writeParticleEffects(pack);
     assetgen::writeSounds(pack);
-    // Every picture of both densities is drawn by now: passes over the finished 2x pictures
-    // go here.
+    // The sharper pictures are drawn as PNG like the rest, then made WebP where that is smaller:
+    // the last step, since it reads what the drawing wrote.
+    if (const std::filesystem::path sharper = folder / "2x"; std::filesystem::is_directory(sharper)) {
+        std::cout << "casebook_assetgen: 2x/: " << assetgen::makeLean(sharper).summary() << '\n';
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #else
 #include <stb_image.h>
 #endif
+#if CASEBOOK_WEBP
+#include <webp/decode.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -18,6 +21,7 @@
 #include <memory>
 
 #include "engine/AssetFiles.h"
+#include "engine/WebpHeader.h"
 
 namespace engine::decode {
 
@@ -46,19 +50,21 @@ bool knownPixelFormat(unsigned depth, unsigned colourType) {
     }
 }
 
-// The signature and IHDR of a PNG, or why the bytes are none (see pictureHeaderProblem).
-struct PngHeader {
+enum class Format { Png, Webp };
+
+// What a picture file's header declares, or why the bytes are no picture (see
+// pictureHeaderProblem): a PNG's signature and IHDR, or the whole of a WebP's chunks up to its
+// frame's header (engine::checkWebpFile).
+struct PictureHeader {
     const char* problem = nullptr;
     DeclaredSize size;
+    Format format = Format::Png;
 };
 
-PngHeader readPngHeader(const std::string& bytes) {
+PictureHeader readPngHeader(const std::string& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (bytes.empty()) {
-        return {"the file is empty", {}};
-    }
     if (bytes.size() < sizeof kPngSignature || std::memcmp(p, kPngSignature, sizeof kPngSignature) != 0) {
-        return {"not a PNG file", {}};
+        return {"neither a PNG nor a WebP file", {}};
     }
     // IHDR's length and type, then its data from byte 16: width, height, bit depth, colour
     // type, compression, filter and interlace methods; then its CRC, which the decoders check.
@@ -73,6 +79,18 @@ PngHeader readPngHeader(const std::string& bytes) {
         return {"its PNG header gives a pixel format that does not exist", size};
     }
     return {nullptr, size};
+}
+
+PictureHeader readPictureHeader(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.empty()) {
+        return {"the file is empty", {}};
+    }
+    if (!engine::isWebp(p, bytes.size())) {
+        return readPngHeader(bytes);
+    }
+    const engine::WebpHeader webp = engine::checkWebpFile(p, bytes.size());
+    return {webp.problem, {webp.width, webp.height}, Format::Webp};
 }
 
 // (c * a + 127) / 255 without a division: exact for every c, a in 0..255.
@@ -417,30 +435,83 @@ std::optional<DecodedPicture> decodePng(const std::string& bytes, bool premultip
 
 #endif  // CASEBOOK_FAST_PNG
 
+#if CASEBOOK_WEBP
+
+// A still WebP whose header `declared` has read, decoded by libwebp straight into the picture's
+// own buffer as RGBA. libwebp's own premultiplied output (MODE_rgbA) rounds down where ours rounds
+// to nearest; premultiplying here keeps a picture's texture the same whichever format its file
+// has, and the pass is the one that learns whether the picture is opaque, which a lossy frame
+// without an alpha plane is by construction.
+std::optional<DecodedPicture> decodeWebp(const std::string& bytes, bool premultiply, DeclaredSize declared) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK ||
+        config.input.has_animation) {
+        return std::nullopt;
+    }
+    // libwebp reads the sizes from the same chunks; a file on which the two readers differ is
+    // refused rather than decoded at a size nobody checked.
+    if (config.input.width <= 0 || config.input.height <= 0 ||
+        static_cast<std::uint32_t>(config.input.width) != declared.width ||
+        static_cast<std::uint32_t>(config.input.height) != declared.height || declared.width > kLargestSide ||
+        declared.height > kLargestSide) {
+        return std::nullopt;
+    }
+    DecodedPicture picture;
+    picture.width = config.input.width;
+    picture.height = config.input.height;
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 4u;
+    picture.pixels.resize(stride * static_cast<std::size_t>(picture.height));
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = picture.pixels.data();
+    config.output.u.RGBA.stride = static_cast<int>(stride);
+    config.output.u.RGBA.size = picture.pixels.size();
+    const VP8StatusCode status = WebPDecode(data, bytes.size(), &config);
+    WebPFreeDecBuffer(&config.output);  // frees nothing of external memory, but the call is the contract
+    if (status != VP8_STATUS_OK) {
+        return std::nullopt;
+    }
+    if (premultiply) {
+        constexpr int kLossy = 1;
+        if (config.input.format == kLossy && !config.input.has_alpha) {
+            picture.opaque = true;
+        } else {
+            premultiplyAlpha(picture);
+        }
+    }
+    return picture;
+}
+
+#else  // CASEBOOK_WEBP
+
+// The web build has no WebP decoder of its own: the browser decodes the pack's WebPs.
+std::optional<DecodedPicture> decodeWebp(const std::string&, bool, DeclaredSize) { return std::nullopt; }
+
+#endif  // CASEBOOK_WEBP
+
+std::optional<DecodedPicture> decodeAny(const std::string& bytes, bool premultiply) {
+    const PictureHeader header = readPictureHeader(bytes);
+    if (header.problem != nullptr) {
+        return std::nullopt;
+    }
+    return header.format == Format::Webp ? decodeWebp(bytes, premultiply, header.size) : decodePng(bytes, premultiply);
+}
+
 }  // namespace
 
-const char* pictureHeaderProblem(const std::string& bytes) { return readPngHeader(bytes).problem; }
+const char* pictureHeaderProblem(const std::string& bytes) { return readPictureHeader(bytes).problem; }
 
-std::optional<DecodedPicture> decodePicture(const std::string& bytes) {
-    if (readPngHeader(bytes).problem != nullptr) {
-        return std::nullopt;
-    }
-    return decodePng(bytes, false);
-}
+std::optional<DecodedPicture> decodePicture(const std::string& bytes) { return decodeAny(bytes, false); }
 
-std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes) {
-    if (readPngHeader(bytes).problem != nullptr) {
-        return std::nullopt;
-    }
-    return decodePng(bytes, true);
-}
+std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes) { return decodeAny(bytes, true); }
 
 void premultiplyAlpha(DecodedPicture& picture) {
     picture.opaque = premultiplyPixels(picture.pixels.data(), picture.pixels.size());
 }
 
 std::optional<DeclaredSize> declaredPictureSize(const std::string& bytes) {
-    const PngHeader header = readPngHeader(bytes);
+    const PictureHeader header = readPictureHeader(bytes);
     if (header.problem != nullptr) {
         return std::nullopt;
     }
@@ -449,7 +520,7 @@ std::optional<DeclaredSize> declaredPictureSize(const std::string& bytes) {
 
 AssetPicture decodeAssetPicture(const std::string& bytes) {
     AssetPicture result;
-    const PngHeader header = readPngHeader(bytes);
+    const PictureHeader header = readPictureHeader(bytes);
     if (header.problem != nullptr) {
         result.problem = PictureProblem::Undecodable;
         result.why = header.problem;
@@ -462,13 +533,21 @@ AssetPicture decodeAssetPicture(const std::string& bytes) {
         result.why = "it declares more pixels than the game draws";
         return result;
     }
-    result.picture = decodePng(bytes, true);
+    const bool webp = header.format == Format::Webp;
+#if !CASEBOOK_WEBP
+    if (webp) {
+        result.problem = PictureProblem::Undecodable;
+        result.why = "it is a WebP, which this build leaves to the browser to decode";
+        return result;
+    }
+#endif
+    result.picture = webp ? decodeWebp(bytes, true, header.size) : decodePng(bytes, true);
     // A decoder keeps to the header it read; a picture of another size is a broken file all the same.
     if (!result.picture || static_cast<std::uint32_t>(result.picture->width) != header.size.width ||
         static_cast<std::uint32_t>(result.picture->height) != header.size.height) {
         result.picture.reset();
         result.problem = PictureProblem::Undecodable;
-        result.why = "its PNG data is broken";
+        result.why = webp ? "its WebP data is broken" : "its PNG data is broken";
     }
     return result;
 }

@@ -48,17 +48,21 @@ struct DecodedPicture {
 // (at most 16 MiB of pixels).
 inline constexpr int kLargestPictureSide = 2048;
 
-// The game's pictures are PNG files, and PNG is all that is decoded: the signature and IHDR
-// are checked here before any decoder sees the bytes, so that no other format's reader runs on
-// them (stb_image's, whose JPEG and TGA readers fail on small crafted files).
+// The game's pictures are PNG or WebP files, told apart by their bytes (a PNG's signature, or
+// "RIFF", a size and "WEBP"), never by their names, and those two are all that is decoded: the
+// header is checked here before any decoder sees the bytes, so that no other format's reader runs
+// on them (stb_image's, whose JPEG and TGA readers fail on small crafted files). The web build
+// reads the headers of both but decodes no WebP: there the browser does.
 //
-// Why the bytes are no PNG the decoder takes, read from their signature and IHDR alone: empty,
-// not a PNG, a header missing or cut short, no pixels either way (0 wide or high), or a pixel
-// format PNG does not have. Null when the header is sound.
+// Why the bytes are no picture the decoder takes, read from their header alone: empty, neither
+// format, a header missing or cut short, no pixels either way (0 wide or high), a pixel format PNG
+// does not have, a WebP whose chunks are broken or whose frame is not its canvas's size, or an
+// animated WebP. Null when the header is sound. A WebP's chunks are walked up to its frame's
+// header, which is all of the file that is read.
 const char* pictureHeaderProblem(const std::string& bytes);
 
-// The width and height a PNG's IHDR declares, read without decoding anything; nothing when
-// pictureHeaderProblem finds one.
+// The width and height a picture's header declares (a PNG's IHDR, a WebP's frame or canvas), read
+// without decoding anything; nothing when pictureHeaderProblem finds one.
 struct DeclaredSize {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -79,17 +83,20 @@ struct AssetPicture {
 
 // Decodes the bytes of an asset picture with the size limit applied: a file whose header
 // declares more than kLargestPictureSide either way is not decoded at all, nor is one that is
-// no PNG. What the texture cache uploads; safe on any bytes.
+// neither format, nor in the web build a WebP. What the texture cache uploads; safe on any bytes.
 AssetPicture decodeAssetPicture(const std::string& bytes);
 
 // Decodes a PNG into straight-alpha RGBA with libspng (16-bit channels keep their high byte;
 // grey and palette colours, and tRNS transparency, become RGBA), or in the web build with
-// stb_image's PNG reader. Nothing when the bytes are no PNG (pictureHeaderProblem), or it is
-// cut short, fails a chunk's CRC or is wider or taller than 16384 pixels.
+// stb_image's PNG reader; a still WebP, lossy or lossless, with libwebp (a lossy one without
+// alpha is opaque). Nothing when pictureHeaderProblem finds a problem, or the file is cut short,
+// fails a check of its format (a PNG chunk's CRC, a WebP's bitstream) or is wider or taller than
+// 16384 pixels; nothing for a WebP in the web build.
 std::optional<DecodedPicture> decodePicture(const std::string& bytes);
 
 // Decodes as decodePicture does, premultiplied and with `opaque` known: what the texture cache
-// uploads. A PNG's rows are premultiplied one by one as they are decoded.
+// uploads. A PNG's rows are premultiplied one by one as they are decoded, a WebP's in a pass
+// after it, with the same rounding either way.
 std::optional<DecodedPicture> decodePremultiplied(const std::string& bytes);
 
 // Multiplies each pixel's colour by its alpha, rounding to nearest: what the renderer's blend

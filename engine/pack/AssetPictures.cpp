@@ -1,6 +1,6 @@
 #include "engine/pack/AssetPictures.h"
 
-#include "engine/pack/PngHeaderPictures.h"
+#include "engine/pack/PictureFileSize.h"
 
 namespace engine::pack {
 
@@ -12,7 +12,8 @@ std::optional<Size> AssetPictures::pictureSize(const std::string& file) {
     if (!bytes) {
         return std::nullopt;
     }
-    const std::optional<Size> size = pngSize(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+    const std::optional<Size> size =
+        pictureFileSize(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
     known_.emplace(file, size);
     return size;
 }

@@ -9,7 +9,7 @@
 
 namespace engine::pack {
 
-// Picture sizes read from the PNG headers of files in any asset source (packages in memory, in
+// Picture sizes read from the PNG or WebP headers of files in any asset source (packages in memory, in
 // the browser). A size once read is kept; a file not there is asked again next time, since a
 // package may bring it later.
 class AssetPictures final : public Pictures {

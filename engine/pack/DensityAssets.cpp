@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Printable.h"
-#include "engine/pack/PngHeaderPictures.h"
+#include "engine/pack/PictureFileSize.h"
 
 namespace engine::pack {
 namespace {
@@ -95,7 +95,7 @@ std::optional<Size> DensityAssets::pictureSize(const std::string& file) {
     if (!header) {
         return std::nullopt;
     }
-    std::optional<Size> size = pngSize(reinterpret_cast<const unsigned char*>(header->data()), header->size());
+    std::optional<Size> size = pictureFileSize(reinterpret_cast<const unsigned char*>(header->data()), header->size());
     if (size) {
         const auto scale = static_cast<float>(picture.density);
         size = Size{size->width / scale, size->height / scale};

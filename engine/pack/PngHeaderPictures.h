@@ -9,7 +9,8 @@
 
 namespace engine::pack {
 
-// Picture sizes read from the PNG headers of an asset folder, without decoding the pixels.
+// Picture sizes read from the headers of an asset folder's picture files, PNG or WebP
+// (pictureFileSize), without decoding the pixels.
 class PngHeaderPictures final : public Pictures {
 public:
     explicit PngHeaderPictures(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -20,8 +21,5 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::optional<Size>> known_;
 };
-
-// The size in a PNG file's signature and IHDR chunk, or nothing when the bytes are not a PNG.
-std::optional<Size> pngSize(const unsigned char* bytes, std::size_t count);
 
 }  // namespace engine::pack

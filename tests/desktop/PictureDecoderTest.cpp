@@ -437,14 +437,14 @@ INSTANTIATE_TEST_SUITE_P(
         AssetPictureCase{"ASignatureAndNoHeader", [] { return std::string("\x89PNG\r\n\x1a\n", 8); },
                          PictureProblem::Undecodable, "its PNG header is missing or cut short"},
         AssetPictureCase{"ABmpOfAHundredThousandSquare", [] { return bmpDeclaring(100000, 100000); },
-                         PictureProblem::Undecodable, "not a PNG file"},
+                         PictureProblem::Undecodable, "neither a PNG nor a WebP file"},
         // Two bytes of a PNM header, which stb_image decoded as 0 x 0 pixels at a null pointer.
         AssetPictureCase{"APnmOfTwoBytes", [] { return std::string("P6"); }, PictureProblem::Undecodable,
-                         "not a PNG file"},
+                         "neither a PNG nor a WebP file"},
         // A JPEG Huffman table that stb_image's reader (Debian's 2022 stb) writes past.
         AssetPictureCase{"AJpegOverflowingItsHuffmanTable",
                          [] { return std::string("\xff\xd8\xff\xc4\x01\x3f\x00\x7d\xc1", 9); },
-                         PictureProblem::Undecodable, "not a PNG file"},
+                         PictureProblem::Undecodable, "neither a PNG nor a WebP file"},
         // A TGA of 27 bytes declaring 35291 x 1616 pixels, which stb_image decoded whole.
         AssetPictureCase{"ATgaDeclaringThirtyFiveThousandWide",
                          [] {
@@ -453,9 +453,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\x50\x06\x0f\x82\x41\x4d\x41\xdb\x89\x50\x06\x0f\x82",
                                  27);
                          },
-                         PictureProblem::Undecodable, "not a PNG file"},
+                         PictureProblem::Undecodable, "neither a PNG nor a WebP file"},
         AssetPictureCase{"TextThatIsNoPicture", [] { return std::string("no picture in here"); },
-                         PictureProblem::Undecodable, "not a PNG file"},
+                         PictureProblem::Undecodable, "neither a PNG nor a WebP file"},
         AssetPictureCase{"Empty", [] { return std::string(); }, PictureProblem::Undecodable, "the file is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -469,7 +469,7 @@ TEST(PictureDecoding, LoadPictureSaysWhyAFileGaveNoPicture) {
     EXPECT_EQ(huge.declared.width, 100000u);
     const engine::decode::AssetPicture broken = engine::decode::whyNoPicture(assets, "Broken.png");
     EXPECT_EQ(broken.problem, PictureProblem::Undecodable);
-    EXPECT_EQ(broken.why, "not a PNG file");
+    EXPECT_EQ(broken.why, "neither a PNG nor a WebP file");
     const engine::decode::AssetPicture missing = engine::decode::whyNoPicture(assets, "Missing.png");
     EXPECT_EQ(missing.problem, PictureProblem::Missing);
     EXPECT_EQ(missing.why, "the file is missing");

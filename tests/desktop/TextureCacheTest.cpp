@@ -728,7 +728,7 @@ TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOne
     EXPECT_EQ(cache.get("missing.png"), nullptr);
     EXPECT_EQ(cache.loads(), 40u) << "prefetched pictures are not loaded again";
     for (const auto& [bad, why] :
-         {std::pair{"broken.png", "not a PNG file"}, std::pair{"missing.png", "the file is missing"}}) {
+         {std::pair{"broken.png", "neither a PNG nor a WebP file"}, std::pair{"missing.png", "the file is missing"}}) {
         EXPECT_EQ(game.log().count(std::string("Renderer: cannot decode the picture \"") + bad + "\" (" + why +
                                    "); it is not drawn"),
                   1)

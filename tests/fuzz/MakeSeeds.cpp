@@ -3,9 +3,13 @@
 // it before the fuzzers). From the asset pack in PACK: some of its pictures whole, the headers of
 // others, and its font with a line to draw after it; written here: small PNGs of every colour
 // type, bit depth, row filter, interlacing and chunk layout, PNG headers cut short or of no or
-// the widest size, and the inputs the fuzzers once found a fault with. The text seeds (saves,
+// the widest size, and the inputs the fuzzers once found a fault with; WebPs, lossy, lossy with
+// alpha and lossless, encoded from pack pictures (and the pack's own 2x WebPs where it has them),
+// and WebP containers of each chunk kind written by hand. The text seeds (saves,
 // scripts, command lines, particle files) stay committed in tests/fuzz/corpus/<target>/.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,7 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/decode/PictureDecoder.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/WebpWriter.h"
 
 namespace {
 
@@ -64,6 +70,63 @@ std::vector<std::pair<std::string, std::string>> handMadePngs() {
 const std::string kSignatureAndHeaderChunk =
     bytes({0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52});
 
+// WebPs: pack pictures encoded each way, the pack's own where it has them, and containers by hand.
+void writeWebpSeeds(const fs::path& pack, const fs::path& out) {
+    namespace webp = tests::webp;
+    const fs::path target = out / "webp";
+    for (const char* name : {"ParticleGlow.png", "hintdummy.png", "ParticleStar.png"}) {
+        const auto picture = engine::decode::decodePicture(readFile(pack / name));
+        if (!picture) {
+            throw std::runtime_error(std::string("cannot decode ") + name);
+        }
+        const std::string stem = fs::path(name).stem().string();
+        const std::uint8_t* rgba = picture->pixels.data();
+        const std::string lossless = webp::encodeLossless(rgba, picture->width, picture->height);
+        const std::string lossy = webp::encodeLossy(rgba, picture->width, picture->height, 80.0f);
+        writeFile(target / ("pack-" + stem + "-lossless.webp"), lossless);
+        writeFile(target / ("pack-" + stem + "-lossy.webp"), lossy);
+        writeFile(out / "picture" / ("pack-" + stem + ".webp"), lossy);
+        writeFile(out / "png-header" / ("pack-" + stem + ".webp"), lossless);
+    }
+    // An opaque picture, lossy without alpha: a frame chunk alone.
+    std::vector<std::uint8_t> opaque(24u * 16u * 4u, 255);
+    for (std::size_t i = 0; i < opaque.size(); i += 4) {
+        opaque[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    writeFile(target / "opaque-lossy.webp", webp::encodeLossy(opaque.data(), 24, 16, 85.0f));
+    if (fs::is_directory(pack / "2x")) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(pack / "2x")) {
+            if (entry.path().extension() == ".webp" && entry.file_size() < 64 * 1024) {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        files.resize(std::min<std::size_t>(files.size(), 4));
+        for (const fs::path& file : files) {
+            writeFile(target / ("pack-2x-" + file.filename().string()), readFile(file));
+        }
+    }
+    writeFile(target / "vp8-header.webp", webp::riff(webp::chunk("VP8 ", webp::vp8Payload(300, 200, 40))));
+    writeFile(target / "vp8l-header.webp", webp::riff(webp::chunk("VP8L", webp::vp8lPayload(300, 200, true, 40))));
+    writeFile(target / "vp8x-chunks.webp",
+              webp::riff(webp::chunk("VP8X", webp::vp8xPayload(webp::kAlphaFlag, 30, 20)) +
+                         webp::chunk("ICCP", std::string(13, 'i')) + webp::chunk("ALPH", std::string(9, 'a')) +
+                         webp::chunk("VP8L", webp::vp8lPayload(30, 20, true, 20))));
+    writeFile(
+        target / "animated.webp",
+        webp::riff(webp::chunk("VP8X", webp::vp8xPayload(webp::kAnimationFlag, 8, 8)) +
+                   webp::chunk("ANIM", std::string(6, '\0')) +
+                   webp::chunk("ANMF", std::string(16, '\0') + webp::chunk("VP8L", webp::vp8lPayload(8, 8, false)))));
+    // The input the webp and picture fuzzers found a fault with: a RIFF size that ends the file
+    // inside its VP8X chunk, which the walk over the chunks read past.
+    writeFile(target / "riff-ends-inside-vp8x.webp",
+              bytes({0x52, 0x49, 0x46, 0x46, 0x0d, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50, 0x56,
+                     0x50, 0x38, 0x58, 0x0a, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x3f, 0x00,
+                     0x00, 0x3f, 0x4c, 0x50, 0x48, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    writeFile(target / "too-large.webp", webp::riff(webp::chunk("VP8L", webp::vp8lPayload(3000, 10, false, 64))));
+}
+
 void writeSeeds(const fs::path& pack, const fs::path& out) {
     const fs::path picture = out / "picture";
     const fs::path header = out / "png-header";
@@ -94,6 +157,8 @@ void writeSeeds(const fs::path& pack, const fs::path& out) {
     writeFile(picture / "tga-absurd-size.tga",
               bytes({0x02, 0x00, 0x02, 0x51, 0x00, 0x00, 0x00, 0x00, 0x00, 0x41, 0x4d, 0x41, 0xdb, 0x89,
                      0x50, 0x06, 0x0f, 0x82, 0x41, 0x4d, 0x41, 0xdb, 0x89, 0x50, 0x06, 0x0f, 0x82}));
+
+    writeWebpSeeds(pack, out);
 
     // The font fuzzer's input: the font's bytes, a line to draw, then three bytes that choose the
     // pixels per point, the size and the line's length (tests/fuzz/FontFuzzer.cpp).

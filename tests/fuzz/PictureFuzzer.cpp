@@ -4,7 +4,7 @@
 // bytes, a picture decodes whole or is refused with its reason; a refusal on the header comes
 // before any decoder sees the bytes; what is uploaded is within the game's size limit,
 // premultiplied, exactly the straight decode premultiplied, and of the size the header gives
-// the sprites (engine/pack/PngHeaderPictures).
+// the sprites (engine/pack/PictureFileSize).
 
 #include <cstdint>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/decode/PictureDecoder.h"
-#include "engine/pack/PngHeaderPictures.h"
+#include "engine/pack/PictureFileSize.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* headerProblem = engine::decode::pictureHeaderProblem(bytes);
     if (headerProblem != nullptr) {
         require(asset.problem == PictureProblem::Undecodable && asset.why == headerProblem,
-                "bytes with no sound PNG header are refused for it");
+                "bytes with no sound header are refused for it");
         require(!engine::decode::decodePicture(bytes) && !engine::decode::decodePremultiplied(bytes),
-                "no decoder takes bytes with no sound PNG header");
+                "no decoder takes bytes with no sound header");
     }
     if (asset.problem == PictureProblem::TooLarge) {
         const auto largest = static_cast<std::uint32_t>(engine::decode::kLargestPictureSide);
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(picture.opaque == opaque, "an uploaded picture is opaque exactly when every alpha is 255");
     require(loaded->pixels == picture.pixels, "loading the file gives the picture its bytes give");
 
-    const std::optional<engine::Size> header = engine::pack::pngSize(data, size);
+    const std::optional<engine::Size> header = engine::pack::pictureFileSize(data, size);
     require(header && header->width == static_cast<float>(picture.width) &&
                 header->height == static_cast<float>(picture.height),
             "a picture decodes to the size its header gives the sprites");

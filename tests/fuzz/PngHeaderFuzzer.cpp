@@ -1,5 +1,5 @@
 // The PNG header reading that gives sprites their sizes without decoding pixels: on bytes
-// (engine/pack pngSize), from a pack folder on disk (PngHeaderPictures) and from any asset source
+// (engine/pack pictureFileSize, PNG or WebP), from a pack folder on disk (PngHeaderPictures) and from any asset source
 // (AssetPictures, the browser's). All three agree, and a size is whole pixels, at least one.
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/pack/AssetPictures.h"
+#include "engine/pack/PictureFileSize.h"
 #include "engine/pack/PngHeaderPictures.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/TempFolder.h"
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const tests::TempFolder folder;
     const std::string bytes = tests::bytesOf(data, size);
 
-    const std::optional<engine::Size> fromBytes = engine::pack::pngSize(data, size);
+    const std::optional<engine::Size> fromBytes = engine::pack::pictureFileSize(data, size);
     if (fromBytes) {
         require(fromBytes->width >= 1.0f && fromBytes->height >= 1.0f &&
                     std::floor(fromBytes->width) == fromBytes->width &&
