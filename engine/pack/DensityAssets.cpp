@@ -11,8 +11,6 @@ namespace engine::pack {
 namespace {
 
 constexpr std::string_view kPictureSuffix = ".png";
-// Enough for the size fields of any picture file the pack holds.
-constexpr std::size_t kHeaderBytes = 64;
 
 bool isPictureName(const std::string& name) {
     return name.size() > kPictureSuffix.size() && name.ends_with(kPictureSuffix) && !name.starts_with(kSharpFolder);
@@ -91,7 +89,7 @@ std::optional<Size> DensityAssets::pictureSize(const std::string& file) {
     if (const auto found = sizes_.find(key); found != sizes_.end()) {
         return found->second;
     }
-    const std::optional<std::string> header = pack_.readPrefix(picture.file, kHeaderBytes);
+    const std::optional<std::string> header = pack_.readPrefix(picture.file, kPictureHeaderBytes);
     if (!header) {
         return std::nullopt;
     }

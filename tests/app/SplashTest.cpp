@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pack/PngHeaderPictures.h"
+#include "engine/pack/DensityAssets.h"
+#include "engine/pack/FolderAssets.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/splash/SplashScreen.h"
 #include "tests/support/GameHarness.h"
@@ -14,7 +15,8 @@ TEST(Splash, ThePictureIsDrawnAtItsOwnSizeCentredAndFillsTheWindow) {
     GameHarness game;
     const scenes::SplashScreen& splash = game.expectScene<scenes::SplashScreen>();
     ASSERT_NE(splash.splashSprite, nullptr);
-    engine::pack::PngHeaderPictures pack(CASEBOOK_ASSETS_DIR);
+    const engine::pack::FolderAssets files(CASEBOOK_ASSETS_DIR);
+    engine::pack::DensityAssets pack(files);
     const std::optional<engine::Size> size = pack.pictureSize("SplashScreen.png");
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(splash.splashSprite->contentSize(), *size);

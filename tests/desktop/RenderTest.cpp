@@ -10,8 +10,8 @@
 #include "engine/ParticleEmitter.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/gl/TextureCache.h"
+#include "engine/pack/DensityAssets.h"
 #include "engine/pack/FolderAssets.h"
-#include "engine/pack/PngHeaderPictures.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
@@ -524,7 +524,8 @@ TEST(Screenshot, HasTheWindowsSizeAndItsPictureTopDown) {
         TempFolder folder;
         const std::filesystem::path file = folder.path() / "shot.png";
         ASSERT_TRUE(game.host().screenshot(file));
-        engine::pack::PngHeaderPictures headers(folder.path());
+        const engine::pack::FolderAssets shots(folder.path());
+        engine::pack::DensityAssets headers(shots);
         const auto written = headers.pictureSize("shot.png");
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->width, static_cast<float>(size.width));
