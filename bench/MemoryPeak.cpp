@@ -6,8 +6,10 @@
 // within a frame.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env SDL_AUDIODRIVER=dummy ./build/default/bench/memory_peak SCRIPT
-//   [--trace]
+//   [--trace] [--density N]
 //
+// --density 2 plays it on the pictures of twice the pixels, in the same window: what the sharper
+// pictures cost beside the design-size ones.
 // With --trace it also prints a line for every scene it shows: the frame, the resident size, the
 // cache's texture bytes and those of the scenes on show.
 //
@@ -137,9 +139,21 @@ std::size_t highWaterKb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool trace = argc > 2 && std::strcmp(argv[2], "--trace") == 0;
-    if (argc < 2 || argc > 3 || (argc == 3 && !trace)) {
-        std::fputs("usage: memory_peak SCRIPT [--trace]\n", stderr);
+    bool trace = false;
+    int density = 1;
+    bool usable = argc >= 2;
+    for (int i = 2; usable && i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trace") == 0) {
+            trace = true;
+        } else if (std::strcmp(argv[i], "--density") == 0 && i + 1 < argc &&
+                   (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0)) {
+            density = argv[++i][0] - '0';
+        } else {
+            usable = false;
+        }
+    }
+    if (!usable) {
+        std::fputs("usage: memory_peak SCRIPT [--trace] [--density 1|2]\n", stderr);
         return 2;
     }
     // As casebook's main sets them: two arenas, and a fixed mmap threshold once the first frame
@@ -149,8 +163,9 @@ int main(int argc, char** argv) {
     if (!script) {
         return 2;
     }
-    const bench::BootedDesktop desktop("memory_peak", false, [](host::DesktopOptions& options) {
+    const bench::BootedDesktop desktop("memory_peak", false, [density](host::DesktopOptions& options) {
         options.firstFrameShown = [] { mallopt(M_MMAP_THRESHOLD, 64 * 1024); };
+        options.pictureDensity = density;
     });
     if (desktop.host() == nullptr) {
         return 1;

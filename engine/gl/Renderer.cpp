@@ -130,9 +130,10 @@ void Renderer::onSceneChange(const Engine& engine, Pictures pictures) {
     ScenesOnShow scenes{std::move(onShow), std::move(drawnNow), std::move(live)};
     const bool mayWait = pictures == Pictures::MayWait && pictureWaitFrames_ > 0 && !list_.empty();
     if (mayWait && (waiting_ || !textures_.loaded(scenes.drawnNow))) {
-        std::set<std::string> kept = scenes.pictures;
-        kept.insert(drawnPictures_.begin(), drawnPictures_.end());
-        textures_.setOnShow(std::move(kept));
+        // The window keeps the last picture while the scene waits, and nothing draws the scene
+        // gone meanwhile: its pictures are left to the budget like any scene's gone by, so that
+        // the two scenes' pictures are not held at once.
+        textures_.setOnShow(scenes.pictures);
         textures_.request(scenes.drawnNow);
         const int waited = waiting_ ? waiting_->frames : 0;
         waiting_ = Wait{std::move(scenes), waited};
