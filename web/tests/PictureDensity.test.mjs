@@ -129,7 +129,7 @@ for (const row of kWebpRows) {
                 expected = decodePng(readFileSync(path.join(scratch, 'expected.png')));
                 const name = '2x/SplashScreen.webp';
                 const files = readPackage(readFileSync(path.join(source, 'boot-2x.pack')))
-                    .filter((file) => file.name !== '2x/SplashScreen.png' && file.name !== 'SplashScreen.png')
+                    .filter((file) => !/^(2x\/)?SplashScreen\.(png|webp)$/.test(file.name))
                     .map((file) => {
                         if (file.name !== kIndexFile) return file;
                         const lines = file.bytes.toString('utf8').split('\n').filter((line) =>
