@@ -1,6 +1,7 @@
 #include "engine/gl/TextureCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,6 +28,21 @@ TextureName uploadTexture(int width, int height, const void* rgba) {
 namespace {
 std::size_t bytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4u;
+}
+
+// Whether every pixel is the first one's. Most pictures differ within their first row.
+bool isUniform(const decode::DecodedPicture& picture) {
+    const std::uint8_t* first = picture.pixels.data();
+    const std::size_t bytes = picture.pixels.size();
+    if (bytes < 4u) {
+        return false;
+    }
+    for (std::size_t i = 4; i < bytes; i += 4) {
+        if (std::memcmp(first, first + i, 4) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -61,8 +77,12 @@ const Texture* TextureCache::store(const std::string& file, std::optional<decode
     }
     Texture texture;
     if (picture) {
-        texture = {uploadTexture(picture->width, picture->height, picture->pixels.data()), picture->width,
-                   picture->height, picture->opaque};
+        // A picture of one colour (a dimmer over the window) samples the same from one texel:
+        // the quad takes its size from the sprite, whatever the texture's.
+        const bool uniform = isUniform(*picture);
+        const int width = uniform ? 1 : picture->width;
+        const int height = uniform ? 1 : picture->height;
+        texture = {uploadTexture(width, height, picture->pixels.data()), width, height, picture->opaque};
         ++loads_;
         ++loadCounts_[file];
         picture.reset();  // the GL copy is all that is kept

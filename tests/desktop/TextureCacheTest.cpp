@@ -34,6 +34,16 @@
 namespace tests {
 namespace {
 
+// RGBA bytes of a picture whose pixels differ from one another (`base` and a little more along
+// each row): a picture of one colour is kept as a single texel, whatever its size.
+std::vector<std::uint8_t> shaded(std::size_t bytes, int base) {
+    std::vector<std::uint8_t> rgba(bytes);
+    for (std::size_t k = 0; k < bytes; ++k) {
+        rgba[k] = static_cast<std::uint8_t>(base + static_cast<int>((k / 4u) % 7u));
+    }
+    return rgba;
+}
+
 // A frame's uploads on a clock at rest, whose deadline never comes: whatever is ready goes up.
 void uploadAllReady(engine::gl::TextureCache& cache) {
     const std::chrono::steady_clock::time_point now{};
@@ -445,7 +455,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.booted());  // for a current GL context
         for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
-            const std::vector<std::uint8_t> rgba(kSide * kSide * 4u, 200);
+            const std::vector<std::uint8_t> rgba = shaded(kSide * kSide * 4u, 200);
             ASSERT_TRUE(engine::gl::writePng(folder.path() / file, kSide, kSide, rgba));
         }
     }
@@ -504,7 +514,7 @@ private:
 TEST_P(PictureQueueOrderTest, DecodesWhatIsNeededNowFirst) {
     TempFolder folder;
     for (const char* file : {"a.png", "b.png", "c.png", "d.png"}) {
-        const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 90);
+        const std::vector<std::uint8_t> rgba = shaded(4u * 4u * 4u, 90);
         ASSERT_TRUE(engine::gl::writePng(folder.path() / file, 4, 4, rgba));
     }
     const engine::pack::FolderAssets files{folder.path()};
@@ -565,6 +575,19 @@ TEST_F(SmallCacheTest, EvictsTheLeastRecentlyUsedAndDeletesItsTexture) {
     EXPECT_EQ(glIsTexture(ids[2]), GL_FALSE) << "an evicted texture is deleted";
     EXPECT_TRUE(cache.holds("a.png"));
     EXPECT_TRUE(cache.holds("d.png"));
+}
+
+TEST_F(SmallCacheTest, APictureOfOneColourIsKeptAsASingleTexel) {
+    const std::vector<std::uint8_t> dim(kSide * kSide * 4u, 120);
+    ASSERT_TRUE(engine::gl::writePng(folder.path() / "dim.png", kSide, kSide, dim));
+    cache.startFrame();
+    const engine::gl::Texture* texture = cache.get("dim.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width, 1);
+    EXPECT_EQ(texture->height, 1);
+    EXPECT_EQ(cache.bytes(), 4u);
+    ASSERT_NE(cache.get("a.png"), nullptr);
+    EXPECT_EQ(cache.bytes(), 4u + kPicture) << "a picture of many colours keeps its pixels";
 }
 
 TEST_F(SmallCacheTest, NeverEvictsWhatIsOnShowOrInUseThisFrame) {
@@ -669,7 +692,7 @@ private:
 
 TEST_F(SmallCacheTest, APictureStillArrivingIsNeitherMissingNorDecodedUntilItHasCome) {
     {
-        const std::vector<std::uint8_t> rgba(kSide * kSide * 4u, 90);
+        const std::vector<std::uint8_t> rgba = shaded(kSide * kSide * 4u, 90);
         ASSERT_TRUE(engine::gl::writePng(folder.path() / "late.png", kSide, kSide, rgba));
     }
     ArrivingAssets arriving(assets);
@@ -705,7 +728,8 @@ TEST(TextureCache, PrefetchUploadsEveryPictureUnderItsOwnNameAndReportsTheBadOne
     std::set<std::string> files;
     for (int i = 1; i <= 40; ++i) {
         const std::string file = "picture" + std::to_string(i) + ".png";
-        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(i) * 3u * 4u, static_cast<std::uint8_t>(i));
+        const std::vector<std::uint8_t> rgba =
+            shaded(static_cast<std::size_t>(i) * 3u * 4u, static_cast<std::uint8_t>(i));
         ASSERT_TRUE(engine::gl::writePng(folder.path() / file, i, 3, rgba));
         files.insert(file);
     }
@@ -751,7 +775,7 @@ TEST(TextureCache, APictureDeclaringMoreThanTheGameDrawsIsOneLogLineAndIsNotDraw
                                   'A',  'T', 0x78, 0x9c, 0x03, 0,    0,    0,    0,   1,    0x48, 0x06, 0x89,
                                   0xd2, 0,   0,    0,    0,    'I',  'E',  'N',  'D', 0xae, 0x42, 0x60, 0x82};
     std::ofstream(folder.path() / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(huge), sizeof huge);
-    const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 200);
+    const std::vector<std::uint8_t> rgba = shaded(4u * 4u * 4u, 200);
     ASSERT_TRUE(engine::gl::writePng(folder.path() / "small.png", 4, 4, rgba));
     const engine::pack::FolderAssets assets(folder.path());
     engine::gl::TextureCache cache(assets);
@@ -821,7 +845,7 @@ TEST_P(UploadDeadlineTest, AFrameUploadsUntilItsDeadlineButAlwaysOnePictureAndWh
     std::set<std::string> files;
     for (int i = 1; i <= 5; ++i) {
         const std::string file = "picture" + std::to_string(i) + ".png";
-        const std::vector<std::uint8_t> rgba(4u * 4u * 4u, 120);
+        const std::vector<std::uint8_t> rgba = shaded(4u * 4u * 4u, 120);
         ASSERT_TRUE(engine::gl::writePng(folder.path() / file, 4, 4, rgba));
         files.insert(file);
     }
