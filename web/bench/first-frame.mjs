@@ -13,19 +13,13 @@ import {chromium} from 'playwright-core';
 
 import {startServer} from '../tests/static-server.mjs';
 
+import {kChromiumArgs as kArgs, median} from './bench-support.mjs';
+
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webDir = process.env.CASEBOOK_WEB_DIR || path.join(root, 'build/web');
 const runs = Number(process.argv[2] || 5);
 const kbit = Number(process.argv[3] || 9000);
 const rttMs = Number(process.argv[4] || 60);
-const kArgs = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-               '--ignore-gpu-blocklist'];
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // The screens each density is picked on: a laptop's window at the design size, and a phone held
 // sideways (1.52 device pixels a design point).

@@ -19,18 +19,12 @@ import {chromium} from 'playwright-core';
 
 import {startServer} from '../tests/static-server.mjs';
 
+import {kChromiumArgs as kArgs, median} from './bench-support.mjs';
+
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webDir = process.env.CASEBOOK_WEB_DIR || path.join(root, 'build/web');
 const desktop = process.env.CASEBOOK_DESKTOP || path.join(root, 'build/default/casebook');
 const runs = Number(process.argv[2] || 5);
-const kArgs = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-               '--ignore-gpu-blocklist'];
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 
 // A design point (origin bottom left, 1024 x 768) on the page.
