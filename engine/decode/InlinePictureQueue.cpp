@@ -11,6 +11,7 @@
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
 #include "engine/Printable.h"
+#include "engine/WebpHeader.h"
 #include "engine/decode/PictureQueue.h"
 
 // clang-format off
@@ -45,8 +46,17 @@ namespace engine::decode {
 namespace {
 
 bool isWebp(const std::string& bytes) {
-    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-           std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
+    return engine::isWebp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+// A WebP the browser may be given: its header sound and within the sizes the game draws, as for
+// any picture, before the browser spends anything on it. The rest are refused here, as the
+// texture cache reports them (whyNoPicture).
+bool browserMayDecode(const std::string& bytes) {
+    const std::optional<DeclaredSize> declared = declaredPictureSize(bytes);
+    const auto largest = static_cast<std::uint32_t>(kLargestPictureSide);
+    return pictureHeaderProblem(bytes) == nullptr && declared && declared->width <= largest &&
+           declared->height <= largest;
 }
 
 // For a build without threads: PNG pictures are decoded on the calling (GL) thread, one a call
@@ -95,7 +105,7 @@ public:
         while (!waiting_.empty()) {
             const std::string file = waiting_.front();
             std::optional<std::string> bytes = assets_.read(file);
-            if (bytes && isWebp(*bytes)) {
+            if (bytes && isWebp(*bytes) && browserMayDecode(*bytes)) {
                 if (underWay_.size() >= kBrowserDecodes) {
                     return std::nullopt;  // the next in line waits its turn, and those after it
                 }
@@ -124,7 +134,7 @@ public:
         }
         takeWaiting(file);
         std::optional<std::string> bytes = assets_.read(file);
-        if (bytes && isWebp(*bytes)) {
+        if (bytes && isWebp(*bytes) && browserMayDecode(*bytes)) {
             startBrowserDecode(file, *bytes);  // needed now: whatever is under way already
             return std::nullopt;
         }

@@ -54,6 +54,66 @@ function writeTamperedPackages(dir, dropFromIndex) {
     }
 }
 
+// A lossless WebP that declares `side` x `side` pixels, with a few bytes of data after its header:
+// what a damaged or hostile package could hold in place of a picture.
+function webpDeclaring(side) {
+    const payload = Buffer.alloc(5 + 16);
+    payload[0] = 0x2f;  // the VP8L signature
+    const bits = (side - 1) | ((side - 1) << 14);
+    payload.writeUInt32LE(bits >>> 0, 1);
+    const chunk = Buffer.concat([Buffer.from('VP8L'), Buffer.alloc(4), payload]);
+    chunk.writeUInt32LE(payload.length, 4);
+    const riff = Buffer.concat([Buffer.from('RIFF'), Buffer.alloc(4), Buffer.from('WEBP'), chunk]);
+    riff.writeUInt32LE(riff.length - 8, 4);
+    return riff;
+}
+
+// The sharper set's icon of object 3 in case 1 replaced by a WebP declaring more pixels than the
+// game draws: the page never hands it to the browser's decoder, and the renderer says so once.
+describe('Oversized picture', {timeout: 180000}, () => {
+    const kSharpGone = '2x/HbPanel_Item1_Number3.webp';
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'casebook-oversized-'));
+    const setup = useBrowser({
+        mounts: () => {
+            const source = path.join(webDir(), 'packages');
+            mkdirSync(folder, {recursive: true});
+            for (const file of readdirSync(source)) {
+                copyFileSync(path.join(source, file), path.join(folder, file));
+            }
+            const files = readPackage(readFileSync(path.join(source, 'case01-2x.pack')));
+            assert.ok(files.some((file) => file.name === kSharpGone), `case01-2x.pack holds ${kSharpGone}`);
+            writeFileSync(path.join(folder, 'case01-2x.pack'),
+                          writePackage(files.map((file) => (file.name === kSharpGone ? {name: file.name, bytes: webpDeclaring(4096)}
+                                                                                    : file))));
+            return {'/packages/': folder};
+        },
+    });
+    before(setup.start);
+    after(async () => {
+        await setup.stop();
+        rmSync(folder, {recursive: true, force: true});
+    });
+
+    it('is refused on its header with one line, and the case plays on', async () => {
+        const game = await GamePage.open(setup.browser, setup.server.url,
+                                         {contextOptions: {viewport: {width: 1024, height: 768}, deviceScaleFactor: 2}});
+        try {
+            await game.load();
+            await enterCase(game, 1);
+            await findObjects(game, kCaseOneObjects);
+            await game.waitForScene('PuzzleView');
+            const line = `Renderer: the picture "${kSharpGone}" declares 4096 x 4096 pixels, more than the 2048 x 2048 ` +
+                         'the game draws; it is not drawn';
+            assert.equal(game.count(line), 1, game.lines.join('\n'));
+            assert.equal(game.count(/^Renderer: /), 1, 'no other picture is refused');
+            assert.ok(!game.lines.some((text) => text.startsWith('Pictures: the browser')), game.lines.join('\n'));
+            assert.deepEqual(game.pageErrors, []);
+        } finally {
+            await game.close();
+        }
+    });
+});
+
 describe('Missing picture', {timeout: 180000}, () => {
     const folder = mkdtempSync(path.join(os.tmpdir(), 'casebook-missing-'));
     // Each site is the build under a folder of its own, with its own packages/ inside.
