@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Where sprites learn the size of their picture files. One picture pixel is one window point.
+// Where sprites learn the size of their picture files, in window points: a picture drawn for the
+// design size has a pixel a point, a sharper one more (pack::DensityAssets), at the same size.
 class Pictures {
 public:
     virtual ~Pictures() = default;
