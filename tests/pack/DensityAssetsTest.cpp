@@ -1,6 +1,6 @@
 // The pack at a picture density: which file a picture is drawn from (a WebP before a PNG at
-// either density), its size in design points whichever file that is, the one line for a picture without its sharper file, and pictures that
-// come later in packages.
+// either density), its size in design points whichever file that is, the one line for a picture without its sharper
+// file, and pictures that come later in packages.
 
 #include <gtest/gtest.h>
 
@@ -86,16 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureDensityFor,
 class DensityAssetsTest : public testing::Test {
 protected:
     void SetUp() override {
-        pack.files = {{"both.png", pngHeader(40, 30)},
-                      {"2x/both.png", pngHeader(80, 60)},
-                      {"webp.png", pngHeader(10, 20)},
-                      {"2x/webp.png", pngHeader(20, 40)},
-                      {"2x/webp.webp", "RIFF....WEBP"},
-                      {"plain.png", pngHeader(12, 8)},
-                      {"lean.webp", webpHeader(30, 20)},
-                      {"2x/lean.png", pngHeader(60, 40)},
-                      {"leanonly.webp", webpHeader(16, 12)},
-                      {"tap.mp3", "ID3"}};
+        pack.files = {{"both.png", pngHeader(40, 30)},       {"2x/both.png", pngHeader(80, 60)},
+                      {"webp.png", pngHeader(10, 20)},       {"2x/webp.png", pngHeader(20, 40)},
+                      {"2x/webp.webp", "RIFF....WEBP"},      {"plain.png", pngHeader(12, 8)},
+                      {"lean.webp", webpHeader(30, 20)},     {"2x/lean.png", pngHeader(60, 40)},
+                      {"leanonly.webp", webpHeader(16, 12)}, {"tap.mp3", "ID3"}};
     }
 
     LogCapture capture;
@@ -219,9 +214,9 @@ TEST(DensityAssets, APictureWithoutItsSharperFileWaitsForItsDesignSizeOneWithOne
     pack.files["slow.webp"] = webpHeader(40, 20);
     EXPECT_EQ(assets.pictureSize("slow.png"), (engine::Size{40.0f, 20.0f}));
     EXPECT_EQ(assets.storedFile("slow.png"), "slow.webp");
-    EXPECT_EQ(capture.log().count(
-                  "Pictures: no sharper \"slow.png\" in the pack; its design-size picture is drawn instead"),
-              1);
+    EXPECT_EQ(
+        capture.log().count("Pictures: no sharper \"slow.png\" in the pack; its design-size picture is drawn instead"),
+        1);
     EXPECT_EQ(capture.log().texts().size(), 1u);
 }
 

@@ -265,8 +265,9 @@ TEST(SharpPictures, PlacesEachSharperFileInThe2xPackageOfItsPicturesPackageAndEv
 
 TEST(SharpPictures, PlacesEachDesignSizePictureUnderItsPackagedNameInItsOwnPackage) {
     std::string error;
-    const std::vector<std::string> pack = {"splash.png", "menu.png", "front.png", "mapped.png", "map.png", "onmap.png",
-                                           "one.png",    "both.png", "two.png",   "last.png",   "tap.mp3", "hint.plist"};
+    const std::vector<std::string> pack = {"splash.png", "menu.png",  "front.png", "mapped.png",
+                                           "map.png",    "onmap.png", "one.png",   "both.png",
+                                           "two.png",    "last.png",  "tap.mp3",   "hint.plist"};
     const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, madeUpUse(), error);
     ASSERT_TRUE(plan) << error;
     const std::map<std::string, std::string> lean = {
