@@ -15,8 +15,8 @@ namespace engine::pack {
 // The pack holds every picture twice: drawn at the design size ("Hb_Play.png") and at twice its
 // pixels in the folder "2x/" under the same stem, as WebP or PNG ("2x/Hb_Play.webp"), whichever
 // was smaller. The browser's packages hold the design-size picture the same way, as
-// "Hb_Play.webp" where that is the smaller. A screen that shows more than kSharpPackAbove pixels per design point draws the
-// second.
+// "Hb_Play.webp" where that is the smaller. A screen that shows more than kSharpPackAbove pixels per design point draws
+// the second.
 inline constexpr float kSharpPackAbove = 1.25f;
 inline constexpr const char* kSharpFolder = "2x/";
 
