@@ -23,8 +23,9 @@ declare -A allowed=(
   [game]="engine ads app scenes"
   # A host knows the game through its entry (game/) and the pack's index, never a scene.
   [host]="engine engine/pack engine/text engine/posix engine/headless engine/decode engine/gl engine/sdl engine/web ads app game"
-  # The browser build's tools read the scenes' lists of pictures.
-  [web]="engine engine/pack engine/web ads app scenes game"
+  # The browser build's tools read the scenes' lists of pictures and encode the pack's pictures
+  # with the generator's lean pass.
+  [web]="engine engine/pack engine/web ads app scenes game assets"
   # The generator draws to the game's layout tables, which are plain data, and writes the
   # engine's file formats with the keys the engine reads them by (engine/ParticleKeys.h).
   [assets]="engine app scenes"

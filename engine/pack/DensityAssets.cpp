@@ -36,39 +36,56 @@ int DensityAssets::density() const {
 }
 
 DensityAssets::Stored DensityAssets::stored(const std::string& name) const {
-    const int density = this->density();
-    if (density == 1 || !isPictureName(name)) {
+    if (!isPictureName(name)) {
         return {name, 1};
     }
+    return find(name, density());
+}
+
+DensityAssets::Stored DensityAssets::find(const std::string& name, int density) const {
     const auto key = std::make_pair(name, density);
+    bool sharperMissing = false;
     {
         const std::lock_guard lock(mutex_);
         if (const auto found = resolved_.find(key); found != resolved_.end()) {
             return found->second;
         }
+        sharperMissing = density == 2 && noSharper_.contains(name);
     }
-    // A file here is kept to; one on its way is looked for again until it has come.
-    const std::string stem = name.substr(0, name.size() - kPictureSuffix.size());
-    for (std::string file : {kSharpFolder + stem + ".webp", kSharpFolder + name}) {
-        if (pack_.has(file)) {
-            const Stored found{std::move(file), density};
+    if (!sharperMissing) {
+        // A file here is kept to; one on its way is looked for again until it has come.
+        const std::string stem = name.substr(0, name.size() - kPictureSuffix.size());
+        const std::string folder = density == 2 ? kSharpFolder : "";
+        for (std::string file : {folder + stem + ".webp", folder + name}) {
+            if (pack_.has(file)) {
+                const Stored found{std::move(file), density};
+                const std::lock_guard lock(mutex_);
+                resolved_.emplace(key, found);
+                return found;
+            }
+            if (pack_.arriving(file)) {
+                return {std::move(file), density};
+            }
+        }
+        if (density == 1) {
+            // Neither file: the name itself, for whoever reads it to report it missing. Not kept,
+            // so that a file that comes later unannounced is still found.
+            return {name, 1};
+        }
+        bool first = false;
+        {
             const std::lock_guard lock(mutex_);
-            resolved_.emplace(key, found);
-            return found;
+            first = noSharper_.insert(name).second;
         }
-        if (pack_.arriving(file)) {
-            return {std::move(file), density};
+        if (first) {
+            log("Pictures: no sharper \"%s\" in the pack; its design-size picture is drawn instead",
+                printable(name).c_str());
         }
     }
-    const Stored designSize{name, 1};
-    bool first = false;
-    {
-        const std::lock_guard lock(mutex_);
-        first = resolved_.emplace(key, designSize).second;
-    }
-    if (first) {
-        log("Pictures: no sharper \"%s\" in the pack; its design-size picture is drawn instead",
-            printable(name).c_str());
+    const Stored designSize = find(name, 1);
+    const std::lock_guard lock(mutex_);
+    if (resolved_.contains(std::make_pair(name, 1))) {
+        resolved_.emplace(key, designSize);
     }
     return designSize;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -13,8 +14,9 @@ namespace engine::pack {
 
 // The pack holds every picture twice: drawn at the design size ("Hb_Play.png") and at twice its
 // pixels in the folder "2x/" under the same stem, as WebP or PNG ("2x/Hb_Play.webp"), whichever
-// was smaller. A screen that shows more than kSharpPackAbove pixels per design point draws the
-// second.
+// was smaller. The browser's packages hold the design-size picture the same way, as
+// "Hb_Play.webp" where that is the smaller. A screen that shows more than kSharpPackAbove pixels per design point draws
+// the second.
 inline constexpr float kSharpPackAbove = 1.25f;
 inline constexpr const char* kSharpFolder = "2x/";
 
@@ -22,9 +24,10 @@ inline constexpr const char* kSharpFolder = "2x/";
 int pictureDensityFor(float pixelsPerPoint);
 
 // The asset pack as the game sees it at one picture density (1 or 2): every other file as it is,
-// and a picture, asked for by its design-size name, as the file of that density. A density-2
-// picture is "2x/<stem>.webp", else "2x/<stem>.png"; where there is neither (nor one on its
-// way), the design-size file is used and one line says so. A picture's size is given in design
+// and a picture, asked for by its design-size name "<stem>.png", as the file of that density. A
+// density-1 picture is "<stem>.webp", else "<stem>.png"; a density-2 one "2x/<stem>.webp", else
+// "2x/<stem>.png", and where there is neither (nor one on its way) the density-1 file is used and
+// one line says so. A file on its way in a package counts as there. A picture's size is given in design
 // points, its pixels divided by the density of the file that holds it, so the scenes are laid out
 // alike on both.
 //
@@ -41,8 +44,9 @@ public:
     int density() const;
 
     // The pack file a picture is drawn from at the density in use, and that file's density; the
-    // name itself for what is not a picture (no ".png" name, or one inside "2x/" already). The
-    // design-size file when no density-2 file is here or coming, after its one log line.
+    // name itself for what is not a picture (no ".png" name, or one inside "2x/" already), and
+    // for a picture of neither file here nor coming. The design-size file when no density-2
+    // file is here or coming, after its one log line.
     struct Stored {
         std::string file;
         int density = 1;
@@ -63,9 +67,15 @@ private:
     const AssetFiles& pack_;
     mutable std::mutex mutex_;
     int density_;
-    // Where each picture was found at each density, once it was found or found missing (the
-    // latter logged then, once).
+    // The file of a picture at one density, once found here or found missing; one on its way is
+    // looked for again until it has come.
+    Stored find(const std::string& name, int density) const;
+
+    // Where each picture was found at each density, once found. A picture with no density-2
+    // file is kept here at density 2 only once its density-1 file is found; noSharper_ holds it
+    // from the first miss, so that its one line is written once and "2x/" is not searched again.
     mutable std::map<std::pair<std::string, int>, Stored> resolved_;
+    mutable std::set<std::string> noSharper_;
     // Sizes by name and density.
     std::map<std::pair<std::string, int>, std::optional<Size>> sizes_;
 };

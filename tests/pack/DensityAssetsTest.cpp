@@ -1,6 +1,6 @@
-// The pack at a picture density: which file a picture is drawn from, its size in design points
-// whichever file that is, the one line for a picture without its sharper file, and pictures that
-// come later in packages.
+// The pack at a picture density: which file a picture is drawn from (a WebP before a PNG at
+// either density), its size in design points whichever file that is, the one line for a picture without its sharper
+// file, and pictures that come later in packages.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,21 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
         }
     }
     return bytes;
+}
+
+// The first 30 bytes of a lossless WebP of the given size: RIFF header, VP8L chunk header,
+// signature and the 14-bit sizes less one.
+std::string webpHeader(std::uint32_t width, std::uint32_t height) {
+    const auto littleEndian = [](std::uint32_t value) {
+        std::string bytes;
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes += static_cast<char>((value >> shift) & 0xffu);
+        }
+        return bytes;
+    };
+    std::string bytes = "RIFF" + littleEndian(22) + "WEBP" + "VP8L" + littleEndian(10) + "\x2f";
+    bytes += littleEndian((width - 1) | ((height - 1) << 14));
+    return bytes + std::string(5, '\0');
 }
 
 // Files by name, and names of files on their way.
@@ -66,17 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureDensityFor,
                          [](const testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
 
 // A pack with a picture in both densities (the sharper one as WebP and PNG alike, the WebP
-// preferred), one with only its design-size file, and a sound.
+// preferred), one with only its design-size file, one whose design-size file is a WebP (as the
+// browser's packages hold it) with a sharper PNG, one with a design-size WebP alone, and a sound.
 class DensityAssetsTest : public testing::Test {
 protected:
     void SetUp() override {
-        pack.files = {{"both.png", pngHeader(40, 30)},
-                      {"2x/both.png", pngHeader(80, 60)},
-                      {"webp.png", pngHeader(10, 20)},
-                      {"2x/webp.png", pngHeader(20, 40)},
-                      {"2x/webp.webp", "RIFF....WEBP"},
-                      {"plain.png", pngHeader(12, 8)},
-                      {"tap.mp3", "ID3"}};
+        pack.files = {{"both.png", pngHeader(40, 30)},       {"2x/both.png", pngHeader(80, 60)},
+                      {"webp.png", pngHeader(10, 20)},       {"2x/webp.png", pngHeader(20, 40)},
+                      {"2x/webp.webp", "RIFF....WEBP"},      {"plain.png", pngHeader(12, 8)},
+                      {"lean.webp", webpHeader(30, 20)},     {"2x/lean.png", pngHeader(60, 40)},
+                      {"leanonly.webp", webpHeader(16, 12)}, {"tap.mp3", "ID3"}};
     }
 
     LogCapture capture;
@@ -97,6 +111,39 @@ TEST_F(DensityAssetsTest, DrawsEachPictureFromTheFileOfItsDensity) {
     EXPECT_EQ(assets.read("both.png"), pngHeader(40, 30));
 }
 
+struct StoredCase {
+    const char* name;
+    int density;
+    const char* asked;
+    const char* file;
+    int fileDensity;
+};
+void PrintTo(const StoredCase& row, std::ostream* out) { *out << row.name; }
+
+class DensityAssetsStoredTest : public DensityAssetsTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(DensityAssetsStoredTest, FindsThePicturesFileInTheOrderOfItsDensity) {
+    DensityAssets assets(pack, GetParam().density);
+    const DensityAssets::Stored stored = assets.stored(GetParam().asked);
+    EXPECT_EQ(stored.file, GetParam().file);
+    EXPECT_EQ(stored.density, GetParam().fileDensity);
+    EXPECT_EQ(assets.read(GetParam().asked), pack.read(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DensityAssetsStoredTest,
+    testing::Values(StoredCase{"DesignSizeWebpBeforeItsPng", 1, "lean.png", "lean.webp", 1},
+                    StoredCase{"DesignSizeWebpWithoutAPng", 1, "leanonly.png", "leanonly.webp", 1},
+                    StoredCase{"DesignSizePngWhereNoWebp", 1, "both.png", "both.png", 1},
+                    StoredCase{"DesignSizeLeavesTheSharperWebpAlone", 1, "webp.png", "webp.png", 1},
+                    StoredCase{"SharperWebpBeforeItsPng", 2, "webp.png", "2x/webp.webp", 2},
+                    StoredCase{"SharperPngBeforeTheDesignSizeWebp", 2, "lean.png", "2x/lean.png", 2},
+                    StoredCase{"NoSharperFileFallsBackToTheDesignSizeWebp", 2, "leanonly.png", "leanonly.webp", 1},
+                    StoredCase{"NoSharperFileFallsBackToTheDesignSizePng", 2, "plain.png", "plain.png", 1},
+                    StoredCase{"NotAPicture", 2, "tap.mp3", "tap.mp3", 1},
+                    StoredCase{"AFileOfTheSharpFolderItself", 2, "2x/both.png", "2x/both.png", 1}),
+    [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DensityAssetsTest, GivesEverySizeInDesignPointsWhicheverFileHoldsThePicture) {
     DensityAssets assets(pack);
     const std::optional<engine::Size> designSize = assets.pictureSize("both.png");
@@ -104,6 +151,11 @@ TEST_F(DensityAssetsTest, GivesEverySizeInDesignPointsWhicheverFileHoldsThePictu
     EXPECT_EQ(designSize, (engine::Size{40.0f, 30.0f}));
     EXPECT_EQ(assets.pictureSize("both.png"), designSize);
     EXPECT_EQ(assets.pictureSize("plain.png"), (engine::Size{12.0f, 8.0f}));
+    EXPECT_EQ(assets.pictureSize("lean.png"), (engine::Size{30.0f, 20.0f}));
+    EXPECT_EQ(assets.pictureSize("leanonly.png"), (engine::Size{16.0f, 12.0f}));
+    assets.setDensity(1);
+    EXPECT_EQ(assets.pictureSize("lean.png"), (engine::Size{30.0f, 20.0f}));
+    EXPECT_EQ(assets.pictureSize("leanonly.png"), (engine::Size{16.0f, 12.0f}));
     EXPECT_EQ(assets.pictureSize("tap.mp3"), std::nullopt);
     EXPECT_EQ(assets.pictureSize("missing.png"), std::nullopt);
 }
@@ -131,6 +183,41 @@ TEST(DensityAssets, APictureOnItsWayIsLookedForAgainUntilItHasCome) {
     pack.files["2x/late.png"] = pngHeader(64, 32);
     EXPECT_EQ(assets.storedFile("late.png"), "2x/late.png");
     EXPECT_EQ(assets.pictureSize("late.png"), (engine::Size{32.0f, 16.0f}));
+}
+
+TEST(DensityAssets, ADesignSizePictureOnItsWayIsLookedForAgainUntilItHasCome) {
+    MapAssets pack;
+    pack.coming = {"late.webp"};
+    DensityAssets assets(pack);
+    EXPECT_EQ(assets.storedFile("late.png"), "late.webp");
+    EXPECT_TRUE(assets.arriving("late.png"));
+    EXPECT_EQ(assets.pictureSize("late.png"), std::nullopt);
+    pack.coming.clear();
+    pack.files["late.png"] = pngHeader(24, 10);
+    EXPECT_EQ(assets.storedFile("late.png"), "late.png");
+    EXPECT_EQ(assets.pictureSize("late.png"), (engine::Size{24.0f, 10.0f}));
+    // Missing altogether: its own name, and a file that turns up later is still found.
+    EXPECT_EQ(assets.storedFile("later.png"), "later.png");
+    pack.files["later.webp"] = webpHeader(8, 8);
+    EXPECT_EQ(assets.storedFile("later.png"), "later.webp");
+}
+
+TEST(DensityAssets, APictureWithoutItsSharperFileWaitsForItsDesignSizeOneWithOneLine) {
+    LogCapture capture;
+    MapAssets pack;
+    pack.coming = {"slow.webp"};
+    DensityAssets assets(pack, 2);
+    EXPECT_EQ(assets.stored("slow.png").file, "slow.webp");
+    EXPECT_EQ(assets.stored("slow.png").density, 1);
+    EXPECT_TRUE(assets.arriving("slow.png"));
+    pack.coming.clear();
+    pack.files["slow.webp"] = webpHeader(40, 20);
+    EXPECT_EQ(assets.pictureSize("slow.png"), (engine::Size{40.0f, 20.0f}));
+    EXPECT_EQ(assets.storedFile("slow.png"), "slow.webp");
+    EXPECT_EQ(
+        capture.log().count("Pictures: no sharper \"slow.png\" in the pack; its design-size picture is drawn instead"),
+        1);
+    EXPECT_EQ(capture.log().texts().size(), 1u);
 }
 
 TEST(DensityAssets, ReadsEachPicturesSizeFromItsHeader) {

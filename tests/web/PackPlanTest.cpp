@@ -260,7 +260,27 @@ TEST(SharpPictures, PlacesEachSharperFileInThe2xPackageOfItsPicturesPackageAndEv
         {"mapped.png", "boot-2x.pack"},     {"map.png", "common-2x.pack"},      {"2x/onmap.webp", "common-2x.pack"},
         {"2x/one.png", "case01-2x.pack"},   {"2x/both.webp", "common-2x.pack"}, {"two.png", "case02-2x.pack"},
         {"last.png", "case21-2x.pack"},     {"tap.mp3", "common-2x.pack"},      {"hint.plist", "boot-2x.pack"}};
-    EXPECT_EQ(web::tools::sharpPlan(*plan, sharp), expected);
+    EXPECT_EQ(web::tools::planAtDensity(*plan, sharp.files, 2), expected);
+}
+
+TEST(SharpPictures, PlacesEachDesignSizePictureUnderItsPackagedNameInItsOwnPackage) {
+    std::string error;
+    const std::vector<std::string> pack = {"splash.png", "menu.png",  "front.png", "mapped.png",
+                                           "map.png",    "onmap.png", "one.png",   "both.png",
+                                           "two.png",    "last.png",  "tap.mp3",   "hint.plist"};
+    const std::optional<engine::pack::PackageIndex> plan = web::tools::planPackages(pack, madeUpUse(), error);
+    ASSERT_TRUE(plan) << error;
+    const std::map<std::string, std::string> lean = {
+        {"splash.png", "splash.webp"}, {"one.png", "one.webp"}, {"two.png", "two.png"}, {"map.png", "map.webp"}};
+    engine::pack::PackageIndex expected = *plan;
+    for (const auto& [picture, packaged] : lean) {
+        const std::string package = expected.at(picture);
+        expected.erase(picture);
+        expected.emplace(packaged, package);
+    }
+    EXPECT_EQ(web::tools::planAtDensity(*plan, lean, 1), expected);
+    EXPECT_EQ(expected.at("splash.webp"), "boot.pack");
+    EXPECT_EQ(expected.at("one.webp"), "case01.pack");
 }
 
 }  // namespace

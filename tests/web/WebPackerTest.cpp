@@ -1,6 +1,7 @@
 // The packager run as a program on the build's own asset pack, beside a 2x folder of the test's
-// own: how it cuts the pack into a set of packages a density, what the page's list of packages
-// says, that it writes the same bytes every run, and how it fails.
+// own: how it cuts the pack into a set of packages a density, the design-size pictures packaged
+// as WebP where that is smaller and as PNG where not, what the page's list of packages says, that
+// it writes the same bytes every run, and how it fails.
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,19 @@
 #include "app/Credits.h"
 #include "app/Layout.h"
 #include "app/WindowIcon.h"
+#include "assets/src/LeanPictures.h"
+#include "assets/src/PngFile.h"
 #include "engine/Log.h"
 #include "engine/pack/Package.h"
 #include "engine/pack/PackageAssets.h"
 #include "engine/pack/PackageIndex.h"
+#include "engine/pack/PictureFileSize.h"
 #include "scenes/evidence/PuzzleView.h"
 #include "scenes/levelmap/LevelScreen.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/search/PlayArea.h"
 #include "scenes/splash/SplashScreen.h"
+#include "tests/support/PngWriter.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -76,6 +81,27 @@ std::vector<std::string> everyPackageName() {
 
 bool isPicture(const std::string& file) { return fs::path(file).extension() == ".png"; }
 
+// The picture a file of the design-size set serves, by the name the game asks for it by: a
+// "<stem>.webp" serves "<stem>.png"; any other file is its own name.
+std::string pictureOf(const std::string& packaged) {
+    if (fs::path(packaged).extension() == ".webp" && packaged.find('/') == std::string::npos) {
+        return packaged.substr(0, packaged.size() - 5) + ".png";
+    }
+    return packaged;
+}
+
+// A picture of the made-up pack whose PNG is smaller than any WebP of it: one bit a pixel, black
+// and white at random, where a lossy WebP spends bits on every hard edge and a lossless one on
+// its container. Its name is a case's, so that it lands in a case package.
+const std::string kPngSmaller = "Hb_Background7.png";
+std::string oneBitChecks() {
+    std::uint32_t state = 12345;
+    return png::encodePng(png::generated(24, 24, 1, png::kGrey, [&](int, int) {
+        state = state * 1664525u + 1013904223u;
+        return std::array<unsigned, 4>{state >> 31, 0u, 0u, 0u};
+    }));
+}
+
 // The pictures the made-up 2x folder leaves without a sharper file; one that has both a WebP and
 // a PNG there (the WebP serves it, as in the engine); a file there that serves no picture.
 const std::string kNoSharper[] = {"Hb_Background5.png", "Hb_MEnu.png"};
@@ -100,7 +126,11 @@ void makePackWithSharpFolder(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(kPack)) {
         if (entry.is_regular_file()) {
             files.push_back(entry.path().filename().string());
-            fs::create_symlink(entry.path(), folder / files.back());
+            if (files.back() == kPngSmaller) {
+                std::ofstream(folder / files.back(), std::ios::binary) << oneBitChecks();
+            } else {
+                fs::create_symlink(entry.path(), folder / files.back());
+            }
         }
     }
     std::sort(files.begin(), files.end());
@@ -198,6 +228,16 @@ protected:
         }
         return names;
     }
+    // The names the game asks for the files of a design-size package by.
+    static std::set<std::string> picturesIn(const std::string& package) {
+        std::set<std::string> names;
+        for (const engine::pack::PackagedFile& file : output->packages.at(package)) {
+            names.insert(pictureOf(file.name));
+        }
+        return names;
+    }
+    // The file of the made-up pack.
+    static std::string packFile(const std::string& name) { return readBytes(output->pack / name); }
     static std::string outFile(const std::string& name) { return readBytes(output->out / name); }
 
     static std::unique_ptr<Output> output;
@@ -234,7 +274,7 @@ TEST_F(WebPackerTest, GivesThe2xSetEveryFileOfTheDesignSizeSetInTheSamePackageWi
             if (file.name == engine::pack::kPackageIndexFile) {
                 continue;
             }
-            const auto sharp = sharpFiles.find(file.name);
+            const auto sharp = sharpFiles.find(pictureOf(file.name));
             if (sharp == sharpFiles.end() || sharp->second.empty()) {
                 expected[file.name] = file.bytes;  // no picture, or one drawn at the design size alone
             } else {
@@ -274,7 +314,12 @@ TEST_F(WebPackerTest, The2xBootPackagesIndexLeadsToEveryFileOfThe2xSetAndNoneOfT
         }
     }
     EXPECT_EQ(assets.packageOf("Hb_Background1.png"), std::nullopt) << "the 2x set draws the sharper file";
-    EXPECT_EQ(assets.packageOf("Hb_Background5.png"), "case05-2x.pack") << "a picture with no sharper file";
+    EXPECT_EQ(assets.packageOf("Hb_Background1.webp"), std::nullopt) << "the 2x set draws the sharper file";
+    // A picture with no sharper file: the same file as the design-size set's.
+    const std::set<std::string> case5 = namesIn("case05.pack");
+    const std::string designSize =
+        case5.count("Hb_Background5.webp") != 0 ? "Hb_Background5.webp" : "Hb_Background5.png";
+    EXPECT_EQ(assets.packageOf(designSize), "case05-2x.pack");
 }
 
 TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExactlyOnePackageOfTheDesignSizeSet) {
@@ -284,8 +329,10 @@ TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExac
             if (package == "boot.pack" && file.name == engine::pack::kPackageIndexFile) {
                 continue;
             }
-            ++copies[file.name];
-            EXPECT_EQ(file.bytes, readBytes(kPack / file.name)) << file.name << " in " << package;
+            ++copies[pictureOf(file.name)];
+            if (pictureOf(file.name) == file.name) {
+                EXPECT_EQ(file.bytes, packFile(file.name)) << file.name << " in " << package;
+            }
         }
     }
     std::map<std::string, int> expected;
@@ -298,25 +345,25 @@ TEST_F(WebPackerTest, PutsEveryPackFileButTheWindowIconAndTheCreditsWhollyInExac
 }
 
 TEST_F(WebPackerTest, PutsThePicturesOfTheSplashAndTheMenuInTheBootPackage) {
-    const std::set<std::string> boot = namesIn("boot.pack");
+    const std::set<std::string> boot = picturesIn("boot.pack");
     for (const std::string& picture : firstScreensShow()) {
         EXPECT_EQ(boot.count(picture), 1u) << picture;
     }
 }
 
 TEST_F(WebPackerTest, PutsThePicturesOfTheMapInTheBootOrTheCommonPackage) {
-    const std::set<std::string> boot = namesIn("boot.pack");
-    const std::set<std::string> common = namesIn("common.pack");
+    const std::set<std::string> boot = picturesIn("boot.pack");
+    const std::set<std::string> common = picturesIn("common.pack");
     for (const std::string& picture : mapShows()) {
         EXPECT_TRUE(boot.count(picture) == 1 || common.count(picture) == 1) << picture;
     }
 }
 
 TEST_F(WebPackerTest, GivesEachCaseItsPicturesFromTheBootTheCommonPackageOrItsOwn) {
-    const std::set<std::string> boot = namesIn("boot.pack");
-    const std::set<std::string> common = namesIn("common.pack");
+    const std::set<std::string> boot = picturesIn("boot.pack");
+    const std::set<std::string> common = picturesIn("common.pack");
     for (int n = 1; n <= app::kCaseCount; ++n) {
-        const std::set<std::string> own = namesIn(casePackage(n));
+        const std::set<std::string> own = picturesIn(casePackage(n));
         for (const std::string& picture : caseShows(n)) {
             EXPECT_TRUE(boot.count(picture) == 1 || common.count(picture) == 1 || own.count(picture) == 1)
                 << "case " << n << ": " << picture;
@@ -325,7 +372,7 @@ TEST_F(WebPackerTest, GivesEachCaseItsPicturesFromTheBootTheCommonPackageOrItsOw
 }
 
 TEST_F(WebPackerTest, PutsEverySoundInTheCommonPackage) {
-    const std::set<std::string> common = namesIn("common.pack");
+    const std::set<std::string> common = picturesIn("common.pack");
     int sounds = 0;
     for (const std::string& file : namesOfPack()) {
         if (isSound(file)) {
@@ -339,7 +386,7 @@ TEST_F(WebPackerTest, PutsEverySoundInTheCommonPackage) {
 TEST_F(WebPackerTest, KeepsInTheBootPackageNoSoundAndNothingTheMenuDoesNotNeedThatALaterScreenShows) {
     const std::set<std::string> first = firstScreensShow();
     const std::set<std::string> map = mapShows();
-    for (const std::string& file : namesIn("boot.pack")) {
+    for (const std::string& file : picturesIn("boot.pack")) {
         EXPECT_FALSE(isSound(file)) << file;
         if (first.count(file) == 0) {
             EXPECT_EQ(map.count(file), 0u) << file << " is shown on the map only";
@@ -351,7 +398,7 @@ TEST_F(WebPackerTest, KeepsInTheBootPackageNoSoundAndNothingTheMenuDoesNotNeedTh
 TEST_F(WebPackerTest, KeepsInTheCommonPackageOnlySoundsThePicturesOfTheMapAndThoseCasesShare) {
     const std::set<std::string> first = firstScreensShow();
     const std::set<std::string> map = mapShows();
-    for (const std::string& file : namesIn("common.pack")) {
+    for (const std::string& file : picturesIn("common.pack")) {
         if (!isSound(file)) {
             EXPECT_EQ(first.count(file), 0u) << file << " is shown on the splash or the menu";
             EXPECT_TRUE(map.count(file) == 1 || casesShowing(file) >= 2) << file;
@@ -364,7 +411,7 @@ TEST_F(WebPackerTest, KeepsInACasePackageOnlyWhatNoOtherScreenShowsAndTheCaseBac
         together({scenes::SplashScreen::pictures(), scenes::MainScreen::pictures(), scenes::LevelScreen::pictures()});
     for (int n = 1; n <= app::kCaseCount; ++n) {
         SCOPED_TRACE(n);
-        const std::set<std::string> own = namesIn(casePackage(n));
+        const std::set<std::string> own = picturesIn(casePackage(n));
         EXPECT_EQ(own.count(engine::format("Hb_Background%d.png", n)), 1u);
         for (const std::string& file : own) {
             EXPECT_EQ(caseShows(n).count(file), 1u) << file << " is not a picture of the case";
@@ -404,10 +451,62 @@ TEST_F(WebPackerTest, TheBootPackagesIndexLeadsToEveryOtherFileUntilItsPackageIs
             EXPECT_EQ(assets.read(file), std::nullopt) << "the credits are served beside the page";
             continue;
         }
-        EXPECT_EQ(assets.read(file), readBytes(kPack / file)) << file;
+        const std::string webp = isPicture(file) ? file.substr(0, file.size() - 4) + ".webp" : std::string();
+        if (!webp.empty() && assets.has(webp)) {
+            EXPECT_FALSE(assets.has(file)) << file << " is packaged once, as its WebP";
+            EXPECT_EQ(assets.packageOf(webp), std::nullopt) << webp;
+            continue;
+        }
+        EXPECT_EQ(assets.read(file), packFile(file)) << file;
         EXPECT_EQ(assets.packageOf(file), std::nullopt) << file;
     }
     EXPECT_EQ(assets.packageOf("Hb_Background22.png"), std::nullopt);
+}
+
+// Each design-size picture is in its package once: as the WebP the generator's lean pass makes of
+// it where that is smaller than its PNG, of the same size in pixels; as its PNG, byte for byte,
+// where not.
+TEST_F(WebPackerTest, PackagesEachDesignSizePictureAsItsWebpWhereThatIsSmallerAndAsItsPngWhereNot) {
+    const auto sizeOf = [](const std::string& bytes) {
+        return engine::pack::pictureFileSize(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    };
+    std::size_t webps = 0;
+    std::size_t pngs = 0;
+    std::map<std::string, std::string> packagedAs;
+    for (const std::string& package : packageNames()) {
+        for (const engine::pack::PackagedFile& file : output->packages.at(package)) {
+            const std::string picture = pictureOf(file.name);
+            if (!isPicture(picture)) {
+                continue;
+            }
+            SCOPED_TRACE(file.name);
+            packagedAs[picture] = file.name;
+            const std::string png = packFile(picture);
+            if (file.name == picture) {
+                ++pngs;
+                EXPECT_EQ(file.bytes, png);
+                continue;
+            }
+            ++webps;
+            EXPECT_EQ(file.bytes.compare(0, 4, "RIFF"), 0);
+            EXPECT_EQ(file.bytes.compare(8, 4, "WEBP"), 0);
+            EXPECT_LT(file.bytes.size(), png.size());
+            ASSERT_TRUE(sizeOf(png).has_value());
+            EXPECT_EQ(sizeOf(file.bytes), sizeOf(png)) << "the WebP is of the PNG's pixels, not another size";
+        }
+    }
+    EXPECT_GT(webps, pngs) << "the pack's drawings are mostly smaller as WebP";
+    EXPECT_EQ(packagedAs.at(kPngSmaller), kPngSmaller) << "a PNG smaller than its WebP is kept";
+    const std::string background = "Hb_Background1.png";
+    EXPECT_EQ(packagedAs.at(background), "Hb_Background1.webp");
+    // Made with the generator's own settings: the bytes are the lean pass's, not another encoding.
+    const assetgen::LeanEncoding lean = assetgen::encodeLean(assetgen::readRgbaPng(kPack / background), {});
+    const auto inCase1 = output->packages.at(casePackage(1));
+    const auto found = std::find_if(inCase1.begin(), inCase1.end(), [](const engine::pack::PackagedFile& file) {
+        return file.name == "Hb_Background1.webp";
+    });
+    ASSERT_NE(found, inCase1.end());
+    EXPECT_EQ(found->bytes, lean.bytes);
 }
 
 // A case's package is what a player waits for between the map and its search scene, on a phone

@@ -13,8 +13,11 @@ import {enterCase, findObjects, kAnyTouchLine, kCaseOneObjects} from './support/
 import {GamePage} from './support/game-page.mjs';
 import {kIndexFile, readPackage, writePackage} from './support/package.mjs';
 
-const kGone = 'HbPanel_Item1_Number3.png';
-const kRendererLine = `Renderer: cannot decode the picture "${kGone}" (the file is missing); it is not drawn`;
+// The picture as the game asks for it, and the file case01.pack holds it as (its WebP, where that
+// was the smaller).
+const kPicture = 'HbPanel_Item1_Number3.png';
+const kRendererLine = `Renderer: cannot decode the picture "${kPicture}" (the file is missing); it is not drawn`;
+const kGoneNames = [kPicture, 'HbPanel_Item1_Number3.webp'];
 
 const kSites = [
     {name: 'gone from its package and from the package index', site: 'unlisted', dropFromIndex: true},
@@ -25,7 +28,7 @@ const kSites = [
     },
 ];
 
-// A copy of the build's packages/ in `dir` without kGone in case01.pack, and without its line in
+// A copy of the build's packages/ in `dir` without the picture kPicture in case01.pack, and without its line in
 // the boot package's index when asked.
 function writeTamperedPackages(dir, dropFromIndex) {
     const source = path.join(webDir(), 'packages');
@@ -38,8 +41,9 @@ function writeTamperedPackages(dir, dropFromIndex) {
         writeFileSync(path.join(dir, pack), writePackage(change(files)));
     };
     rewrite('case01.pack', (files) => {
-        assert.ok(files.some((file) => file.name === kGone), `case01.pack holds ${kGone}`);
-        return files.filter((file) => file.name !== kGone);
+        const gone = files.filter((file) => kGoneNames.includes(file.name));
+        assert.equal(gone.length, 1, `case01.pack holds ${kPicture} once`);
+        return files.filter((file) => !kGoneNames.includes(file.name));
     });
     if (dropFromIndex) {
         rewrite('boot.pack', (files) => files.map((file) => {
@@ -47,8 +51,9 @@ function writeTamperedPackages(dir, dropFromIndex) {
                 return file;
             }
             const lines = file.bytes.toString('utf8').split('\n');
-            assert.ok(lines.includes(`case01.pack ${kGone}`), `the index names case01.pack for ${kGone}`);
-            const kept = lines.filter((line) => !line.endsWith(` ${kGone}`));
+            const named = (line) => kGoneNames.some((name) => line === `case01.pack ${name}`);
+            assert.equal(lines.filter(named).length, 1, `the index names case01.pack for ${kPicture}`);
+            const kept = lines.filter((line) => !named(line));
             return {name: file.name, bytes: Buffer.from(kept.join('\n'))};
         }));
     }

@@ -56,13 +56,14 @@ std::string packageAtDensity(const std::string& package, int density) {
     return package.substr(0, package.size() - kExtension.size()) + "-2x" + std::string(kExtension);
 }
 
-engine::pack::PackageIndex sharpPlan(const engine::pack::PackageIndex& plan, const SharpPictures& sharp) {
-    engine::pack::PackageIndex sharpened;
+engine::pack::PackageIndex planAtDensity(const engine::pack::PackageIndex& plan,
+                                         const std::map<std::string, std::string>& packaged, int density) {
+    engine::pack::PackageIndex placed;
     for (const auto& [file, package] : plan) {
-        const auto found = sharp.files.find(file);
-        sharpened.emplace(found != sharp.files.end() ? found->second : file, packageAtDensity(package, 2));
+        const auto found = packaged.find(file);
+        placed.emplace(found != packaged.end() ? found->second : file, packageAtDensity(package, density));
     }
-    return sharpened;
+    return placed;
 }
 
 }  // namespace web::tools

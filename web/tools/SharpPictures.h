@@ -35,9 +35,12 @@ SharpPictures findSharpPictures(const std::vector<std::string>& packFiles, const
 // the 2x set's with "-2x" before its extension ("boot-2x.pack", "case07-2x.pack").
 std::string packageAtDensity(const std::string& package, int density);
 
-// The plan of the 2x set from the design-size set's `plan`: each picture placed in the 2x
-// package of the one that holds it in `plan`, as its sharper file where it has one, every other
-// file as it is. The same screens thus find the same packages at either density.
-engine::pack::PackageIndex sharpPlan(const engine::pack::PackageIndex& plan, const SharpPictures& sharp);
+// The plan of the set of `density` from the design-size set's `plan`: each file placed in the
+// package of that density of the one that holds it in `plan`, under the name `packaged` gives it
+// (the file of the set that serves a picture: "Hb_Play.webp" at density 1, "2x/Hb_Play.webp" at
+// density 2), every other file under its own name. The same screens thus find the same packages
+// at either density.
+engine::pack::PackageIndex planAtDensity(const engine::pack::PackageIndex& plan,
+                                         const std::map<std::string, std::string>& packaged, int density);
 
 }  // namespace web::tools

@@ -4,12 +4,14 @@
 //
 // Writes two whole sets of packages into the output folder, one a picture density: the
 // design-size set, boot.pack (with packages.index inside), common.pack and case01.pack ..
-// case21.pack, from the pack's own folder; and the set of the pictures of twice the pixels,
-// boot-2x.pack .. case21-2x.pack, in which each picture is its file of the pack's 2x folder and
-// every other file is as in the first set. Then, last, packages.json, so that a page never finds
-// a list naming packages not yet written. Prints one line per package, and one per picture the
-// 2x folder lacks (the 2x set holds its design-size file instead) or per file of that folder no
-// picture uses; the same pack gives the same bytes on every run. Exits 0 when done, 1 when a
+// case21.pack, from the pack's own folder, each picture "<stem>.png" in it as "<stem>.webp" where
+// its lean WebP is smaller than its PNG (the settings of the generator's 2x pass), else as its
+// PNG; and the set of the pictures of twice the pixels, boot-2x.pack .. case21-2x.pack, in which
+// each picture is its file of the pack's 2x folder and every other file is as in the first set.
+// Then, last, packages.json, so that a page never finds a list naming packages not yet written.
+// Prints one line per package, and one per picture the 2x folder lacks (the 2x set holds its
+// design-size file instead) or per file of that folder no picture uses; the same pack gives the
+// same bytes on every run. Exits 0 when done, 1 when a
 // folder or file cannot be read or written, 2 on bad arguments.
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "engine/Log.h"
 #include "engine/pack/Package.h"
 #include "engine/pack/PackageIndex.h"
+#include "web/tools/LeanDesignPictures.h"
 #include "web/tools/PackPlan.h"
 #include "web/tools/PackageManifest.h"
 #include "web/tools/SharpPictures.h"
@@ -129,11 +132,13 @@ bool writeWhole(const fs::path& path, const std::string& bytes) {
     return out ? true : fail("cannot write " + path.string());
 }
 
-// Reads the files of `plan` from the pack and makes the set's packages, in the order they are
-// written and listed: boot, common, then the cases by number. `plan` places the files of the set
-// itself; `planned` is the design-size set's plan, which says which screen needs which package.
-bool buildSet(const fs::path& assets, int density, const engine::pack::PackageIndex& plan,
-              const engine::pack::PackageIndex& planned, const PictureUse& use, PackageSet& set) {
+// Makes the set's packages from the files of `plan`, in the order they are written and listed:
+// boot, common, then the cases by number. A file of `made` is taken from there, every other one
+// read from the pack. `plan` places the files of the set itself; `planned` is the design-size
+// pack's plan, by the pictures' own names, which says which screen needs which package.
+bool buildSet(const fs::path& assets, const std::map<std::string, std::string>& made, int density,
+              const engine::pack::PackageIndex& plan, const engine::pack::PackageIndex& planned, const PictureUse& use,
+              PackageSet& set) {
     const auto named = [density](const std::string& package) { return packageAtDensity(package, density); };
     const auto needed = [&](const std::set<std::string>& pictures) {
         std::vector<std::string> packages = packagesNeeded(pictures, planned);
@@ -146,7 +151,9 @@ bool buildSet(const fs::path& assets, int density, const engine::pack::PackageIn
     contents[named(kBootPackage)].push_back({engine::pack::kPackageIndexFile, engine::pack::writePackageIndex(plan)});
     for (const auto& [file, package] : plan) {
         engine::pack::PackagedFile packaged{file, {}};
-        if (!readWhole(assets / file, packaged.bytes)) {
+        if (const auto found = made.find(file); found != made.end()) {
+            packaged.bytes = found->second;
+        } else if (!readWhole(assets / file, packaged.bytes)) {
             return false;
         }
         contents[package].push_back(std::move(packaged));
@@ -204,9 +211,20 @@ bool buildPackages(const fs::path& assets, std::vector<PackageSet>& sets, std::v
         notes.push_back(engine::format("%s%s: no picture of the pack is drawn from it; left out",
                                        engine::pack::kSharpPictureFolder.data(), file.c_str()));
     }
+    std::vector<std::string> pictures;
+    for (const auto& [file, package] : *plan) {
+        pictures.push_back(file);
+    }
+    const std::optional<LeanDesignPictures> lean = makeLeanDesignPictures(assets, pictures, {}, error);
+    if (!lean) {
+        return fail(error);
+    }
+    // A picture without a sharper file is the same file in both sets.
+    std::map<std::string, std::string> sharpOrLean = sharp.files;
+    sharpOrLean.insert(lean->files.begin(), lean->files.end());
     sets.resize(2);
-    return buildSet(assets, 1, *plan, *plan, use, sets[0]) &&
-           buildSet(assets, 2, sharpPlan(*plan, sharp), *plan, use, sets[1]);
+    return buildSet(assets, lean->made, 1, planAtDensity(*plan, lean->files, 1), *plan, use, sets[0]) &&
+           buildSet(assets, lean->made, 2, planAtDensity(*plan, sharpOrLean, 2), *plan, use, sets[1]);
 }
 
 bool run(const Arguments& arguments) {
