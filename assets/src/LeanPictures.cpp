@@ -151,6 +151,9 @@ LeanEncoding encodeLean(const RgbaPicture& picture, const LeanSettings& settings
             static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4u) {
         throw std::invalid_argument("encodeLean: a picture of no pixels, or of a size its bytes are not");
     }
+    if (settings.losslessOnly) {
+        return {LeanFormat::Lossless, encode(picture, losslessConfig(settings.losslessLevel))};
+    }
     if (everyAlphaIs255(picture.rgba)) {
         // libwebp writes no alpha for a picture whose every alpha is 255.
         return {LeanFormat::Lossy, encode(picture, lossyConfig(settings.opaqueQuality, settings.method))};

@@ -17,6 +17,9 @@ struct LeanSettings {
     float alphaQuality = 85.0f;   // lossy colour of pictures with alpha, whose alpha is lossless
     int method = 4;               // libwebp's lossy effort, 0..6
     int losslessLevel = 2;        // libwebp's lossless effort, 0..9, where lossless is tried
+    // Every picture lossless, its pixels exact: for pictures shown at about a pixel a pixel, where
+    // lossy WebP's colour at half the resolution (4:2:0) smears thin coloured lines.
+    bool losslessOnly = false;
 };
 
 enum class LeanFormat {
@@ -46,7 +49,8 @@ struct LeanReport {
 };
 
 // The smallest WebP of the picture among the encodings its kind takes: an opaque picture lossy
-// without alpha; one with alpha lossy with lossless alpha, and lossless. Deterministic: libwebp
+// without alpha; one with alpha lossy with lossless alpha, and lossless; every picture lossless
+// alone with `losslessOnly`. Deterministic: libwebp
 // runs on this thread alone, so the same pixels give the same bytes on every run.
 struct LeanEncoding {
     LeanFormat format = LeanFormat::Png;

@@ -2,6 +2,7 @@
 // smaller and PNG when not, decoding to its size with its alpha exact; and the same PNGs give the
 // same bytes on every run, however the files fall to the threads.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -112,6 +113,31 @@ TEST(LeanPictures, APngSmallerThanEveryWebpOfItIsKept) {
     ASSERT_EQ(report.pictures.size(), 1u);
     EXPECT_EQ(report.pictures[0].kept, assetgen::LeanFormat::Png);
     EXPECT_TRUE(fs::exists(folder.path() / "Noise.png"));
+}
+
+TEST(LeanPictures, LosslessOnlyKeepsEveryPixelOfOpaqueAndTranslucentPicturesAlike) {
+    assetgen::LeanSettings settings;
+    settings.losslessOnly = true;
+    for (const bool translucent : {false, true}) {
+        SCOPED_TRACE(translucent ? "translucent" : "opaque");
+        const assetgen::RgbaPicture picture = drawing(96, 64, translucent);
+        const assetgen::LeanEncoding lean = assetgen::encodeLean(picture, settings);
+        EXPECT_EQ(lean.format, assetgen::LeanFormat::Lossless);
+        const auto decoded = engine::decode::decodePicture(lean.bytes);
+        ASSERT_TRUE(decoded.has_value());
+        ASSERT_EQ(decoded->pixels.size(), picture.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+            // A fully transparent pixel's colour is nothing the picture shows.
+            const bool shown = picture.rgba[i + 3] != 0;
+            differing += shown && !std::equal(picture.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                              picture.rgba.begin() + static_cast<std::ptrdiff_t>(i) + 4,
+                                              decoded->pixels.begin() + static_cast<std::ptrdiff_t>(i))
+                             ? 1u
+                             : 0u;
+        }
+        EXPECT_EQ(differing, 0u);
+    }
 }
 
 TEST(LeanPictures, TheSamePngsGiveTheSameBytesOnEveryRun) {

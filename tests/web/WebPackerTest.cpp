@@ -38,6 +38,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
+#include "web/tools/LeanDesignPictures.h"
 
 namespace tests {
 namespace {
@@ -90,13 +91,13 @@ std::string pictureOf(const std::string& packaged) {
     return packaged;
 }
 
-// A picture of the made-up pack whose PNG is smaller than any WebP of it: one bit a pixel, black
-// and white at random, where a lossy WebP spends bits on every hard edge and a lossless one on
-// its container. Its name is a case's, so that it lands in a case package.
+// A picture of the made-up pack that no WebP can hold, so that it stays PNG: wider than WebP's
+// 16,383 pixels, one bit a pixel, black and white at random. Its name is a case's, so that it
+// lands in a case package.
 const std::string kPngSmaller = "Hb_Background7.png";
 std::string oneBitChecks() {
     std::uint32_t state = 12345;
-    return png::encodePng(png::generated(24, 24, 1, png::kGrey, [&](int, int) {
+    return png::encodePng(png::generated(16384, 1, 1, png::kGrey, [&](int, int) {
         state = state * 1664525u + 1013904223u;
         return std::array<unsigned, 4>{state >> 31, 0u, 0u, 0u};
     }));
@@ -496,11 +497,12 @@ TEST_F(WebPackerTest, PackagesEachDesignSizePictureAsItsWebpWhereThatIsSmallerAn
         }
     }
     EXPECT_GT(webps, pngs) << "the pack's drawings are mostly smaller as WebP";
-    EXPECT_EQ(packagedAs.at(kPngSmaller), kPngSmaller) << "a PNG smaller than its WebP is kept";
+    EXPECT_EQ(packagedAs.at(kPngSmaller), kPngSmaller) << "a PNG no WebP can hold is kept";
     const std::string background = "Hb_Background1.png";
     EXPECT_EQ(packagedAs.at(background), "Hb_Background1.webp");
     // Made with the generator's own settings: the bytes are the lean pass's, not another encoding.
-    const assetgen::LeanEncoding lean = assetgen::encodeLean(assetgen::readRgbaPng(kPack / background), {});
+    const assetgen::LeanEncoding lean =
+        assetgen::encodeLean(assetgen::readRgbaPng(kPack / background), web::tools::designSizeLeanSettings());
     const auto inCase1 = output->packages.at(casePackage(1));
     const auto found = std::find_if(inCase1.begin(), inCase1.end(), [](const engine::pack::PackagedFile& file) {
         return file.name == "Hb_Background1.webp";

@@ -9,6 +9,12 @@
 
 namespace web::tools {
 
+assetgen::LeanSettings designSizeLeanSettings() {
+    assetgen::LeanSettings settings;
+    settings.losslessOnly = true;
+    return settings;
+}
+
 std::optional<LeanDesignPictures> makeLeanDesignPictures(const std::filesystem::path& assets,
                                                          const std::vector<std::string>& pictures,
                                                          const assetgen::LeanSettings& settings, std::string& error) {

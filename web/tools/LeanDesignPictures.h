@@ -25,6 +25,11 @@ struct LeanDesignPictures {
     std::uintmax_t keptBytes = 0;  // the files the set holds for them
 };
 
+// How the design-size set's pictures are encoded: lossless. They are shown at about a pixel a
+// screen pixel, where lossy WebP's halved colour resolution blurs the thin coloured lines of the
+// art (a window's blinds, a book's spine); the 2x set's, drawn at twice that, take it unseen.
+assetgen::LeanSettings designSizeLeanSettings();
+
 // Encodes the `pictures` of the pack folder `assets` ("Hb_Play.png"; other names are left out),
 // a few files at a time, each on a thread of its own. Deterministic: the same PNGs and settings
 // give the same bytes whichever thread takes which file. Nothing, with `error` set, when a PNG

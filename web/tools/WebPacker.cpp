@@ -215,7 +215,8 @@ bool buildPackages(const fs::path& assets, std::vector<PackageSet>& sets, std::v
     for (const auto& [file, package] : *plan) {
         pictures.push_back(file);
     }
-    const std::optional<LeanDesignPictures> lean = makeLeanDesignPictures(assets, pictures, {}, error);
+    const std::optional<LeanDesignPictures> lean =
+        makeLeanDesignPictures(assets, pictures, designSizeLeanSettings(), error);
     if (!lean) {
         return fail(error);
     }
