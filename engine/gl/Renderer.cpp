@@ -71,6 +71,9 @@ bool Renderer::init(std::string& error) {
 }
 
 void Renderer::setPictureFiles(PictureFiles files) {
+    if (!files) {
+        files = [](const std::string& picture) { return picture; };
+    }
     pictureFiles_ = std::move(files);
     // The pictures announced must be announced again as files of the new kind.
     soonRevision_ = ~std::uint64_t{0};
@@ -207,7 +210,7 @@ void Renderer::buildList(const Engine& engine) {
         pixelsPerPoint_ = 1.0f;
     }
     if (ready_) {
-        SceneDrawer(textures_, labels_, white_, pixelsPerPoint_, list_, &pictureFiles_).draw(engine);
+        SceneDrawer(textures_, labels_, white_, pixelsPerPoint_, list_, pictureFiles_).draw(engine);
     }
 }
 

@@ -56,7 +56,7 @@ public:
     // ones to the cache's budget like any scene's gone by.
     using PictureFiles = std::function<std::string(const std::string& picture)>;
     void setPictureFiles(PictureFiles files);
-    std::string fileOf(const std::string& picture) const { return pictureFiles_ ? pictureFiles_(picture) : picture; }
+    std::string fileOf(const std::string& picture) const { return pictureFiles_(picture); }
 
     // Has the pictures of the scenes on show decoded on worker threads, ahead of the frame that
     // draws them: a host calls it before its window and context exist, so that the first frame
@@ -153,7 +153,7 @@ private:
     void buildList(const Engine& engine);
 
     const AssetFiles& assets_;
-    PictureFiles pictureFiles_;
+    PictureFiles pictureFiles_ = [](const std::string& picture) { return picture; };
     TextureCache textures_;
     LabelTextures labels_;
     BatchDrawer drawer_;

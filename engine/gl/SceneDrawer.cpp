@@ -103,16 +103,12 @@ void SceneDrawer::drawSelf(const Node& node, const Affine& toWindow) {
     }
 }
 
-const Texture* SceneDrawer::pictureTexture(const std::string& picture) {
-    return textures_.get(pictureFiles_ != nullptr && *pictureFiles_ ? (*pictureFiles_)(picture) : picture);
-}
-
 void SceneDrawer::drawSprite(const Sprite& sprite, const Affine& toWindow) {
     const Size size = sprite.contentSize();
     if (sprite.picture().empty() || size.width <= 0.0f || size.height <= 0.0f) {
         return;
     }
-    const Texture* texture = pictureTexture(sprite.picture());
+    const Texture* texture = textures_.get(pictureFiles_(sprite.picture()));
     if (texture == nullptr) {
         return;
     }
@@ -154,7 +150,7 @@ void SceneDrawer::drawParticles(const ParticleEmitter& emitter, const Affine& to
     }
     const TextureName* textureName = &white_;
     if (!emitter.texture().empty()) {
-        const Texture* texture = pictureTexture(emitter.texture());
+        const Texture* texture = textures_.get(pictureFiles_(emitter.texture()));
         if (texture == nullptr) {
             return;
         }

@@ -29,10 +29,9 @@ namespace engine::gl {
 class SceneDrawer {
 public:
     // Draws into `list`, started for the engine's window; all of them outlive it.
-    // `pictureFiles`, when given and not empty, gives the pack file each picture is drawn from
-    // (Renderer::PictureFiles); otherwise a picture is drawn from its own.
+    // `pictureFiles` gives the pack file each picture is drawn from (Renderer::PictureFiles).
     SceneDrawer(TextureCache& textures, LabelTextures& labels, const TextureName& white, float pixelsPerPoint,
-                DrawList& list, const std::function<std::string(const std::string&)>* pictureFiles = nullptr)
+                DrawList& list, const std::function<std::string(const std::string&)>& pictureFiles)
         : textures_(textures),
           labels_(labels),
           white_(white),
@@ -49,14 +48,13 @@ private:
     void drawLabel(const Label& label, const Affine& toWindow);
     void drawParticles(const ParticleEmitter& emitter, const Affine& toWindow);
     void drawDarkness(double darkness);
-    const Texture* pictureTexture(const std::string& picture);
 
     TextureCache& textures_;
     LabelTextures& labels_;
     const TextureName& white_;
     const float pixelsPerPoint_;
     DrawList& list_;
-    const std::function<std::string(const std::string&)>* pictureFiles_;
+    const std::function<std::string(const std::string&)>& pictureFiles_;
 };
 
 // The GL blend factor a particle file asks for, made right for premultiplied colours: a source

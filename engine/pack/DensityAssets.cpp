@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Printable.h"
+#include "engine/pack/Package.h"
 #include "engine/pack/PictureFileSize.h"
 
 namespace engine::pack {
@@ -12,11 +13,21 @@ namespace {
 
 constexpr std::string_view kPictureSuffix = ".png";
 
-bool isPictureName(const std::string& name) {
-    return name.size() > kPictureSuffix.size() && name.ends_with(kPictureSuffix) && !name.starts_with(kSharpFolder);
+}  // namespace
+
+bool isPictureName(std::string_view name) {
+    return name.size() > kPictureSuffix.size() && name.ends_with(kPictureSuffix) &&
+           !name.starts_with(kSharpPictureFolder);
 }
 
-}  // namespace
+std::vector<std::string> pictureFilesAt(const std::string& picture, int density) {
+    if (!isPictureName(picture)) {
+        return {};
+    }
+    const std::string folder(density == 2 ? kSharpPictureFolder : std::string_view());
+    const std::string stem = picture.substr(0, picture.size() - kPictureSuffix.size());
+    return {folder + stem + ".webp", folder + picture};
+}
 
 int pictureDensityFor(float pixelsPerPoint) { return pixelsPerPoint > kSharpPackAbove ? 2 : 1; }
 
@@ -54,9 +65,7 @@ DensityAssets::Stored DensityAssets::find(const std::string& name, int density) 
     }
     if (!sharperMissing) {
         // A file here is kept to; one on its way is looked for again until it has come.
-        const std::string stem = name.substr(0, name.size() - kPictureSuffix.size());
-        const std::string folder = density == 2 ? kSharpFolder : "";
-        for (std::string file : {folder + stem + ".webp", folder + name}) {
+        for (std::string file : pictureFilesAt(name, density)) {
             if (pack_.has(file)) {
                 const Stored found{std::move(file), density};
                 const std::lock_guard lock(mutex_);

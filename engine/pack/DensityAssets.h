@@ -5,7 +5,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/AssetFiles.h"
 #include "engine/Pictures.h"
@@ -18,10 +20,17 @@ namespace engine::pack {
 // "Hb_Play.webp" where that is the smaller. A screen that shows more than kSharpPackAbove pixels per design point draws
 // the second.
 inline constexpr float kSharpPackAbove = 1.25f;
-inline constexpr const char* kSharpFolder = "2x/";
 
 // 2 for a screen of more than kSharpPackAbove pixels per design point, 1 otherwise.
 int pictureDensityFor(float pixelsPerPoint);
+
+// Whether `name` is a picture's as the game asks for it: a ".png" name outside the 2x folder.
+bool isPictureName(std::string_view name);
+
+// The pack files that may hold a picture at a density, the first one there taken: for
+// "Hb_Play.png" at 2, "2x/Hb_Play.webp", then "2x/Hb_Play.png"; at 1, "Hb_Play.webp", then
+// "Hb_Play.png". Empty for a name that is no picture's.
+std::vector<std::string> pictureFilesAt(const std::string& picture, int density);
 
 // The asset pack as the game sees it at one picture density (1 or 2): every other file as it is,
 // and a picture, asked for by its design-size name "<stem>.png", as the file of that density. A

@@ -1,11 +1,10 @@
 #include "web/tools/LeanDesignPictures.h"
 
 #include <exception>
-#include <string_view>
 
 #include "assets/src/Parallel.h"
 #include "assets/src/PngFile.h"
-#include "web/tools/SharpPictures.h"
+#include "engine/pack/DensityAssets.h"
 
 namespace web::tools {
 
@@ -18,11 +17,10 @@ assetgen::LeanSettings designSizeLeanSettings() {
 std::optional<LeanDesignPictures> makeLeanDesignPictures(const std::filesystem::path& assets,
                                                          const std::vector<std::string>& pictures,
                                                          const assetgen::LeanSettings& settings, std::string& error) {
-    const std::string_view png = kPictureExtension;
-    std::vector<std::string> stems;
+    std::vector<std::string> names;
     for (const std::string& picture : pictures) {
-        if (picture.size() > png.size() && picture.ends_with(png)) {
-            stems.push_back(picture.substr(0, picture.size() - png.size()));
+        if (engine::pack::isPictureName(picture)) {
+            names.push_back(picture);
         }
     }
     // Each job writes only its own slot; the maps are filled afterwards in name order.
@@ -30,10 +28,10 @@ std::optional<LeanDesignPictures> makeLeanDesignPictures(const std::filesystem::
         std::uintmax_t pngBytes = 0;
         std::string webp;  // empty when the PNG is kept
     };
-    std::vector<Result> results(stems.size());
+    std::vector<Result> results(names.size());
     try {
-        assetgen::forEachInParallel(static_cast<int>(stems.size()), [&](int index) {
-            const std::filesystem::path file = assets / (stems[static_cast<std::size_t>(index)] + std::string(png));
+        assetgen::forEachInParallel(static_cast<int>(names.size()), [&](int index) {
+            const std::filesystem::path file = assets / names[static_cast<std::size_t>(index)];
             Result& result = results[static_cast<std::size_t>(index)];
             result.pngBytes = std::filesystem::file_size(file);
             assetgen::LeanEncoding lean = assetgen::encodeLean(assetgen::readRgbaPng(file), settings);
@@ -46,15 +44,16 @@ std::optional<LeanDesignPictures> makeLeanDesignPictures(const std::filesystem::
         return std::nullopt;
     }
     LeanDesignPictures lean;
-    for (std::size_t i = 0; i < stems.size(); ++i) {
-        const std::string picture = stems[i] + std::string(png);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& picture = names[i];
         lean.pngBytes += results[i].pngBytes;
         if (results[i].webp.empty()) {
             lean.files.emplace(picture, picture);
             lean.keptBytes += results[i].pngBytes;
             continue;
         }
-        const std::string packaged = stems[i] + ".webp";
+        // The engine's first choice at the design size: "<stem>.webp".
+        const std::string packaged = engine::pack::pictureFilesAt(picture, 1).front();
         lean.files.emplace(picture, packaged);
         lean.keptBytes += results[i].webp.size();
         lean.made.emplace(packaged, std::move(results[i].webp));

@@ -4,32 +4,25 @@
 #include <set>
 #include <string_view>
 
+#include "engine/pack/DensityAssets.h"
 #include "engine/pack/Package.h"
 
 namespace web::tools {
-namespace {
-
-bool endsWith(std::string_view text, std::string_view tail) {
-    return text.size() > tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-}  // namespace
 
 SharpPictures findSharpPictures(const std::vector<std::string>& packFiles, const std::vector<std::string>& sharpFiles) {
     const std::set<std::string> sharp(sharpFiles.begin(), sharpFiles.end());
-    const std::string_view picture = kPictureExtension;
+    const std::size_t folder = engine::pack::kSharpPictureFolder.size();
     SharpPictures found;
     std::set<std::string> used;
     for (const std::string& file : std::set<std::string>(packFiles.begin(), packFiles.end())) {
-        if (!endsWith(file, picture)) {
+        if (!engine::pack::isPictureName(file)) {
             continue;
         }
-        const std::string stem = file.substr(0, file.size() - picture.size());
         bool served = false;
-        for (const char* extension : kSharpExtensions) {
-            if (sharp.count(stem + extension) != 0) {
-                found.files.emplace(file, std::string(engine::pack::kSharpPictureFolder) + stem + extension);
-                used.insert(stem + extension);
+        for (const std::string& candidate : engine::pack::pictureFilesAt(file, 2)) {
+            if (const std::string inFolder = candidate.substr(folder); sharp.count(inFolder) != 0) {
+                found.files.emplace(file, candidate);
+                used.insert(inFolder);
                 served = true;
                 break;
             }
@@ -49,7 +42,7 @@ SharpPictures findSharpPictures(const std::vector<std::string>& packFiles, const
 std::string packageAtDensity(const std::string& package, int density) {
     assert((density == 1 || density == 2) && "packageAtDensity: the density is 1 or 2");
     constexpr std::string_view kExtension = ".pack";
-    assert(endsWith(package, kExtension) && "packageAtDensity: a package's name ends in .pack");
+    assert(package.ends_with(kExtension) && "packageAtDensity: a package's name ends in .pack");
     if (density == 1) {
         return package;
     }

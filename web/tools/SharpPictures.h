@@ -8,13 +8,8 @@
 
 namespace web::tools {
 
-// The file extensions of the pack's pictures: a design-size picture is a PNG; its sharper copy,
-// of twice its pixels, is a WebP or a PNG, whichever the generator found smaller.
-inline constexpr const char* kPictureExtension = ".png";
-inline constexpr const char* kSharpExtensions[] = {".webp", ".png"};
-
 // Which file of the pack's 2x folder serves each picture of the design-size pack, found as the
-// engine finds it: "2x/<stem>.webp", else "2x/<stem>.png".
+// engine finds it (engine::pack::pictureFilesAt): "2x/<stem>.webp", else "2x/<stem>.png".
 struct SharpPictures {
     // Picture ("Hb_Play.png") to its sharper file ("2x/Hb_Play.webp").
     std::map<std::string, std::string> files;
