@@ -104,17 +104,16 @@ public:
         }
         while (!waiting_.empty()) {
             const std::string file = waiting_.front();
-            std::optional<std::string> bytes = assets_.read(file);
-            if (bytes && isWebp(*bytes) && browserMayDecode(*bytes)) {
-                if (underWay_.size() >= kBrowserDecodes) {
-                    return std::nullopt;  // the next in line waits its turn, and those after it
-                }
-                takeWaiting(file);
-                startBrowserDecode(file, *bytes);
-                continue;
+            // Its opening bytes tell whether it is the browser's to decode, before it is read whole.
+            const std::optional<std::string> opening = assets_.readPrefix(file, kWebpHeaderBytes);
+            if (opening && isWebp(*opening) && underWay_.size() >= kBrowserDecodes) {
+                return std::nullopt;  // the next in line waits its turn, and those after it
             }
             takeWaiting(file);
-            return QueuedPicture{file, loadPicture(assets_, file)};
+            std::optional<DecodedPicture> picture = decodeHere(file);
+            if (!pending(file)) {
+                return QueuedPicture{file, std::move(picture)};
+            }
         }
         return std::nullopt;
     }
@@ -133,12 +132,7 @@ public:
             return std::nullopt;
         }
         takeWaiting(file);
-        std::optional<std::string> bytes = assets_.read(file);
-        if (bytes && isWebp(*bytes) && browserMayDecode(*bytes)) {
-            startBrowserDecode(file, *bytes);  // needed now: whatever is under way already
-            return std::nullopt;
-        }
-        return loadPicture(assets_, file);
+        return decodeHere(file);  // a WebP needed now goes to the browser whatever is under way
     }
 
     bool pending(const std::string& file) const override {
@@ -220,6 +214,20 @@ private:
                 return;
             }
         }
+    }
+
+    // Reads the file once: a WebP the browser may decode is handed to it (pending() from then
+    // on) and gives nothing now; anything else is decoded here, or found missing or refused.
+    std::optional<DecodedPicture> decodeHere(const std::string& file) {
+        const std::optional<std::string> bytes = assets_.read(file);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        if (isWebp(*bytes) && browserMayDecode(*bytes)) {
+            startBrowserDecode(file, *bytes);
+            return std::nullopt;
+        }
+        return decodeAssetPicture(*bytes).picture;
     }
 
     void startBrowserDecode(const std::string& file, const std::string& bytes) {
